@@ -1,0 +1,98 @@
+// The director owns the scene stack and runs one frame at a time.
+//
+// Order of work in a frame (step):
+//   1. input: queued touch and key events are dispatched
+//   2. the scheduler: node updates, scheduled callbacks, actions, main-thread tasks from workers
+//   3. the deferred scene change requested during this frame (replace / push / pop)
+//   4. the autorelease pool is drained
+//   5. drawing, when a renderer is attached
+// Scene changes asked for from callbacks, touch handlers or action ends are applied at step 3, so no
+// scene is destroyed while its own code is on the stack.
+//
+// The back end (headless or SDL2) owns the real loop and calls step(dt); tests call it directly.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Renderer;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+
+// Receives the back key (Esc on the desktop). Layers register while they are running.
+class KeypadDelegate {
+public:
+    virtual ~KeypadDelegate() = default;
+    virtual void keyBackClicked() = 0;
+};
+
+class Director final {
+public:
+    static Director* getInstance();
+    // Drops every scene, handler and scheduled task; the next getInstance() starts afresh. Tests only.
+    static void resetInstance();
+
+    // --- resolution ---------------------------------------------------------------------------
+    // The design resolution the game draws in; the back end letterboxes it into the window.
+    void setDesignResolutionSize(const Size& size);
+    const Size& getWinSize() const { return mDesignSize; }
+    Vec2 getVisibleOrigin() const { return {}; }
+    void setAnimationInterval(float seconds) { mAnimationInterval = seconds; }
+    float getAnimationInterval() const { return mAnimationInterval; }
+
+    // --- scenes ---------------------------------------------------------------------------------
+    void runWithScene(Scene* scene);
+    // Deferred to the end of the frame's scheduler step. A transition scene may be passed.
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+    Scene* getRunningScene() const;
+    size_t getSceneCount() const;
+    // True while a transition scene runs (touches are held back meanwhile).
+    bool isInTransition() const;
+
+    // --- the frame loop -------------------------------------------------------------------------
+    // stopAnimation() makes step() skip the scheduler and drawing until startAnimation().
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return mAnimating; }
+    // Runs one frame of dt seconds; draws into the attached renderer, if any.
+    void step(float dt);
+    // Draws the running scene (or the transition) into a renderer.
+    void drawScene(Renderer& renderer);
+    void setRenderer(Renderer* renderer) { mRenderer = renderer; }
+    Renderer* getRenderer() const { return mRenderer; }
+    float getDeltaTime() const { return mDeltaTime; }
+    unsigned long getTotalFrames() const { return mTotalFrames; }
+
+    // --- services -------------------------------------------------------------------------------
+    Scheduler* getScheduler() const;
+    TouchDispatcher* getTouchDispatcher() const;
+
+    // The back key goes to the most recently registered delegate that is still registered.
+    void addKeypadDelegate(KeypadDelegate* delegate);
+    void removeKeypadDelegate(KeypadDelegate* delegate);
+    void dispatchBackKey();
+
+    ~Director();
+
+private:
+    Director();
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+    Size mDesignSize{320, 480};
+    float mAnimationInterval = 1.0f / 60;
+    bool mAnimating = true;
+    float mDeltaTime = 0;
+    unsigned long mTotalFrames = 0;
+    Renderer* mRenderer = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,198 @@
+// The scene-graph node: a transform, a colour, children in draw order, scheduled updates and actions.
+//
+// Children are ordered by z order, then by insertion; a lower z draws first and receives touches
+// last. Removing a child stops its actions and updates (cleanup) unless told otherwise. Adding and
+// removing children is safe from inside updates, action callbacks and touch handlers: the node
+// iterates over a copy of its children list when it visits them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Action;
+class Renderer;
+class Scene;
+
+class Node : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    static Node* create();
+    ~Node() override;
+
+    // --- children -------------------------------------------------------------------------
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int zOrder);
+    virtual void addChild(Node* child, int zOrder, int tag);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    void removeFromParent(bool cleanup = true);
+    void reorderChild(Node* child, int zOrder);
+    // First child (in draw order) with the tag, or null. Searches direct children only.
+    Node* getChildByTag(int tag) const;
+    // Children sorted by z order, then insertion order.
+    const std::vector<RefPtr<Node>>& getChildren() const;
+    size_t getChildrenCount() const;
+    Node* getParent() const { return mParent; }
+    // The scene this node is in, or null.
+    Scene* getScene();
+
+    int getTag() const { return mTag; }
+    void setTag(int tag) { mTag = tag; }
+    int getZOrder() const { return mZOrder; }
+    void setZOrder(int zOrder);
+    const std::string& getName() const { return mName; }
+    void setName(const std::string& name) { mName = name; }
+
+    // --- geometry ---------------------------------------------------------------------------
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return mPosition; }
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return mAnchorPoint; }
+    // The anchor in points: anchor * content size.
+    Vec2 getAnchorPointInPoints() const;
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return mContentSize; }
+    // When true the node is placed by its lower-left corner whatever the anchor (scenes, layers).
+    void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return mIgnoreAnchor; }
+    virtual void setScale(float scale);
+    virtual void setScaleX(float scaleX);
+    virtual void setScaleY(float scaleY);
+    float getScale() const { return mScaleX; }
+    float getScaleX() const { return mScaleX; }
+    float getScaleY() const { return mScaleY; }
+    // Degrees, clockwise.
+    virtual void setRotation(float degrees);
+    float getRotation() const { return mRotation; }
+    virtual void setVisible(bool visible);
+    bool isVisible() const { return mVisible; }
+
+    // Parent space <- node space, and the world (scene) transform.
+    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToWorldTransform() const;
+    AffineTransform worldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // The node's rectangle (0,0,content size) in its parent's space (axis-aligned bounds).
+    Rect getBoundingBox() const;
+
+    // --- colour ------------------------------------------------------------------------------
+    // Displayed colour and opacity are the node's own, multiplied by the parent's displayed ones when
+    // the parent cascades them.
+    virtual void setColor(const Color3B& color);
+    const Color3B& getColor() const { return mColor; }
+    virtual void setOpacity(uint8_t opacity);
+    uint8_t getOpacity() const { return mOpacity; }
+    Color3B getDisplayedColor() const;
+    uint8_t getDisplayedOpacity() const;
+    void setCascadeColorEnabled(bool enabled) { mCascadeColor = enabled; }
+    bool isCascadeColorEnabled() const { return mCascadeColor; }
+    void setCascadeOpacityEnabled(bool enabled) { mCascadeOpacity = enabled; }
+    bool isCascadeOpacityEnabled() const { return mCascadeOpacity; }
+
+    // --- lifecycle ----------------------------------------------------------------------------
+    // The creation step; create() returns null when it returns false.
+    virtual bool init();
+    // Called when the node (or an ancestor) joins a running scene; children after the parent.
+    virtual void onEnter();
+    // Called when the entering transition of the node's scene has finished.
+    virtual void onEnterTransitionDidFinish();
+    // Called when the exiting transition starts (before onExit) on the scene being replaced.
+    virtual void onExitTransitionDidStart();
+    // Called when the node leaves the running scene.
+    virtual void onExit();
+    // Stops every action and scheduled callback of this node and its children.
+    virtual void cleanup();
+    bool isRunning() const { return mRunning; }
+
+    // --- scheduling ---------------------------------------------------------------------------
+    // Per-frame update(dt) while the node is running and not paused.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float dt);
+    // A named callback every `interval` seconds (0 = every frame); `repeat` extra runs after the
+    // first, or forever when negative; first run after `delay`.
+    void schedule(const std::string& key, std::function<void(float)> callback, float interval = 0,
+                  int repeat = -1, float delay = 0);
+    void scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay);
+    void unschedule(const std::string& key);
+    void unscheduleAllCallbacks();
+    // Pause and resume this node's scheduled callbacks, update and actions (not the children's).
+    virtual void pauseSchedulerAndActions();
+    virtual void resumeSchedulerAndActions();
+    bool isPaused() const { return mPaused; }
+
+    // --- actions ------------------------------------------------------------------------------
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // --- drawing ------------------------------------------------------------------------------
+    // Draws children with z < 0, then this node, then the rest. Invisible nodes skip the subtree.
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    // Draws this node alone; the transform maps node space to world space.
+    virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+
+    // Public so that createAutoreleased<T>() can build any node; code outside factories uses create().
+    Node();
+
+protected:
+    // Called by the parent when the displayed colour or opacity may have changed.
+    virtual void updateDisplayedColor();
+
+private:
+    void insertChild(Node* child, int zOrder);
+    void sortChildren() const;
+
+    Node* mParent = nullptr;
+    mutable std::vector<RefPtr<Node>> mChildren;
+    mutable bool mChildrenDirty = false;
+    unsigned mOrderOfArrival = 0;
+    int mTag = kInvalidTag;
+    int mZOrder = 0;
+    std::string mName;
+
+    Vec2 mPosition;
+    Vec2 mAnchorPoint;
+    Size mContentSize;
+    bool mIgnoreAnchor = false;
+    float mScaleX = 1;
+    float mScaleY = 1;
+    float mRotation = 0;
+    bool mVisible = true;
+
+    Color3B mColor;
+    uint8_t mOpacity = 255;
+    bool mCascadeColor = false;
+    bool mCascadeOpacity = false;
+
+    bool mRunning = false;
+    bool mPaused = false;
+    bool mUpdateScheduled = false;
+};
+
+// Builds T, runs its init() and autoreleases it; null when init() fails. The usual body of create().
+template <class T, class... Args>
+T* createAutoreleased(Args&&... args) {
+    T* object = new T(std::forward<Args>(args)...);
+    if (!object->init()) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+// What a node tree draws into. The render module implements it (SDL2 window, software surface, or a
+// counter for headless runs); the core only sees this interface.
+//
+// Every drawable reduces to textured, coloured triangles in design points. Consecutive triangles of
+// the same texture are merged by the renderer into one submission, which is what makes batch nodes
+// and plain sprites of one atlas cheap.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+    Vec2 position;    // design points, world space
+    Color4B color;    // modulates the texel; premultiplied by nothing
+    Vec2 texCoord;    // 0..1 over the texture
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // texture may be null: the triangles are filled with their vertex colours.
+    // indices may be null: vertices are taken three at a time.
+    virtual void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
+                               const int* indices, size_t indexCount) = 0;
+
+    // Clipping in world design points (scroll views). Nested clips intersect.
+    virtual void pushClip(const Rect& worldRect) = 0;
+    virtual void popClip() = 0;
+
+    // Pixels per design point in the current output; labels rasterise their text at this scale.
+    virtual float contentScale() const { return 1.0f; }
+};
+
+} // namespace engine
