@@ -1,0 +1,52 @@
+// Files: where the game's resources are found and where it may write.
+//
+// Resources (atlases, sounds, layouts, data tables) are looked up by name in the search paths, in
+// order. The writable directory holds the saves and the stored settings; by default it is
+// $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/, created on first use.
+//
+// Every write goes through writeFileAtomically: the bytes go to a temporary file in the same
+// directory, which is flushed to disk, renamed over the target and followed by an fsync of the
+// directory. A crash at any moment leaves either the old or the new content, never a torn file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils final {
+public:
+    static FileUtils* getInstance();
+    // Forgets overrides and search paths. Tests only.
+    static void resetInstance();
+
+    // --- resources ----------------------------------------------------------------------------
+    // The default search path is the Resources directory the build produces (TROMELIA_RESOURCES in
+    // the environment overrides it).
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return mSearchPaths; }
+    // The full path of a resource, or "" when no search path has it. Absolute names are checked as is.
+    std::string fullPathForFilename(const std::string& name) const;
+
+    // --- reading ------------------------------------------------------------------------------
+    // The whole file (a resource name or a path); nullopt when it cannot be read.
+    std::optional<std::string> readFile(const std::string& nameOrPath) const;
+    bool isFileExist(const std::string& path) const;
+
+    // --- writing ------------------------------------------------------------------------------
+    // Ends with '/'. Created on first use.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& directory);
+    // Replaces the file as one step (see above). False, with the old file untouched, on any failure.
+    bool writeFileAtomically(const std::string& path, const std::string& data) const;
+    bool removeFile(const std::string& path) const;
+
+private:
+    FileUtils();
+    std::vector<std::string> mSearchPaths;
+    std::string mWritablePath;
+};
+
+} // namespace engine
