@@ -1,0 +1,35 @@
+// Stored settings: small string and integer values by key, kept in one file in the writable
+// directory and written (atomically, through FileUtils) when flush() is called.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class UserDefault final {
+public:
+    static UserDefault* getInstance();
+    // Forgets the values in memory; the next getInstance() reads the file again. Tests only.
+    static void resetInstance();
+
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+    void setStringForKey(const std::string& key, const std::string& value);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    void setIntegerForKey(const std::string& key, int value);
+    bool hasKey(const std::string& key) const;
+    void removeKey(const std::string& key);
+    // Writes every value to disk; false when the write failed (the previous file stays intact).
+    bool flush();
+
+    // The file the values live in (inside the writable directory).
+    std::string filePath() const;
+
+private:
+    UserDefault();
+    void load();
+    std::map<std::string, std::string> mStrings;
+    std::map<std::string, int> mIntegers;
+};
+
+} // namespace engine
