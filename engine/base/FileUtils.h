@@ -9,6 +9,7 @@
 // directory. A crash at any moment leaves either the old or the new content, never a torn file.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,10 +44,18 @@ public:
     bool writeFileAtomically(const std::string& path, const std::string& data) const;
     bool removeFile(const std::string& path) const;
 
+    // Tests only: called with the temporary's path after it is complete and synced, just before the
+    // rename. Returning false abandons the write as a failure; a test may also end the process here
+    // to play a crash at the worst moment. Forgotten by resetInstance().
+    void setBeforeRenameHook(std::function<bool(const std::string& temporaryPath)> hook);
+
 private:
     FileUtils();
+    // A resource name through the search paths, else the path as given; "" when neither is a file.
+    std::string resolve(const std::string& nameOrPath) const;
     std::vector<std::string> mSearchPaths;
     std::string mWritablePath;
+    std::function<bool(const std::string&)> mBeforeRename;
 };
 
 } // namespace engine

@@ -1,9 +1,15 @@
 // Stored settings: small string and integer values by key, kept in one file in the writable
 // directory and written (atomically, through FileUtils) when flush() is called.
+//
+// A key holds one value: setting a string replaces an integer of the same key and the other way
+// round, and asking for the other kind gives the default. Strings may be large and hold any bytes;
+// the file is JSON ("settings.json"), so bytes that are not valid UTF-8 are kept hex-encoded there.
+// A file that cannot be parsed reads as no settings and stays on disk until the next flush.
 #pragma once
 
 #include <map>
 #include <string>
+#include <variant>
 
 namespace engine {
 
@@ -28,8 +34,7 @@ public:
 private:
     UserDefault();
     void load();
-    std::map<std::string, std::string> mStrings;
-    std::map<std::string, int> mIntegers;
+    std::map<std::string, std::variant<std::string, int>> mValues;
 };
 
 } // namespace engine

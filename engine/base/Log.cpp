@@ -1,0 +1,75 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+struct ErrorLogState {
+    std::mutex mutex;
+    Log::Sink sink;
+};
+
+ErrorLogState& state() {
+    static ErrorLogState instance;
+    return instance;
+}
+
+// Build trees put absolute paths into __FILE__; the file name alone is what a reader needs.
+std::string_view baseName(const char* file) {
+    std::string_view path = file ? file : "";
+    size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+void Log::setErrorSink(Sink sink) {
+    std::lock_guard lock(state().mutex);
+    state().sink = std::move(sink);
+}
+
+void Log::resetErrorSink() { setErrorSink(nullptr); }
+
+void Log::error(const char* file, const char* function, int line, const std::string& message) {
+    std::string text;
+    text.append(baseName(file));
+    text += ':';
+    text += std::to_string(line);
+    text += ' ';
+    text += function ? function : "";
+    text += ": ";
+    text += message;
+
+    std::lock_guard lock(state().mutex);
+    if (state().sink) {
+        state().sink(text);
+        return;
+    }
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+std::string Log::format(const char* fmt, ...) {
+    if (!fmt) return {};
+    va_list args;
+    va_start(args, fmt);
+    va_list measure;
+    va_copy(measure, args);
+    int length = std::vsnprintf(nullptr, 0, fmt, measure);
+    va_end(measure);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(text.data(), text.size(), fmt, args);
+        text.resize(static_cast<size_t>(length));
+    }
+    va_end(args);
+    return text;
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+// The error log: one line per error, "file:line function: message", written to stderr.
+//
+// Errors come from places where the program goes on with a neutral value (a layout member that
+// arrived empty, a settings file that could not be parsed). Tests replace the sink to see the lines;
+// ordinary program output is not a log and stays on standard output in the callers.
+// The sink may be called from any thread (the HTTP worker included); calls are serialised.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Log final {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+
+    // The line goes to the sink instead of stderr until resetErrorSink().
+    static void setErrorSink(Sink sink);
+    static void resetErrorSink();
+
+    static void error(const char* file, const char* function, int line, const std::string& message);
+    // printf-style formatting into a string; a bad format yields "".
+    [[gnu::format(printf, 1, 2)]] static std::string format(const char* fmt, ...);
+};
+
+inline void logError(const char* file, const char* function, int line, const std::string& message) {
+    Log::error(file, function, line, message);
+}
+
+} // namespace engine
+
+// ENGINE_LOG_ERROR("could not read %s", name.c_str());
+#define ENGINE_LOG_ERROR(...) \
+    ::engine::logError(__FILE__, __func__, __LINE__, ::engine::Log::format(__VA_ARGS__))

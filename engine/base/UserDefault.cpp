@@ -1,0 +1,141 @@
+#include "engine/base/UserDefault.h"
+
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The member under which a string that is not valid UTF-8 is stored, as {"hex": "..."}.
+constexpr const char* kHexMember = "hex";
+
+std::unique_ptr<UserDefault>& instanceSlot() {
+    static std::unique_ptr<UserDefault> instance;
+    return instance;
+}
+
+std::string toHex(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (unsigned char byte : bytes) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
+    }
+    return hex;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> fromHex(const std::string& hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        int high = hexDigit(hex[i]);
+        int low = hexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
+std::optional<std::variant<std::string, int>> decodeValue(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_unsigned()) {
+        auto number = value.get<uint64_t>();
+        if (number > uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    if (value.is_number_integer()) {
+        auto number = value.get<int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
+    }
+    if (value.is_object() && value.size() == 1 && value.contains(kHexMember) && value[kHexMember].is_string()) {
+        if (auto bytes = fromHex(value[kHexMember].get<std::string>())) return *bytes;
+    }
+    return std::nullopt;
+}
+
+Json encodeValue(const std::variant<std::string, int>& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    const auto& text = std::get<std::string>(value);
+    if (Utf8::isValid(text)) return text;
+    return Json{{kHexMember, toHex(text)}};
+}
+
+} // namespace
+
+UserDefault::UserDefault() { load(); }
+
+UserDefault* UserDefault::getInstance() {
+    auto& instance = instanceSlot();
+    if (!instance) instance.reset(new UserDefault());
+    return instance.get();
+}
+
+void UserDefault::resetInstance() { instanceSlot().reset(); }
+
+std::string UserDefault::filePath() const { return FileUtils::getInstance()->getWritablePath() + "settings.json"; }
+
+void UserDefault::load() {
+    std::optional<std::string> text = FileUtils::getInstance()->readFile(filePath());
+    if (!text) return;
+    Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!root.is_object()) {
+        ENGINE_LOG_ERROR("stored settings are unreadable; starting without them");
+        return;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (auto decoded = decodeValue(value)) mValues.emplace(key, std::move(*decoded));
+    }
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    auto found = mValues.find(key);
+    if (found == mValues.end()) return defaultValue;
+    const auto* text = std::get_if<std::string>(&found->second);
+    return text ? *text : defaultValue;
+}
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { mValues[key] = value; }
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    auto found = mValues.find(key);
+    if (found == mValues.end()) return defaultValue;
+    const int* number = std::get_if<int>(&found->second);
+    return number ? *number : defaultValue;
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) { mValues[key] = value; }
+
+bool UserDefault::hasKey(const std::string& key) const { return mValues.count(key) != 0; }
+
+void UserDefault::removeKey(const std::string& key) { mValues.erase(key); }
+
+bool UserDefault::flush() {
+    Json root = Json::object();
+    for (const auto& [key, value] : mValues) root[key] = encodeValue(value);
+    // Keys are arbitrary bytes too; `replace` keeps a malformed key from throwing (it is stored as
+    // U+FFFD, the value stays intact).
+    std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return FileUtils::getInstance()->writeFileAtomically(filePath(), text);
+}
+
+} // namespace engine
