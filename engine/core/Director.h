@@ -10,6 +10,16 @@
 // scene is destroyed while its own code is on the stack.
 //
 // The back end (headless or SDL2) owns the real loop and calls step(dt); tests call it directly.
+//
+// While the loop is stopped (the application is in the background) step() does nothing at all:
+// queued input, main-thread tasks from workers (HTTP completions) and scene changes wait for the
+// first frame after startAnimation(), so no game code runs between the background and foreground
+// handlers.
+//
+// Scene changes are applied in the order they were asked for. One asked for while a transition is
+// still running first completes that transition at once. Changes asked for during step 3 itself (from
+// onEnter and friends) wait for the next frame. Popping the only scene does nothing; a scene that is
+// already on the stack is not pushed or replaced in a second time.
 #pragma once
 
 #include <functional>
@@ -18,6 +28,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/core/Touch.h"
 
 namespace engine {
 
@@ -48,6 +59,7 @@ public:
     float getAnimationInterval() const { return mAnimationInterval; }
 
     // --- scenes ---------------------------------------------------------------------------------
+    // The first scene, entered in step 3 of the next frame. Later calls act as replaceScene.
     void runWithScene(Scene* scene);
     // Deferred to the end of the frame's scheduler step. A transition scene may be passed.
     void replaceScene(Scene* scene);
@@ -72,6 +84,11 @@ public:
     float getDeltaTime() const { return mDeltaTime; }
     unsigned long getTotalFrames() const { return mTotalFrames; }
 
+    // --- input (main thread) -------------------------------------------------------------------
+    // Events from the back end, dispatched in step 1 of the next frame in the order they came.
+    void queueTouch(TouchPhase phase, int id, Vec2 location);
+    void queueBackKey();
+
     // --- services -------------------------------------------------------------------------------
     Scheduler* getScheduler() const;
     TouchDispatcher* getTouchDispatcher() const;
@@ -85,6 +102,10 @@ public:
 
 private:
     Director();
+    void dispatchInput();
+    void applySceneChanges();
+    void finishTransition();
+    void tearDownScenes();
     struct Impl;
     std::unique_ptr<Impl> mImpl;
     Size mDesignSize{320, 480};

@@ -1,9 +1,18 @@
 // The scene-graph node: a transform, a colour, children in draw order, scheduled updates and actions.
 //
 // Children are ordered by z order, then by insertion; a lower z draws first and receives touches
-// last. Removing a child stops its actions and updates (cleanup) unless told otherwise. Adding and
+// last. Changing a child's z keeps its place among children of equal z, so nodes whose z is set
+// every frame (walking figures sorted by height) do not swap places when their z ties.
+// Removing a child stops its actions and updates (cleanup) unless told otherwise. Adding and
 // removing children is safe from inside updates, action callbacks and touch handlers: the node
-// iterates over a copy of its children list when it visits them.
+// iterates over a copy of its children list when it visits them or passes on lifecycle calls.
+//
+// Lifecycle order: onEnter and onEnterTransitionDidFinish reach the parent before its children;
+// onExitTransitionDidStart and onExit reach the children first, then the parent.
+//
+// A node's updates, scheduled callbacks and actions run only while it is running (in the running
+// scene) and not paused. The action manager keeps a node alive while it has actions, so a node
+// removed without cleanup keeps its (paused) actions until it is added again or cleaned up.
 #pragma once
 
 #include <functional>
@@ -94,9 +103,9 @@ public:
     uint8_t getOpacity() const { return mOpacity; }
     Color3B getDisplayedColor() const;
     uint8_t getDisplayedOpacity() const;
-    void setCascadeColorEnabled(bool enabled) { mCascadeColor = enabled; }
+    void setCascadeColorEnabled(bool enabled);
     bool isCascadeColorEnabled() const { return mCascadeColor; }
-    void setCascadeOpacityEnabled(bool enabled) { mCascadeOpacity = enabled; }
+    void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return mCascadeOpacity; }
 
     // --- lifecycle ----------------------------------------------------------------------------
@@ -126,6 +135,7 @@ public:
     void scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay);
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();
+    bool isScheduled(const std::string& key) const;
     // Pause and resume this node's scheduled callbacks, update and actions (not the children's).
     virtual void pauseSchedulerAndActions();
     virtual void resumeSchedulerAndActions();
@@ -155,11 +165,14 @@ protected:
 private:
     void insertChild(Node* child, int zOrder);
     void sortChildren() const;
+    // A copy of the sorted children, for loops whose callees may change the list.
+    std::vector<RefPtr<Node>> childrenSnapshot() const;
 
     Node* mParent = nullptr;
     mutable std::vector<RefPtr<Node>> mChildren;
     mutable bool mChildrenDirty = false;
-    unsigned mOrderOfArrival = 0;
+    uint64_t mOrderOfArrival = 0;
+    uint64_t mNextArrival = 0;
     int mTag = kInvalidTag;
     int mZOrder = 0;
     std::string mName;
@@ -179,8 +192,10 @@ private:
     bool mCascadeOpacity = false;
 
     bool mRunning = false;
+    bool mTransitionFinished = false;
     bool mPaused = false;
     bool mUpdateScheduled = false;
+    bool mHasTimers = false;
 };
 
 // Builds T, runs its init() and autoreleases it; null when init() fails. The usual body of create().
@@ -188,6 +203,19 @@ template <class T, class... Args>
 T* createAutoreleased(Args&&... args) {
     T* object = new T(std::forward<Args>(args)...);
     if (!object->init()) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+// Builds T, runs the given init member with the arguments and autoreleases it; null when it fails.
+// The body of factories whose creation step takes parameters.
+template <class T, class Init, class... Args>
+T* createAutoreleasedWith(Init init, Args&&... args) {
+    T* object = new T();
+    if (!(object->*init)(std::forward<Args>(args)...)) {
         delete object;
         return nullptr;
     }

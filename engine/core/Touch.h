@@ -3,8 +3,10 @@
 // Targeted handlers are registered with an integer priority (lower acts first) and a swallow flag.
 // A began event goes to the handlers in priority order; the first whose onTouchBegan returns true
 // claims the touch, and with swallowing on, no later handler sees it. Moved, ended and cancelled go to
-// every claimer of that touch. Handlers may be added or removed while a touch is dispatched; the
-// change takes effect for the next event.
+// every claimer of that touch. Handlers of equal priority are asked in the order they registered.
+// Handlers may be added or removed while a touch is dispatched; the change takes effect for the next
+// event, except that a removed handler is never called again, not even later in the same event.
+// A handler that is also a Ref is kept alive while it is being called, so it may remove itself.
 #pragma once
 
 #include <functional>
@@ -16,7 +18,7 @@
 
 namespace engine {
 
-class Node;
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class Touch final : public Ref {
 public:
@@ -54,6 +56,7 @@ public:
     void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallows);
     void removeDelegate(TouchDelegate* delegate);
     void setPriority(TouchDelegate* delegate, int priority);
+    void setSwallowsTouches(TouchDelegate* delegate, bool swallows);
     bool hasDelegate(const TouchDelegate* delegate) const;
     void removeAllDelegates();
 
@@ -62,6 +65,7 @@ public:
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id);
+    void dispatch(TouchPhase phase, int id, Vec2 location);
     // Cancels every touch in progress (a transition starts, the app goes to the background).
     void cancelAll();
 
@@ -70,17 +74,25 @@ public:
     bool isDispatchingEvents() const { return mEnabled; }
 
 private:
+    // A registration; `order` tells a handler apart from a later registration of the same delegate.
     struct Handler {
         TouchDelegate* delegate;
         int priority;
         bool swallows;
         unsigned order;
-        bool removed;
     };
     struct ActiveTouch {
         RefPtr<Touch> touch;
-        std::vector<TouchDelegate*> claimers;
+        std::vector<Handler> claimers;
     };
+
+    bool isRegistered(const Handler& handler) const;
+    Handler* find(const TouchDelegate* delegate);
+    void sortHandlers();
+    // Ends the touch: it leaves the active list first, then its claimers hear about it.
+    void finish(int id, Vec2 location, bool cancelled);
+    template <class Call>
+    void callClaimers(const std::vector<Handler>& claimers, Call call) const;
 
     std::vector<Handler> mHandlers;
     std::vector<ActiveTouch> mActive;

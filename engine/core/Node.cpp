@@ -1,0 +1,362 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Action.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+namespace {
+
+Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
+
+ActionManager& actionManager() { return scheduler().getActionManager(); }
+
+uint8_t multiply(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(own * parent / 255); }
+
+} // namespace
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (auto& child : mChildren) child->mParent = nullptr;
+    // Actions hold their target alive, so only scheduled callbacks can still point at this node.
+    if (mUpdateScheduled || mHasTimers) scheduler().unscheduleAllForTarget(this);
+}
+
+bool Node::init() { return true; }
+
+// --- children ---------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->mZOrder : 0); }
+
+void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->mTag : kInvalidTag); }
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    // A node has one parent; adding it a second time (or to itself) is refused rather than corrupting
+    // two child lists.
+    if (!child || child == this || child->mParent) return;
+    child->mTag = tag;
+    insertChild(child, zOrder);
+    child->mParent = this;
+    child->updateDisplayedColor();
+    if (mRunning) {
+        child->onEnter();
+        if (mTransitionFinished) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int zOrder) {
+    child->mZOrder = zOrder;
+    child->mOrderOfArrival = mNextArrival++;
+    mChildren.emplace_back(child);
+    mChildrenDirty = true;
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->mParent != this) return;
+    // Keeps the child alive through its exit calls even if this list held the last reference.
+    RefPtr<Node> keep(child);
+    if (mRunning) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    child->mParent = nullptr;
+    auto it = std::find_if(mChildren.begin(), mChildren.end(),
+                           [child](const RefPtr<Node>& c) { return c.get() == child; });
+    if (it != mChildren.end()) mChildren.erase(it);
+    child->updateDisplayedColor();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+
+void Node::removeAllChildren(bool cleanup) {
+    for (auto& child : childrenSnapshot()) removeChild(child.get(), cleanup);
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (mParent) mParent->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!child || child->mParent != this || child->mZOrder == zOrder) return;
+    child->mZOrder = zOrder;
+    mChildrenDirty = true;
+}
+
+void Node::setZOrder(int zOrder) {
+    if (mParent) {
+        mParent->reorderChild(this, zOrder);
+    } else {
+        mZOrder = zOrder;
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (const auto& child : getChildren()) {
+        if (child->mTag == tag) return child.get();
+    }
+    return nullptr;
+}
+
+const std::vector<RefPtr<Node>>& Node::getChildren() const {
+    sortChildren();
+    return mChildren;
+}
+
+size_t Node::getChildrenCount() const { return mChildren.size(); }
+
+std::vector<RefPtr<Node>> Node::childrenSnapshot() const { return getChildren(); }
+
+void Node::sortChildren() const {
+    if (!mChildrenDirty) return;
+    std::sort(mChildren.begin(), mChildren.end(), [](const RefPtr<Node>& l, const RefPtr<Node>& r) {
+        if (l->mZOrder != r->mZOrder) return l->mZOrder < r->mZOrder;
+        return l->mOrderOfArrival < r->mOrderOfArrival;
+    });
+    mChildrenDirty = false;
+}
+
+Scene* Node::getScene() {
+    Node* root = this;
+    while (root->mParent) root = root->mParent;
+    return dynamic_cast<Scene*>(root);
+}
+
+// --- geometry ---------------------------------------------------------------------------------
+
+void Node::setPosition(const Vec2& position) { mPosition = position; }
+
+void Node::setAnchorPoint(const Vec2& anchor) { mAnchorPoint = anchor; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {mAnchorPoint.x * mContentSize.width, mAnchorPoint.y * mContentSize.height};
+}
+
+void Node::setContentSize(const Size& size) { mContentSize = size; }
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { mIgnoreAnchor = ignore; }
+
+void Node::setScale(float scale) {
+    mScaleX = scale;
+    mScaleY = scale;
+}
+
+void Node::setScaleX(float scaleX) { mScaleX = scaleX; }
+
+void Node::setScaleY(float scaleY) { mScaleY = scaleY; }
+
+void Node::setRotation(float degrees) { mRotation = degrees; }
+
+void Node::setVisible(bool visible) { mVisible = visible; }
+
+AffineTransform Node::nodeToParentTransform() const {
+    // Scale, then rotate clockwise, both about the anchor; then place the anchor at the position
+    // (or the lower-left corner there, when the anchor is ignored for positioning).
+    const float radians = -mRotation * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    AffineTransform t;
+    t.a = cosine * mScaleX;
+    t.b = sine * mScaleX;
+    t.c = -sine * mScaleY;
+    t.d = cosine * mScaleY;
+    const Vec2 anchor = getAnchorPointInPoints();
+    Vec2 place = mPosition;
+    if (mIgnoreAnchor) place += anchor;
+    t.tx = place.x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = place.y - (t.b * anchor.x + t.d * anchor.y);
+    return t;
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = mParent; p; p = p->mParent) t = t.concat(p->nodeToParentTransform());
+    return t;
+}
+
+AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+
+Rect Node::getBoundingBox() const {
+    const AffineTransform t = nodeToParentTransform();
+    const Vec2 corners[] = {t.apply({0, 0}), t.apply({mContentSize.width, 0}),
+                            t.apply({0, mContentSize.height}),
+                            t.apply({mContentSize.width, mContentSize.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// --- colour -----------------------------------------------------------------------------------
+
+void Node::setColor(const Color3B& color) {
+    mColor = color;
+    updateDisplayedColor();
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    mOpacity = opacity;
+    updateDisplayedColor();
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    mCascadeColor = enabled;
+    updateDisplayedColor();
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    mCascadeOpacity = enabled;
+    updateDisplayedColor();
+}
+
+Color3B Node::getDisplayedColor() const {
+    if (!mParent || !mParent->mCascadeColor) return mColor;
+    const Color3B parent = mParent->getDisplayedColor();
+    return {multiply(mColor.r, parent.r), multiply(mColor.g, parent.g), multiply(mColor.b, parent.b)};
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+    if (!mParent || !mParent->mCascadeOpacity) return mOpacity;
+    return multiply(mOpacity, mParent->getDisplayedOpacity());
+}
+
+void Node::updateDisplayedColor() {
+    for (auto& child : mChildren) child->updateDisplayedColor();
+}
+
+// --- lifecycle --------------------------------------------------------------------------------
+
+void Node::onEnter() {
+    mRunning = true;
+    mTransitionFinished = false;
+    for (auto& child : childrenSnapshot()) {
+        if (child->mParent == this && !child->mRunning) child->onEnter();
+    }
+}
+
+void Node::onEnterTransitionDidFinish() {
+    mTransitionFinished = true;
+    for (auto& child : childrenSnapshot()) {
+        if (child->mParent == this && child->mRunning) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::onExitTransitionDidStart() {
+    for (auto& child : childrenSnapshot()) {
+        if (child->mParent == this && child->mRunning) child->onExitTransitionDidStart();
+    }
+}
+
+void Node::onExit() {
+    for (auto& child : childrenSnapshot()) {
+        if (child->mParent == this && child->mRunning) child->onExit();
+    }
+    mRunning = false;
+    mTransitionFinished = false;
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    for (auto& child : childrenSnapshot()) child->cleanup();
+}
+
+// --- scheduling -------------------------------------------------------------------------------
+
+void Node::scheduleUpdate() {
+    scheduler().scheduleUpdate(this);
+    mUpdateScheduled = true;
+}
+
+void Node::unscheduleUpdate() {
+    if (!mUpdateScheduled) return;
+    scheduler().unscheduleUpdate(this);
+    mUpdateScheduled = false;
+}
+
+void Node::update(float) {}
+
+void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval, int repeat,
+                    float delay) {
+    scheduler().schedule(this, key, std::move(callback), interval, repeat, delay);
+    mHasTimers = true;
+}
+
+void Node::scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay) {
+    schedule(key, std::move(callback), 0, 0, delay);
+}
+
+void Node::unschedule(const std::string& key) {
+    if (mHasTimers) scheduler().unschedule(this, key);
+}
+
+bool Node::isScheduled(const std::string& key) const { return mHasTimers && scheduler().isScheduled(this, key); }
+
+void Node::unscheduleAllCallbacks() {
+    if (!mHasTimers && !mUpdateScheduled) return;
+    scheduler().unscheduleAllForTarget(this);
+    mHasTimers = false;
+    mUpdateScheduled = false;
+}
+
+void Node::pauseSchedulerAndActions() { mPaused = true; }
+
+void Node::resumeSchedulerAndActions() { mPaused = false; }
+
+// --- actions ----------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    actionManager().addAction(action, this);
+    return action;
+}
+
+void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) {
+    actionManager().removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
+
+size_t Node::getNumberOfRunningActions() const { return actionManager().getNumberOfRunningActionsInTarget(this); }
+
+// --- drawing ----------------------------------------------------------------------------------
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!mVisible) return;
+    const AffineTransform toWorld = nodeToParentTransform().concat(parentToWorld);
+    const auto children = childrenSnapshot();
+    auto it = children.begin();
+    for (; it != children.end() && (*it)->mZOrder < 0; ++it) {
+        if ((*it)->mParent == this) (*it)->visit(renderer, toWorld);
+    }
+    draw(renderer, toWorld);
+    for (; it != children.end(); ++it) {
+        if ((*it)->mParent == this) (*it)->visit(renderer, toWorld);
+    }
+}
+
+void Node::draw(Renderer&, const AffineTransform&) {}
+
+} // namespace engine
