@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
+#include "tests/base/TempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileUtils;
+
+void writePlain(const std::string& path, const std::string& data) {
+    std::ofstream out(path, std::ios::binary);
+    out << data;
+}
+
+std::set<std::string> namesIn(const std::string& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Restores an environment variable when the test ends, so tests do not leak settings to each other.
+class ScopedEnv final {
+public:
+    ScopedEnv(const char* name, const char* value) : mName(name) {
+        if (const char* old = ::getenv(name)) mOld = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (mOld) {
+            ::setenv(mName, mOld->c_str(), 1);
+        } else {
+            ::unsetenv(mName);
+        }
+    }
+
+private:
+    const char* mName;
+    std::optional<std::string> mOld;
+};
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(mDir.path().empty());
+        FileUtils::resetInstance();
+        files = FileUtils::getInstance();
+    }
+    void TearDown() override { FileUtils::resetInstance(); }
+
+    testing_support::TempDirectory mDir;
+    FileUtils* files = nullptr;
+};
+
+TEST_F(FileUtilsTest, DefaultSearchPathIsTheBuildResourcesUnlessTheEnvironmentNamesOne) {
+    EXPECT_EQ(files->getSearchPaths(), std::vector<std::string>{std::string(TROMELIA_RESOURCE_DIR) + "/"});
+
+    ScopedEnv resources("TROMELIA_RESOURCES", mDir.path().c_str());
+    FileUtils::resetInstance();
+    EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), std::vector<std::string>{mDir.path() + "/"});
+}
+
+TEST_F(FileUtilsTest, ResourcesAreFoundInSearchPathOrder) {
+    fs::create_directories(mDir.file("a"));
+    fs::create_directories(mDir.file("b/sub"));
+    writePlain(mDir.file("a/shared.png"), "A");
+    writePlain(mDir.file("b/shared.png"), "B");
+    writePlain(mDir.file("b/sub/only.plist"), "only");
+    fs::create_directories(mDir.file("a/folder.png"));
+
+    files->setSearchPaths({mDir.file("a"), mDir.file("b")});
+    EXPECT_EQ(files->fullPathForFilename("shared.png"), mDir.file("a/shared.png"));
+    EXPECT_EQ(files->fullPathForFilename("sub/only.plist"), mDir.file("b/sub/only.plist"));
+    EXPECT_EQ(files->fullPathForFilename("missing.png"), "");
+    EXPECT_EQ(files->fullPathForFilename(""), "");
+    // A directory with a file's name is not a resource.
+    EXPECT_EQ(files->fullPathForFilename("folder.png"), "");
+
+    files->addSearchPath(mDir.file("b"), /*front=*/true);
+    EXPECT_EQ(files->fullPathForFilename("shared.png"), mDir.file("b/shared.png"));
+    EXPECT_EQ(*files->readFile("shared.png"), "B");
+
+    EXPECT_EQ(files->fullPathForFilename(mDir.file("a/shared.png")), mDir.file("a/shared.png"));
+    EXPECT_EQ(files->fullPathForFilename(mDir.file("a/none.png")), "");
+}
+
+TEST_F(FileUtilsTest, ReadFileReturnsEveryByteAndNulloptOnlyWhenUnreadable) {
+    std::string allBytes;
+    for (int i = 0; i < 256; ++i) allBytes += static_cast<char>(i);
+    allBytes += allBytes;
+    writePlain(mDir.file("bytes.bin"), allBytes);
+    writePlain(mDir.file("empty.txt"), "");
+
+    EXPECT_EQ(files->readFile(mDir.file("bytes.bin")), allBytes);
+    EXPECT_EQ(files->readFile(mDir.file("empty.txt")), std::string());
+    EXPECT_EQ(files->readFile(mDir.file("missing.txt")), std::nullopt);
+    EXPECT_EQ(files->readFile(mDir.path()), std::nullopt);
+    EXPECT_TRUE(files->isFileExist(mDir.file("empty.txt")));
+    EXPECT_FALSE(files->isFileExist(mDir.file("missing.txt")));
+}
+
+TEST_F(FileUtilsTest, WritableDirectoryFollowsXdgThenHomeAndIsCreated) {
+    struct Case {
+        std::optional<std::string> xdg;
+        std::string expected;
+    };
+    const std::string fromHome = mDir.file("home/.local/share/tromelia/");
+    const std::vector<Case> cases = {
+        {mDir.file("xdg-data"), mDir.file("xdg-data/tromelia/")},
+        {std::nullopt, fromHome},
+        {"", fromHome},
+        // A relative XDG_DATA_HOME is invalid and ignored.
+        {"relative/data", fromHome},
+    };
+    ScopedEnv home("HOME", mDir.file("home").c_str());
+    for (const auto& c : cases) {
+        ScopedEnv data("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
+        FileUtils::resetInstance();
+        EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), c.expected) << c.xdg.value_or("(unset)");
+        EXPECT_TRUE(fs::is_directory(c.expected));
+    }
+    EXPECT_FALSE(fs::exists("relative/data"));
+}
+
+TEST_F(FileUtilsTest, WritablePathOverrideEndsWithASlashAndIsCreated) {
+    files->setWritablePath(mDir.file("saves/deep"));
+    EXPECT_EQ(files->getWritablePath(), mDir.file("saves/deep/"));
+    EXPECT_TRUE(fs::is_directory(mDir.file("saves/deep")));
+}
+
+TEST_F(FileUtilsTest, AtomicWriteReplacesContentAndLeavesNoTemporary) {
+    const std::string target = mDir.file("user.dat");
+    ASSERT_TRUE(files->writeFileAtomically(target, "first"));
+    std::string big(300 * 1024, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+    ASSERT_TRUE(files->writeFileAtomically(target, big));
+    EXPECT_EQ(files->readFile(target), big);
+    ASSERT_TRUE(files->writeFileAtomically(target, ""));
+    EXPECT_EQ(files->readFile(target), std::string());
+    EXPECT_EQ(namesIn(mDir.path()), std::set<std::string>{"user.dat"});
+}
+
+TEST_F(FileUtilsTest, NamesWithOddCharactersAreTakenLiterally) {
+    const std::vector<std::string> names = {
+        "with space.dat", "quote'\"s.dat", "$(touch pwned).dat", "semi;colon&amp.dat", "back`tick`.dat",
+        "new\nline.dat", "ショップ名.dat", "-leading-dash.dat", "*glob?.dat",
+    };
+    for (const auto& name : names) {
+        ASSERT_TRUE(files->writeFileAtomically(mDir.file(name), name)) << name;
+        EXPECT_EQ(files->readFile(mDir.file(name)), name);
+    }
+    EXPECT_EQ(namesIn(mDir.path()), std::set<std::string>(names.begin(), names.end()));
+    EXPECT_TRUE(files->removeFile(mDir.file("$(touch pwned).dat")));
+    EXPECT_FALSE(fs::exists(mDir.file("$(touch pwned).dat")));
+}
+
+TEST_F(FileUtilsTest, FailedWritesReportFalseAndLeaveTheTargetAlone) {
+    fs::create_directories(mDir.file("a-directory"));
+    writePlain(mDir.file("a-directory/inside"), "keep");
+    EXPECT_FALSE(files->writeFileAtomically(mDir.file("no/such/dir/file.dat"), "x"));
+    EXPECT_FALSE(files->writeFileAtomically(mDir.file("a-directory"), "x"));
+    EXPECT_FALSE(files->writeFileAtomically("", "x"));
+    EXPECT_FALSE(files->writeFileAtomically(mDir.path() + "/", "x"));
+    EXPECT_EQ(files->readFile(mDir.file("a-directory/inside")), "keep");
+    EXPECT_EQ(namesIn(mDir.path()), std::set<std::string>{"a-directory"});
+}
+
+TEST_F(FileUtilsTest, AWriteAbandonedBeforeTheRenameKeepsTheOldContent) {
+    const std::string target = mDir.file("shop.dat");
+    ASSERT_TRUE(files->writeFileAtomically(target, "old generation"));
+    std::string seenTemporary;
+    std::optional<std::string> temporaryContent;
+    files->setBeforeRenameHook([&](const std::string& temporary) {
+        seenTemporary = temporary;
+        temporaryContent = files->readFile(temporary);
+        return false;
+    });
+    EXPECT_FALSE(files->writeFileAtomically(target, "new generation"));
+    // The temporary sat next to the target and held the whole new text before it was dropped.
+    EXPECT_EQ(fs::path(seenTemporary).parent_path(), fs::path(mDir.path()));
+    EXPECT_EQ(temporaryContent, "new generation");
+    EXPECT_EQ(files->readFile(target), "old generation");
+    EXPECT_EQ(namesIn(mDir.path()), std::set<std::string>{"shop.dat"});
+
+    FileUtils::resetInstance();
+    EXPECT_TRUE(FileUtils::getInstance()->writeFileAtomically(target, "new generation"));
+    EXPECT_EQ(FileUtils::getInstance()->readFile(target), "new generation");
+}
+
+TEST_F(FileUtilsTest, ConcurrentWritersNeverMixTheirBytes) {
+    const std::string target = mDir.file("config.dat");
+    std::vector<std::string> versions;
+    for (char c = 'a'; c < 'a' + 6; ++c) versions.emplace_back(64 * 1024, c);
+    std::vector<std::thread> writers;
+    for (const auto& version : versions) {
+        writers.emplace_back([&, version] {
+            for (int i = 0; i < 15; ++i) EXPECT_TRUE(files->writeFileAtomically(target, version));
+        });
+    }
+    for (auto& writer : writers) writer.join();
+    auto content = files->readFile(target);
+    ASSERT_TRUE(content.has_value());
+    EXPECT_NE(std::find(versions.begin(), versions.end(), *content), versions.end());
+    EXPECT_EQ(namesIn(mDir.path()), std::set<std::string>{"config.dat"});
+}
+
+TEST_F(FileUtilsTest, RemoveFileRemovesFilesOnly) {
+    writePlain(mDir.file("x.dat"), "x");
+    fs::create_directories(mDir.file("empty-dir"));
+    EXPECT_TRUE(files->removeFile(mDir.file("x.dat")));
+    EXPECT_FALSE(files->removeFile(mDir.file("x.dat")));
+    EXPECT_FALSE(files->removeFile(mDir.file("empty-dir")));
+    EXPECT_TRUE(fs::is_directory(mDir.file("empty-dir")));
+}
+
+} // namespace
