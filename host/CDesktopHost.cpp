@@ -16,7 +16,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
-#include "engine/services/MessageBox.h"
 
 extern char** environ;
 
@@ -135,7 +134,7 @@ void CDesktopHost::sendMail(const std::string& address, const std::string& subje
 
 void CDesktopHost::shareMessageSimple(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) == 0) {
-        engine::showMessageBox("クリップボードにコピーしました。", "シェア");
+        std::printf("[share] copied to the clipboard\n");
     } else {
         std::printf("[share] %s\n", text.c_str());
     }
@@ -169,6 +168,10 @@ void CDesktopHost::update() {
 }
 
 void CDesktopHost::showNotification(const PendingNotification& notification) {
+    if (mNotifier) {
+        mNotifier(notification);
+        return;
+    }
     if (!programOnPath("notify-send") || !spawnDetached({"notify-send", "トロメリア", notification.text})) {
         std::printf("[notification %d] %s\n", notification.id, notification.text.c_str());
     }

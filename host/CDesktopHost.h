@@ -50,6 +50,8 @@ public:
     const std::vector<PendingNotification>& pendingNotifications() const { return mNotifications; }
     // What the back key does on the desktop: the window loop installs "leave the game".
     void setBackKeyAction(std::function<void()> action) { mBackKeyAction = std::move(action); }
+    // Shows a notice that fell due; by default the desktop's notification service, else stdout.
+    void setNotifier(std::function<void(const PendingNotification&)> notifier) { mNotifier = std::move(notifier); }
 
     // Builds "mailto:address?subject=...&body=..." with every reserved byte percent-encoded.
     static std::string mailtoUrl(const std::string& address, const std::string& subject, const std::string& body);
@@ -66,4 +68,5 @@ private:
     std::vector<int> mChildren;
     bool mAdShown = false;
     std::function<void()> mBackKeyAction;
+    std::function<void(const PendingNotification&)> mNotifier;
 };

@@ -1,0 +1,22 @@
+// The desktop executable's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CLaunchOptions {
+    bool headless = false;
+    // Game seconds to run before going to the background and exiting; none: run until closed.
+    std::optional<double> seconds;
+    std::string screenshotPath;
+    std::string dataDirectory;
+    // 0: the largest integer scale that fits the screen.
+    int scale = 0;
+    std::string serverUrl;
+
+    // Reads the arguments after the program name. On a bad command line returns nullopt and puts
+    // the reason in `error`.
+    static std::optional<CLaunchOptions> parse(const std::vector<std::string>& arguments, std::string& error);
+    static const char* usage();
+};

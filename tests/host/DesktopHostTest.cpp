@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "engine/base/Clock.h"
+#include "host/CDesktopHost.h"
+#include "host/CPlatformUtility.h"
+#include "host/CRecordingHost.h"
+
+namespace {
+
+TEST(DesktopHost, PercentEncodingKeepsOnlyUnreservedBytes) {
+    EXPECT_EQ(CDesktopHost::percentEncode("aZ09-._~"), "aZ09-._~");
+    EXPECT_EQ(CDesktopHost::percentEncode("a b&c=d?e+f%"), "a%20b%26c%3Dd%3Fe%2Bf%25");
+    EXPECT_EQ(CDesktopHost::percentEncode("トロ"), "%E3%83%88%E3%83%AD");
+}
+
+TEST(DesktopHost, MailLinkCannotGainFieldsFromItsParts) {
+    std::string url = CDesktopHost::mailtoUrl("help@example.com", "トロメリア", "id&cc=x@y.z");
+    EXPECT_EQ(url, "mailto:help%40example.com?subject=%E3%83%88%E3%83%AD%E3%83%A1%E3%83%AA%E3%82%A2"
+                   "&body=id%26cc%3Dx%40y.z");
+}
+
+TEST(DesktopHost, OnlyWebAndMailLinksOpen) {
+    EXPECT_TRUE(CDesktopHost::isOpenableUrl("https://example.com/app"));
+    EXPECT_TRUE(CDesktopHost::isOpenableUrl("http://example.com"));
+    EXPECT_TRUE(CDesktopHost::isOpenableUrl("mailto:a@b.c"));
+    EXPECT_FALSE(CDesktopHost::isOpenableUrl("file:///etc/passwd"));
+    EXPECT_FALSE(CDesktopHost::isOpenableUrl("--help"));
+    EXPECT_FALSE(CDesktopHost::isOpenableUrl(""));
+}
+
+TEST(DesktopHost, UuidsAreRandomVersionFour) {
+    CDesktopHost host;
+    const std::regex shape("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    std::set<std::string> seen;
+    for (int i = 0; i < 50; ++i) {
+        std::string uuid = host.createUUID();
+        EXPECT_TRUE(std::regex_match(uuid, shape)) << uuid;
+        seen.insert(uuid);
+    }
+    EXPECT_EQ(seen.size(), 50u);
+}
+
+TEST(DesktopHost, NotificationsFallDueOnTheEngineClockAndOneIdHoldsOne) {
+    engine::Clock::setFixed(1'000'000);
+    CDesktopHost host;
+    std::vector<int> shown;
+    host.setNotifier([&](const CDesktopHost::PendingNotification& n) { shown.push_back(n.id); });
+    host.setNotification("売り切れ", 60, "se_register.wav", 1);
+    host.setNotification("売り切れ!", 120, "se_register.wav", 1);
+    host.setNotification("スタミナ", 30, "se_heal.wav", 2);
+    ASSERT_EQ(host.pendingNotifications().size(), 2u);
+
+    engine::Clock::advance(59);
+    host.update();
+    EXPECT_EQ(shown, std::vector<int>{2});
+    engine::Clock::advance(61);
+    host.update();
+    EXPECT_EQ(shown, (std::vector<int>{2, 1}));
+    EXPECT_TRUE(host.pendingNotifications().empty());
+
+    host.setNotification("x", 10, "", 1);
+    host.removeAllNotifications();
+    engine::Clock::advance(100);
+    host.update();
+    EXPECT_EQ(shown.size(), 2u);
+    engine::Clock::useSystemClock();
+}
+
+TEST(PlatformUtility, SettingANotificationFirstRemovesTheSameId) {
+    auto recording = std::make_unique<CRecordingHost>();
+    CRecordingHost* host = recording.get();
+    CPlatformUtility::setHost(std::move(recording));
+    CPlatformUtility::setNotification("text", 5, "se_heal.wav", 2);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"removeNotification 2", "setNotification 2"}));
+    EXPECT_EQ(host->notifications.at(2).delaySeconds, 5);
+    CPlatformUtility::setHost(nullptr);
+}
+
+} // namespace

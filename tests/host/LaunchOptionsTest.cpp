@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "host/CLaunchOptions.h"
+
+namespace {
+
+std::optional<CLaunchOptions> parse(std::vector<std::string> args, std::string* errorOut = nullptr) {
+    std::string error;
+    auto options = CLaunchOptions::parse(args, error);
+    if (errorOut) *errorOut = error;
+    return options;
+}
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    auto options = parse({"--headless", "--seconds", "3", "--screenshot", "/tmp/a.png", "--data-dir", "/tmp/d",
+                          "--scale", "2", "--server", "http://127.0.0.1:8080"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->seconds, 3.0);
+    EXPECT_EQ(options->screenshotPath, "/tmp/a.png");
+    EXPECT_EQ(options->dataDirectory, "/tmp/d");
+    EXPECT_EQ(options->scale, 2);
+    EXPECT_EQ(options->serverUrl, "http://127.0.0.1:8080");
+}
+
+TEST(LaunchOptions, NothingGivenMeansAWindowUntilClosed) {
+    auto options = parse({});
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->headless);
+    EXPECT_FALSE(options->seconds);
+    EXPECT_EQ(options->scale, 0);
+}
+
+TEST(LaunchOptions, RefusesBadCommandLines) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds"},           {"--seconds", "-1"},     {"--seconds", "3x"},     {"--seconds", "nan"},
+        {"--scale", "0"},        {"--scale", "9"},        {"--scale", "two"},      {"--screenshot", "a.png"},
+        {"--server", "file:///etc/passwd"},               {"--frobnicate", "1"},   {"stray"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parse(args, &error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+} // namespace
