@@ -1,0 +1,14 @@
+// Told when a scroll view's content moved (by a drag, an animation or setContentOffset).
+#pragma once
+
+namespace engine {
+
+class ScrollView;
+
+class ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView*) {}
+};
+
+} // namespace engine
