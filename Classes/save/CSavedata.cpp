@@ -1,0 +1,81 @@
+#include "save/CSavedata.h"
+
+#include <array>
+#include <memory>
+
+#include "data/CDatabase.h"
+
+namespace {
+
+std::unique_ptr<CSavedata>& sharedSlot() {
+    static std::unique_ptr<CSavedata> owner;
+    return owner;
+}
+
+} // namespace
+
+CSavedata::CSavedata() { initialize(); }
+
+CSavedata::~CSavedata() { terminate(); }
+
+void CSavedata::initialize() {
+    terminate();
+    mpUser = CSavedataUser::create();
+    mpItem = CSavedataItem::create(DatabaseItem()->numData());
+    mpShop = CSavedataShop::create();
+    mpTime = CSavedataTime::create();
+    mpToday = CSavedataToday::create();
+    mpLog = CSavedataLog::create();
+    mpConfig = CSavedataConfig::create();
+}
+
+void CSavedata::terminate() {
+    mpUser = nullptr;
+    mpItem = nullptr;
+    mpShop = nullptr;
+    mpTime = nullptr;
+    mpToday = nullptr;
+    mpLog = nullptr;
+    mpConfig = nullptr;
+    mLoaded = false;
+}
+
+template <class Operation>
+bool CSavedata::forEachRecord(Operation operation) const {
+    const std::array<CSavedataBase*, 7> records = {mpUser.get(), mpItem.get(),  mpShop.get(), mpTime.get(),
+                                                   mpToday.get(), mpLog.get(), mpConfig.get()};
+    bool all = true;
+    for (CSavedataBase* record : records) {
+        // A record that was terminated counts as failed rather than being touched.
+        all = (record != nullptr && operation(*record)) && all;
+    }
+    return all;
+}
+
+bool CSavedata::doLoad() {
+    const bool all = forEachRecord([](CSavedataBase& record) { return record.doLoad(); });
+    // Marked even after a failure: the records that failed keep their defaults, and play goes on.
+    mLoaded = true;
+    return all;
+}
+
+bool CSavedata::doSave() {
+    if (!mLoaded) return false;
+    return forEachRecord([](CSavedataBase& record) { return record.doSave(); });
+}
+
+CSavedata* CSavedata::sharedSavedata() {
+    auto& owner = sharedSlot();
+    if (!owner) owner = std::make_unique<CSavedata>();
+    return owner.get();
+}
+
+void CSavedata::resetSharedSavedata() { sharedSlot().reset(); }
+
+CSavedataUser* SaveUser() { return CSavedata::sharedSavedata()->getUser(); }
+CSavedataItem* SaveItem() { return CSavedata::sharedSavedata()->getItem(); }
+CSavedataShop* SaveShop() { return CSavedata::sharedSavedata()->getShop(); }
+CSavedataTime* SaveTime() { return CSavedata::sharedSavedata()->getTime(); }
+CSavedataToday* SaveToday() { return CSavedata::sharedSavedata()->getToday(); }
+CSavedataLog* SaveLog() { return CSavedata::sharedSavedata()->getLog(); }
+CSavedataConfig* SaveConfig() { return CSavedata::sharedSavedata()->getConfig(); }

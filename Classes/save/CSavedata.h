@@ -1,0 +1,71 @@
+// The owner of the seven save records: creates them with their defaults, loads and saves them in
+// one fixed order, and refuses to save before the first load so that defaults can never overwrite
+// a stored game before it has been read.
+//
+// The game-rule object derives from this class and adds the rules that tie the records together.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "save/CSavedataConfig.h"
+#include "save/CSavedataItem.h"
+#include "save/CSavedataLog.h"
+#include "save/CSavedataShop.h"
+#include "save/CSavedataTime.h"
+#include "save/CSavedataToday.h"
+#include "save/CSavedataUser.h"
+
+class CSavedata {
+public:
+    CSavedata();
+    virtual ~CSavedata();
+    CSavedata(const CSavedata&) = delete;
+    CSavedata& operator=(const CSavedata&) = delete;
+
+    // Every record is tried even after one failed; true only when all succeeded.
+    virtual bool doSave();
+    virtual bool doLoad();
+
+    virtual CSavedataUser* getUser() const { return mpUser.get(); }
+    virtual CSavedataItem* getItem() const { return mpItem.get(); }
+    virtual CSavedataShop* getShop() const { return mpShop.get(); }
+    virtual CSavedataTime* getTime() const { return mpTime.get(); }
+    virtual CSavedataToday* getToday() const { return mpToday.get(); }
+    virtual CSavedataLog* getLog() const { return mpLog.get(); }
+    virtual CSavedataConfig* getConfig() const { return mpConfig.get(); }
+
+    // Drops the records and creates all seven again with their defaults; the item record has one
+    // unit per row of the item table.
+    void initialize();
+    // Drops the records; the getters return null until the next initialize().
+    void terminate();
+    bool isLoaded() const { return mLoaded; }
+
+    // The owner the free accessors below read, created on first use. Tests drop it with
+    // resetSharedSavedata() so that each one starts from a new game.
+    static CSavedata* sharedSavedata();
+    static void resetSharedSavedata();
+
+private:
+    // Calls the record operation on the seven records in the saving order, every one of them even
+    // after a failure, and tells whether all succeeded.
+    template <class Operation>
+    bool forEachRecord(Operation operation) const;
+
+    engine::RefPtr<CSavedataUser> mpUser;
+    engine::RefPtr<CSavedataItem> mpItem;
+    engine::RefPtr<CSavedataShop> mpShop;
+    engine::RefPtr<CSavedataTime> mpTime;
+    engine::RefPtr<CSavedataToday> mpToday;
+    engine::RefPtr<CSavedataLog> mpLog;
+    engine::RefPtr<CSavedataConfig> mpConfig;
+    bool mLoaded = false;
+};
+
+// The records of the shared owner; the first call creates it with every record at its defaults.
+CSavedataUser* SaveUser();
+CSavedataItem* SaveItem();
+CSavedataShop* SaveShop();
+CSavedataTime* SaveTime();
+CSavedataToday* SaveToday();
+CSavedataLog* SaveLog();
+CSavedataConfig* SaveConfig();

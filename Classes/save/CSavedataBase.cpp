@@ -1,0 +1,234 @@
+#include "save/CSavedataBase.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/UserDefault.h"
+#include "frame/CUtility.h"
+#include "save/CCompactJsonWriter.h"
+#include "save/SaveTextConversion.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+CSavedataBase::LoadErrorReporter& loadErrorReporter() {
+    static CSavedataBase::LoadErrorReporter reporter;
+    return reporter;
+}
+
+// The report codes the server understands.
+constexpr const char* kReportUnreadable = "1";
+constexpr const char* kReportEmpty = "2";
+
+// White space as the C locale knows it; written out so that no locale can widen it.
+bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// A save is one white-space-free token: anything after the first white space (a pretty-printed
+// text, say) is not part of it.
+std::string firstToken(std::string_view text) {
+    size_t begin = 0;
+    while (begin < text.size() && isWhiteSpace(text[begin])) ++begin;
+    size_t end = begin;
+    while (end < text.size() && !isWhiteSpace(text[end])) ++end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+Json parseWithoutThrowing(const std::string& text) { return Json::parse(text, nullptr, /*allow_exceptions=*/false); }
+
+const Json* member(const Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+void CSavedataBase::setLoadErrorReporter(LoadErrorReporter reporter) { loadErrorReporter() = std::move(reporter); }
+
+void CSavedataBase::reportLoadError(const char* code) {
+    if (loadErrorReporter()) loadErrorReporter()(code);
+}
+
+// --- writing ----------------------------------------------------------------------------------
+
+std::string CSavedataBase::makeSaveText() const {
+    Json object = Json::object();
+    _doSave(object);
+    return convertString2(replaceString(CCompactJsonWriter::write(object), " ", kSpaceMarker));
+}
+
+bool CSavedataBase::doSave() {
+    keepAsideUnreadable();
+    const std::string text = makeSaveText();
+    const bool fileWritten = doSave(getSaveFilePath().c_str(), text);
+    const bool preferenceWritten = doSavePreference(getFilename(), text);
+    return fileWritten && preferenceWritten;
+}
+
+void CSavedataBase::keepAsideUnreadable() {
+    if (!mPendingUnreadable) return;
+    // Kept for the next save when it fails, so the text is not lost with this one.
+    if (doSave((getSaveFilePath() + kUnreadableSuffix).c_str(), *mPendingUnreadable)) mPendingUnreadable.reset();
+}
+
+bool CSavedataBase::doSave(const char* path, const std::string& text) {
+    // Replaced as one step: a game stopped mid-write leaves the previous save, never a torn one.
+    return engine::FileUtils::getInstance()->writeFileAtomically(path, text);
+}
+
+bool CSavedataBase::doSavePreference(const char* key, const std::string& text) {
+    auto* settings = engine::UserDefault::getInstance();
+    settings->setStringForKey(key, text);
+    return settings->flush();
+}
+
+std::string CSavedataBase::getSaveFilePath() const {
+    return engine::FileUtils::getInstance()->getWritablePath() + getFilename();
+}
+
+// --- reading ----------------------------------------------------------------------------------
+
+bool CSavedataBase::parseTest(const std::string& text) { return !parseWithoutThrowing(text).is_discarded(); }
+
+bool CSavedataBase::doLoadFromRawStr(const std::string& raw) {
+    std::string chosen;
+    if (parseTest(raw)) {
+        chosen = raw;
+    } else {
+        chosen = convertString2(raw);
+        if (!parseTest(chosen)) chosen = convertString(raw);
+    }
+    const Json object = parseWithoutThrowing(replaceString(chosen, kSpaceMarker, " "));
+    // Only an object holds a record; any other JSON value is as unreadable as garbage.
+    if (!object.is_object()) {
+        reportLoadError(raw.empty() ? kReportEmpty : kReportUnreadable);
+        return false;
+    }
+    _doLoad(object);
+    return true;
+}
+
+CSavedataBase::nSource CSavedataBase::applyText(const std::string& raw, const std::string& source) {
+    if (doLoadFromRawStr(raw)) return nSource::kApplied;
+    if (!source.empty() && !mFirstUnreadable) mFirstUnreadable = source;
+    return nSource::kUnreadable;
+}
+
+CSavedataBase::nSource CSavedataBase::loadFile(const std::string& path) {
+    const std::optional<std::string> content = engine::FileUtils::getInstance()->readFile(path);
+    if (!content) return nSource::kMissing;
+    // The whole file is what is kept aside when it fails, not only its first token.
+    return applyText(firstToken(*content), *content);
+}
+
+bool CSavedataBase::doLoad(const char* path) { return loadFile(path) != nSource::kUnreadable; }
+
+bool CSavedataBase::doLoadPreference(const char* key) {
+    const std::string text = engine::UserDefault::getInstance()->getStringForKey(key);
+    return !text.empty() && applyText(text, text) == nSource::kApplied;
+}
+
+bool CSavedataBase::doLoad() {
+    mFirstUnreadable.reset();
+    nSource last = nSource::kMissing;
+    bool result = true;
+    if (doLoadPreference(getFilename())) {
+        last = nSource::kApplied;
+    } else {
+        const std::string path = getSaveFilePath();
+        last = loadFile(path);
+        if (last == nSource::kUnreadable) {
+            last = loadFile(path + kSecondFileSuffix);
+            result = last != nSource::kUnreadable;
+        }
+    }
+    if (last != nSource::kApplied && mFirstUnreadable) mPendingUnreadable = std::move(mFirstUnreadable);
+    mFirstUnreadable.reset();
+    return result;
+}
+
+// --- field codecs -----------------------------------------------------------------------------
+
+std::string CSavedataBase::indexedKey(const char* key, unsigned index) {
+    return std::string(key) + "_" + std::to_string(index);
+}
+
+void CSavedataBase::saveUint(Json& object, unsigned value, const char* key) { object[key] = static_cast<double>(value); }
+void CSavedataBase::saveBool(Json& object, bool value, const char* key) { object[key] = value; }
+void CSavedataBase::saveFloat(Json& object, float value, const char* key) { object[key] = static_cast<double>(value); }
+void CSavedataBase::saveDouble(Json& object, double value, const char* key) { object[key] = value; }
+void CSavedataBase::saveString(Json& object, const std::string& value, const char* key) { object[key] = value; }
+
+void CSavedataBase::loadUint(const Json& object, unsigned* field, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || !value->is_number()) return;
+    const double number = value->get<double>();
+    // Truncated towards zero; out of the 32-bit range the nearest end (a cast would be undefined).
+    if (!(number > 0)) {
+        *field = 0;
+    } else if (number >= static_cast<double>(std::numeric_limits<unsigned>::max())) {
+        *field = std::numeric_limits<unsigned>::max();
+    } else {
+        *field = static_cast<unsigned>(number);
+    }
+}
+
+void CSavedataBase::loadBool(const Json& object, bool* field, const char* key) {
+    const Json* value = member(object, key);
+    if (value != nullptr && value->is_boolean()) *field = value->get<bool>();
+}
+
+void CSavedataBase::loadFloat(const Json& object, float* field, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || !value->is_number()) return;
+    const double number = value->get<double>();
+    *field = std::isfinite(number) ? static_cast<float>(std::clamp<double>(number, -FLT_MAX, FLT_MAX))
+                                   : static_cast<float>(number);
+}
+
+void CSavedataBase::loadDouble(const Json& object, double* field, const char* key) {
+    const Json* value = member(object, key);
+    if (value != nullptr && value->is_number()) *field = value->get<double>();
+}
+
+void CSavedataBase::loadString(const Json& object, std::string* field, const char* key) {
+    const Json* value = member(object, key);
+    if (value != nullptr && value->is_string()) *field = value->get<std::string>();
+}
+
+void CSavedataBase::saveUintIndex(Json& object, unsigned value, const char* key, unsigned index) {
+    saveUint(object, value, indexedKey(key, index).c_str());
+}
+void CSavedataBase::saveBoolIndex(Json& object, bool value, const char* key, unsigned index) {
+    saveBool(object, value, indexedKey(key, index).c_str());
+}
+void CSavedataBase::saveFloatIndex(Json& object, float value, const char* key, unsigned index) {
+    saveFloat(object, value, indexedKey(key, index).c_str());
+}
+void CSavedataBase::saveDoubleIndex(Json& object, double value, const char* key, unsigned index) {
+    saveDouble(object, value, indexedKey(key, index).c_str());
+}
+void CSavedataBase::saveStringIndex(Json& object, const std::string& value, const char* key, unsigned index) {
+    saveString(object, value, indexedKey(key, index).c_str());
+}
+void CSavedataBase::loadUintIndex(const Json& object, unsigned* field, const char* key, unsigned index) {
+    loadUint(object, field, indexedKey(key, index).c_str());
+}
+void CSavedataBase::loadBoolIndex(const Json& object, bool* field, const char* key, unsigned index) {
+    loadBool(object, field, indexedKey(key, index).c_str());
+}
+void CSavedataBase::loadFloatIndex(const Json& object, float* field, const char* key, unsigned index) {
+    loadFloat(object, field, indexedKey(key, index).c_str());
+}
+void CSavedataBase::loadDoubleIndex(const Json& object, double* field, const char* key, unsigned index) {
+    loadDouble(object, field, indexedKey(key, index).c_str());
+}
+void CSavedataBase::loadStringIndex(const Json& object, std::string* field, const char* key, unsigned index) {
+    loadString(object, field, indexedKey(key, index).c_str());
+}
