@@ -1,0 +1,26 @@
+#include "data/CQuestData.h"
+
+#include <sstream>
+
+CQuestData* CQuestData::create() { return static_cast<CQuestData*>((new CQuestData())->autorelease()); }
+
+CQuestData* CQuestData::createWithFields(const CCSVReader::Fields& fields) {
+    CQuestData* row = create();
+    row->id = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 0));
+    row->name = CCSVReader::fieldAt(fields, 1);
+    row->cost = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 2));
+    row->hp = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 3));
+    row->attack = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 4));
+    return row;
+}
+
+CQuestData::CQuestData(const CQuestData& other)
+    : engine::Ref(), id(other.id), name(other.name), cost(other.cost), hp(other.hp), attack(other.attack) {}
+
+CQuestData* CQuestData::copy() const { return static_cast<CQuestData*>((new CQuestData(*this))->autorelease()); }
+
+std::string CQuestData::description() const {
+    std::ostringstream out;
+    out << "ID: " << id << "\nName: " << name << "\nCost: " << cost << "\nHp: " << hp << "\nAtk: " << attack << "\n";
+    return out.str();
+}

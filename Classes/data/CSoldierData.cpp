@@ -1,0 +1,33 @@
+#include "data/CSoldierData.h"
+
+#include <sstream>
+
+CSoldierData* CSoldierData::create() { return static_cast<CSoldierData*>((new CSoldierData())->autorelease()); }
+
+CSoldierData* CSoldierData::createWithFields(const CCSVReader::Fields& fields) {
+    CSoldierData* row = create();
+    row->id = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 0));
+    row->name = CCSVReader::fieldAt(fields, 1);
+    row->charaNo = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 2));
+    row->hp = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 3));
+    row->attack = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 4));
+    row->cost = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 5));
+    row->level = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 6));
+    row->text = CCSVReader::fieldAt(fields, 7);
+    return row;
+}
+
+CSoldierData::CSoldierData(const CSoldierData& other)
+    : engine::Ref(), id(other.id), name(other.name), charaNo(other.charaNo), hp(other.hp), attack(other.attack),
+      cost(other.cost), level(other.level), text(other.text) {}
+
+CSoldierData* CSoldierData::copy() const {
+    return static_cast<CSoldierData*>((new CSoldierData(*this))->autorelease());
+}
+
+std::string CSoldierData::description() const {
+    std::ostringstream out;
+    out << "ID: " << id << "\nName: " << name << "\nChara: " << charaNo << "\nHp: " << hp << "\nAtk: " << attack
+        << "\nCost: " << cost << "\nLv: " << level << "\nText: " << text << "\n";
+    return out.str();
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/BuiltinTableText.h"
+#include "data/CCSVReader.h"
+#include "data/CDatabaseChara.h"
+#include "data/CDatabaseItem.h"
+#include "data/CDatabaseQuest.h"
+#include "data/CDatabaseSoldier.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "frame/CUtility.h"
+
+namespace {
+
+struct TableShape {
+    std::string filename;
+    std::string title;
+    size_t fields;
+    size_t rows;
+};
+
+const std::vector<TableShape> kShapes = {
+    {"item_list.csv", "アイテムリスト", 15, 48},
+    {"character_list.csv", "キャラリスト", 4, 46},
+    {"quest_list.csv", "クエストリスト", 5, 6},
+    {"soldier_list.csv", "傭兵リスト", 9, 8},
+};
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST(BuiltinTables, CompiledTextIsTheInstalledAndTheSourceFile) {
+    for (const TableShape& shape : kShapes) {
+        std::string builtin(builtinTableText(shape.filename));
+        ASSERT_FALSE(builtin.empty()) << shape.filename;
+        EXPECT_EQ(builtin, readWhole(std::string(TROMELIA_BINARY_DIR) + "/Resources/" + shape.filename));
+        EXPECT_EQ(builtin, readWhole(std::string(TROMELIA_SOURCE_DIR) + "/assets/data/" + shape.filename));
+    }
+    EXPECT_TRUE(builtinTableText("invalid.csv").empty());
+}
+
+TEST(BuiltinTables, EveryLineHasTheTablesFieldCountAndEndsInALineFeed) {
+    for (const TableShape& shape : kShapes) {
+        std::string text(builtinTableText(shape.filename));
+        EXPECT_EQ(text.back(), '\n') << shape.filename;
+        EXPECT_EQ(text.find('\r'), std::string::npos) << shape.filename;
+        EXPECT_EQ(text.find('"'), std::string::npos) << shape.filename;
+        std::vector<CCSVReader::Fields> lines = CCSVReader::getLines(text, "\n");
+        ASSERT_EQ(lines.size(), 3 + shape.rows + 1) << shape.filename;
+        EXPECT_EQ(lines[0][0], shape.title);
+        EXPECT_EQ(lines[1], CCSVReader::Fields(shape.fields, ""));
+        EXPECT_EQ(lines[2][0], "ID");
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].size(), shape.fields) << shape.filename << " line " << i;
+            if (i >= 3) {
+                EXPECT_EQ(lines[i][0], std::to_string(i - 2)) << shape.filename;
+            }
+        }
+    }
+}
+
+TEST(BuiltinTables, ItemDescriptionsAreOneShortSentenceAndTheLastColumnIsPricePerCount) {
+    std::vector<CCSVReader::Fields> lines = CCSVReader::getLines(std::string(builtinTableText("item_list.csv")), "\n");
+    std::set<std::string> seen;
+    for (size_t i = 3; i + 1 < lines.size(); ++i) {
+        const CCSVReader::Fields& row = lines[i];
+        int length = utfLength(row[13].c_str());
+        EXPECT_GE(length, 10) << row[13];
+        EXPECT_LE(length, 29) << row[13];
+        EXPECT_TRUE(seen.insert(row[13]).second) << "repeated: " << row[13];
+        double perCount = std::stod(row[14]);
+        double expected = static_cast<double>(CCSVReader::toUnsigned(row[5])) / CCSVReader::toUnsigned(row[6]);
+        EXPECT_NEAR(perCount, expected, 1e-9) << row[1];
+    }
+    EXPECT_EQ(lines[3][13], "HPが少し回復しますが、お嬢様には関係ありませんな。");
+}
+
+// The tables read the installed resource files; a missing file falls back to the built-in text.
+class TableSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mDirectory = std::filesystem::temp_directory_path() /
+                     ("table_source_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(mDirectory);
+        engine::FileUtils::getInstance()->setSearchPaths({mDirectory.string()});
+        engine::Log::setErrorSink([this](const std::string& line) { mErrors.push_back(line); });
+    }
+    void TearDown() override {
+        engine::Log::resetErrorSink();
+        engine::FileUtils::resetInstance();
+        std::filesystem::remove_all(mDirectory);
+    }
+
+    engine::AutoreleasePool mPool;
+    std::filesystem::path mDirectory;
+    std::vector<std::string> mErrors;
+};
+
+TEST_F(TableSourceTest, AMissingResourceFallsBackToTheBuiltInTextWithOneErrorLine) {
+    CDatabaseItem items;
+    EXPECT_EQ(items.numData(), 48u);
+    ASSERT_NE(items.dataWithID(1), nullptr);
+    EXPECT_EQ(items.dataWithID(1)->name, "薬草");
+    ASSERT_EQ(mErrors.size(), 1u);
+    EXPECT_NE(mErrors[0].find("item_list.csv"), std::string::npos) << mErrors[0];
+}
+
+TEST_F(TableSourceTest, EveryTableFallsBack) {
+    EXPECT_EQ(CDatabaseChara().numData(), 46u);
+    EXPECT_EQ(CDatabaseQuest().numData(), 6u);
+    EXPECT_EQ(CDatabaseSoldier().numData(), 8u);
+    EXPECT_EQ(mErrors.size(), 3u);
+}
+
+TEST_F(TableSourceTest, AnInstalledResourceReplacesTheBuiltInText) {
+    std::ofstream(mDirectory / "quest_list.csv", std::ios::binary) << "t,,,,\n,,,,\nID,a,b,c,d\n1,試しの庭,1,2,3\n";
+    CDatabaseQuest quests;
+    ASSERT_EQ(quests.numData(), 1u);
+    EXPECT_EQ(quests.dataWithID(1)->name, "試しの庭");
+    EXPECT_TRUE(mErrors.empty());
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/CDatabase.h"
+#include "engine/base/AutoreleasePool.h"
+
+namespace {
+
+template <class Rows>
+std::vector<unsigned> idsOf(const Rows& rows) {
+    std::vector<unsigned> ids;
+    for (const auto& row : rows) ids.push_back(row->id);
+    return ids;
+}
+
+std::vector<unsigned> range(unsigned first, unsigned last) {
+    std::vector<unsigned> ids;
+    for (unsigned id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
+class TableQueriesTest : public ::testing::Test {
+protected:
+    void TearDown() override { CDatabase::resetSharedInstance(); }
+    engine::AutoreleasePool mPool;
+};
+
+TEST_F(TableQueriesTest, TablesHoldTheirRowsInIdOrder) {
+    EXPECT_EQ(idsOf(DatabaseItem()->allData()), range(1, 48));
+    EXPECT_EQ(idsOf(DatabaseChara()->allData()), range(1, 46));
+    EXPECT_EQ(idsOf(DatabaseQuest()->allData()), range(1, 6));
+    EXPECT_EQ(idsOf(DatabaseSoldier()->allData()), range(1, 8));
+}
+
+TEST_F(TableQueriesTest, RowsCarryTheirColumns) {
+    CItemData* item = DatabaseItem()->dataWithID(23);
+    EXPECT_EQ(item->name, "鎖かたびら");
+    EXPECT_EQ(item->rank, 3u);
+    EXPECT_EQ(item->category1, "戦士");
+    EXPECT_EQ(item->category2, "");
+    EXPECT_EQ(item->price, 650u);
+    EXPECT_EQ(item->count, 12u);
+    EXPECT_EQ(item->bonusType, 6u);
+    EXPECT_EQ(item->bonusNorm, 10u);
+    EXPECT_EQ(item->bonusValue, 5u);
+    EXPECT_EQ(item->image, "item_067");
+    EXPECT_EQ(item->quest, 3u);
+    EXPECT_EQ(item->weight, 20u);
+
+    CCharaData* chara = DatabaseChara()->dataWithID(45);
+    EXPECT_EQ(chara->charaNo, 41u);
+    EXPECT_EQ(chara->category, "ロイヤル");
+
+    CQuestData* quest = DatabaseQuest()->dataWithID(6);
+    EXPECT_EQ(quest->name, "マドレーヌ城");
+    EXPECT_EQ(quest->cost, 20u);
+    EXPECT_EQ(quest->hp, 9999u);
+    EXPECT_EQ(quest->attack, 200u);
+
+    CSoldierData* soldier = DatabaseSoldier()->dataWithID(8);
+    EXPECT_EQ(soldier->name, "地方勇者");
+    EXPECT_EQ(soldier->charaNo, 1u);
+    EXPECT_EQ(soldier->hp, 512u);
+    EXPECT_EQ(soldier->attack, 100u);
+    EXPECT_EQ(soldier->cost, 600u);
+    EXPECT_EQ(soldier->level, 40u);
+    EXPECT_EQ(soldier->text, "セーブしに戻った！");
+}
+
+TEST_F(TableQueriesTest, ItemsOfADungeon) {
+    for (unsigned quest = 1; quest <= 6; ++quest) {
+        EXPECT_EQ(idsOf(DatabaseItem()->dataWithQuest(quest)), range(quest * 8 - 7, quest * 8)) << quest;
+    }
+    EXPECT_TRUE(DatabaseItem()->dataWithQuest(0).empty());
+    EXPECT_TRUE(DatabaseItem()->dataWithQuest(7).empty());
+}
+
+TEST_F(TableQueriesTest, VisitorsOfTwoCategories) {
+    struct Case {
+        std::string a, b;
+        std::vector<unsigned> ids;
+    };
+    for (const Case& c : {
+             Case{"戦士", "", {1, 2, 3, 4, 5, 20, 42, 43, 44}},
+             Case{"", "戦士", {1, 2, 3, 4, 5, 20, 42, 43, 44}},
+             Case{"魔法使い", "製造業", {6, 7, 11, 13, 15, 16, 17, 18, 33, 34}},
+             Case{"ロイヤル", "ロイヤル", {45, 46}},
+             Case{"", "", {}},
+             Case{"勇者", "", {}},
+         }) {
+        EXPECT_EQ(idsOf(DatabaseChara()->dataWithCategory(c.a, c.b)), c.ids) << c.a << "/" << c.b;
+    }
+}
+
+TEST_F(TableQueriesTest, DungeonsOpenAtAStoryProgress) {
+    struct Case {
+        unsigned progress;
+        std::vector<unsigned> ids;
+    };
+    for (const Case& c : {Case{0, {}}, Case{1, {1}}, Case{3, {1, 2, 3}}, Case{6, range(1, 6)}, Case{7, range(1, 6)},
+                          Case{1000, range(1, 6)}}) {
+        EXPECT_EQ(idsOf(DatabaseQuest()->dataWithStoryProgress(c.progress)), c.ids) << c.progress;
+    }
+}
+
+TEST_F(TableQueriesTest, MercenariesUnlockedPlusTheNextLockedOne) {
+    struct Case {
+        unsigned level;
+        std::vector<unsigned> ids;
+    };
+    for (const Case& c : {Case{0, {1, 2}}, Case{1, {1, 2, 3}}, Case{4, {1, 2, 3}}, Case{5, {1, 2, 3, 4}},
+                          Case{39, range(1, 8)}, Case{40, range(1, 8)}, Case{1000, range(1, 8)}}) {
+        EXPECT_EQ(idsOf(DatabaseSoldier()->dataWithGrowLevel(c.level)), c.ids) << c.level;
+    }
+}
+
+TEST_F(TableQueriesTest, QueriesShareTheTablesOwnRows) {
+    const auto& items = DatabaseItem()->allData();
+    EXPECT_EQ(DatabaseItem()->dataWithQuest(2)[0].get(), items[8].get());
+    EXPECT_EQ(DatabaseChara()->dataWithCategory("ロイヤル", "")[1].get(), DatabaseChara()->allData()[45].get());
+    EXPECT_EQ(DatabaseQuest()->dataWithStoryProgress(1)[0].get(), DatabaseQuest()->allData()[0].get());
+    EXPECT_EQ(DatabaseSoldier()->dataWithGrowLevel(0)[1].get(), DatabaseSoldier()->allData()[1].get());
+}
+
+TEST_F(TableQueriesTest, AccessorsReachTheSharedTablesAndResetReloadsThem) {
+    CDatabase* database = CDatabase::sharedInstance();
+    EXPECT_EQ(DatabaseItem(), database->getItem());
+    EXPECT_EQ(DatabaseChara(), database->getChara());
+    EXPECT_EQ(DatabaseQuest(), database->getQuest());
+    EXPECT_EQ(DatabaseSoldier(), database->getSoldier());
+    EXPECT_EQ(DatabaseGameParameter(), database->getGameParameter());
+    EXPECT_NE(database->getGameParameter(), nullptr);
+
+    CDatabase::resetSharedInstance();
+    EXPECT_EQ(DatabaseItem()->numData(), 48u);
+}
+
+} // namespace
