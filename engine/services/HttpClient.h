@@ -2,8 +2,14 @@
 // delivered on the main thread inside a frame (through Scheduler::performInMainThread), never from
 // the worker. Every request has a connect and a total timeout, so a hung server ends as a failure
 // instead of keeping a request in flight for ever. TLS certificates and host names are verified.
+//
+// Requests run one after another in the order posted, so completions arrive in that order. Only
+// http and https are spoken and redirects are not followed (a 3xx reply is a failure): a redirect
+// could otherwise send the form body, which carries the player's id, somewhere else. A reply body
+// larger than kMaxResponseBytes is a failure. The request body is never logged.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,11 +34,17 @@ struct HttpRequest {
 class HttpClient final {
 public:
     static HttpClient* getInstance();
-    // Waits for the worker to finish its current transfer, drops queued requests. Tests only.
+    // Cuts the current transfer short and joins the worker; queued requests and completions not yet
+    // delivered are dropped, so nothing from before the reset reaches a callback. Tests only.
     static void resetInstance();
 
+    static constexpr size_t kMaxResponseBytes = 1024 * 1024;
+
+    // Call on the main thread. onComplete runs there too, inside a later Director::step.
     void post(HttpRequest request);
 
+    // For requests posted from now on. Values below one second are raised to one: a zero would mean
+    // "no limit" to the transfer library and let a hung server hold the queue for ever.
     void setTimeouts(long connectSeconds, long totalSeconds);
     long getConnectTimeout() const { return mConnectTimeout; }
     long getTotalTimeout() const { return mTotalTimeout; }
@@ -41,8 +53,9 @@ public:
 
 private:
     HttpClient();
+    void ensureDelivery();
     struct Worker;
-    std::unique_ptr<Worker> mWorker;
+    std::shared_ptr<Worker> mWorker;
     long mConnectTimeout = 10;
     long mTotalTimeout = 30;
 };

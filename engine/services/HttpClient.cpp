@@ -1,0 +1,153 @@
+#include "engine/services/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/services/HttpTransfer.h"
+
+namespace engine {
+
+namespace {
+
+// Each client gets its own scheduler key, so a reset client's leftover entry never stands in for
+// (or removes) the entry of its successor.
+std::string nextDeliveryKey() {
+    static std::atomic<unsigned> serial{0};
+    return "engine.HttpClient.delivery." + std::to_string(++serial);
+}
+
+std::unique_ptr<HttpClient>& instanceSlot() {
+    static std::unique_ptr<HttpClient> instance;
+    return instance;
+}
+
+struct Job {
+    HttpRequest request;
+    HttpTransfer::Limits limits;
+};
+
+struct Completion {
+    std::function<void(const HttpResponse&)> onComplete;
+    HttpResponse response;
+};
+
+} // namespace
+
+// What the worker thread and the main thread share. The frame's delivery callback holds it too, so
+// it outlives a client that is reset while the director still has that callback registered.
+struct HttpClient::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    std::vector<Completion> finished;
+    // Posted and not yet handed to the main thread: queued, in transfer, or finished.
+    size_t outstanding = 0;
+    bool closed = false;
+    std::atomic<bool> cancel{false};
+    std::thread thread;
+    // The scheduler entry that hands finished transfers to their callbacks, once per frame.
+    const std::string deliveryKey = nextDeliveryKey();
+
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return closed || !queue.empty(); });
+            if (closed) return;
+            Job job = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            HttpResponse response = HttpTransfer::post(job.request.url, job.request.body, job.limits, cancel);
+            response.tag = job.request.tag;
+            lock.lock();
+            if (closed) return;
+            finished.push_back({std::move(job.request.onComplete), std::move(response)});
+        }
+    }
+
+    // Main thread, inside a frame.
+    void deliver() {
+        std::vector<Completion> ready;
+        {
+            std::lock_guard lock(mutex);
+            if (closed) return;
+            ready.swap(finished);
+            outstanding -= ready.size();
+        }
+        for (const auto& completion : ready) {
+            if (completion.onComplete) completion.onComplete(completion.response);
+        }
+    }
+
+    bool idle() {
+        std::lock_guard lock(mutex);
+        return closed || outstanding == 0;
+    }
+};
+
+HttpClient::HttpClient() : mWorker(std::make_shared<Worker>()) {
+    // Not thread-safe in the library: done here, on the main thread, before any transfer exists.
+    static std::once_flag curlReady;
+    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    mWorker->thread = std::thread([worker = mWorker.get()] { worker->run(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(mWorker->mutex);
+        mWorker->closed = true;
+        mWorker->queue.clear();
+        mWorker->finished.clear();
+    }
+    mWorker->cancel = true;
+    mWorker->wake.notify_all();
+    mWorker->thread.join();
+}
+
+HttpClient* HttpClient::getInstance() {
+    auto& instance = instanceSlot();
+    if (!instance) instance.reset(new HttpClient());
+    return instance.get();
+}
+
+void HttpClient::resetInstance() { instanceSlot().reset(); }
+
+void HttpClient::setTimeouts(long connectSeconds, long totalSeconds) {
+    mConnectTimeout = std::max(1L, connectSeconds);
+    mTotalTimeout = std::max(1L, totalSeconds);
+}
+
+void HttpClient::post(HttpRequest request) {
+    {
+        std::lock_guard lock(mWorker->mutex);
+        mWorker->queue.push_back({std::move(request), {mConnectTimeout, mTotalTimeout, kMaxResponseBytes}});
+        ++mWorker->outstanding;
+    }
+    mWorker->wake.notify_one();
+    ensureDelivery();
+}
+
+// The worker never touches the director: it may be replaced between frames (tests reset it), and a
+// pointer taken on the worker thread could outlive it. The main thread registers a per-frame
+// delivery instead, which removes itself once nothing is outstanding and is registered again by the
+// next post.
+void HttpClient::ensureDelivery() {
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (scheduler->isScheduled(nullptr, mWorker->deliveryKey)) return;
+    auto deliverFinished = [worker = mWorker](float) {
+        worker->deliver();
+        // Checked after the callbacks: one of them may have posted the next request.
+        if (worker->idle()) Director::getInstance()->getScheduler()->unschedule(nullptr, worker->deliveryKey);
+    };
+    scheduler->schedule(nullptr, mWorker->deliveryKey, deliverFinished, 0, -1, 0);
+}
+
+} // namespace engine
