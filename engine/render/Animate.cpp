@@ -1,0 +1,60 @@
+#include "engine/render/Animate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Animation.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+namespace {
+// Elapsed / duration lands a hair below a frame boundary now and then; this keeps the frame that
+// the clock says is due.
+constexpr float kBoundarySlack = 1e-4f;
+} // namespace
+
+Animate::Animate(Animation* animation) : mAnimation(animation) {
+    initWithDuration(animation->getDuration() * static_cast<float>(animation->getLoops()));
+}
+
+Animate* Animate::create(Animation* animation) {
+    if (!animation) return nullptr;
+    auto* animate = new Animate(animation);
+    animate->autorelease();
+    return animate;
+}
+
+Action* Animate::clone() const { return create(mAnimation.get()); }
+
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    mSprite = dynamic_cast<Sprite*>(target);
+    mOriginalFrame = mSprite ? mSprite->getSpriteFrame() : nullptr;
+    mShowing = false;
+}
+
+void Animate::update(float t) {
+    const auto& frames = mAnimation->getFrames();
+    if (!mSprite || frames.empty()) return;
+    size_t passes = mAnimation->getLoops();
+    size_t total = frames.size() * passes;
+    float position = std::max(0.0f, t) * static_cast<float>(total) + kBoundarySlack;
+    size_t index = std::min(static_cast<size_t>(position), total - 1) % frames.size();
+    if (mShowing && index == mShownIndex) return;
+    mSprite->setSpriteFrame(frames[index].get());
+    mShownIndex = index;
+    mShowing = true;
+}
+
+void Animate::stop() {
+    if (mSprite && mAnimation->getRestoreOriginalFrame() && mOriginalFrame) {
+        mSprite->setSpriteFrame(mOriginalFrame.get());
+    }
+    mSprite = nullptr;
+    mOriginalFrame = nullptr;
+    ActionInterval::stop();
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/FontCache.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<FontCache>& instance() {
+    static std::unique_ptr<FontCache> cache;
+    return cache;
+}
+
+constexpr const char* kRegularName = "rounded-mplus-1m-regular.ttf";
+constexpr const char* kBoldName = "rounded-mplus-1m-bold.ttf";
+constexpr const char* kSystemFontDir = "/usr/share/fonts/opentype/mplus/";
+// Best first: M+ 1 is proportional with full kana and kanji; M+ 2 has the same coverage.
+const std::vector<std::string> kRegularFiles{"Mplus1-Regular.otf", "Mplus2-Regular.otf"};
+const std::vector<std::string> kBoldFiles{"Mplus1-Bold.otf", "Mplus2-Bold.otf"};
+
+// The texts are Japanese: a font without hiragana, katakana and kanji would draw empty boxes.
+bool coversJapanese(const std::string& path) {
+    TTF_Font* font = TTF_OpenFont(path.c_str(), 12);
+    if (!font) return false;
+    bool covered = TTF_GlyphIsProvided32(font, 0x3042) && TTF_GlyphIsProvided32(font, 0x30A2) &&
+                   TTF_GlyphIsProvided32(font, 0x6F22);
+    TTF_CloseFont(font);
+    return covered;
+}
+
+std::string firstCovering(const std::vector<std::string>& files) {
+    for (const auto& file : files) {
+        std::string path = kSystemFontDir + file;
+        if (FileUtils::getInstance()->isFileExist(path) && coversJapanese(path)) return path;
+    }
+    return "";
+}
+
+} // namespace
+
+FontCache* FontCache::getInstance() {
+    if (!instance()) instance().reset(new FontCache());
+    return instance().get();
+}
+
+void FontCache::resetInstance() { instance().reset(); }
+
+FontCache::FontCache() { mReady = TTF_Init() == 0; }
+
+FontCache::~FontCache() {
+    for (auto& entry : mFonts) {
+        if (entry.second) TTF_CloseFont(entry.second);
+    }
+    if (mReady) TTF_Quit();
+}
+
+std::string FontCache::resolve(const std::string& fontName) const {
+    std::string resource = FileUtils::getInstance()->fullPathForFilename(fontName);
+    if (!resource.empty()) return resource;
+    if (fontName == kBoldName) {
+        std::string bold = firstCovering(kBoldFiles);
+        if (!bold.empty()) return bold;
+    }
+    return firstCovering(kRegularFiles);
+}
+
+std::string FontCache::pathFor(const std::string& fontName) {
+    auto found = mPaths.find(fontName);
+    if (found == mPaths.end()) found = mPaths.emplace(fontName, resolve(fontName)).first;
+    return found->second;
+}
+
+TTF_Font* FontCache::fontFor(const std::string& fontName, int pixelSize) {
+    if (!mReady || pixelSize <= 0) return nullptr;
+    std::string path = pathFor(fontName);
+    if (path.empty()) return nullptr;
+    auto key = std::make_pair(path, pixelSize);
+    auto found = mFonts.find(key);
+    if (found != mFonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font && fontName != kRegularName) {
+        // An unreadable file: the name stands for the regular font from now on.
+        std::string fallback = pathFor(kRegularName);
+        if (!fallback.empty() && fallback != path) {
+            mPaths[fontName] = fallback;
+            return fontFor(fontName, pixelSize);
+        }
+    }
+    // A font that cannot be opened is remembered as null so it is not tried every frame.
+    mFonts.emplace(key, font);
+    return font;
+}
+
+} // namespace engine

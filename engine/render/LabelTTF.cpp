@@ -1,0 +1,152 @@
+#include "engine/render/LabelTTF.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/FontCache.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kDefaultFont = "rounded-mplus-1m-regular.ttf";
+constexpr float kDefaultFontSize = 12;
+
+int pixelSize(float points, float scale) { return std::max(1, static_cast<int>(std::lround(points * scale))); }
+
+int textHeight(TTF_Font* font, size_t lines) {
+    if (lines == 0) return 0;
+    return TTF_FontLineSkip(font) * static_cast<int>(lines - 1) + TTF_FontHeight(font);
+}
+
+} // namespace
+
+LabelTTF::LabelTTF(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
+                   TextHAlignment hAlignment, TextVAlignment vAlignment)
+    : mText(text), mFontName(fontName), mFontSize(fontSize), mDimensions(dimensions), mHAlignment(hAlignment),
+      mVAlignment(vAlignment) {
+    setAnchorPoint({0.5f, 0.5f});
+    relayout();
+}
+
+LabelTTF* LabelTTF::create() { return create("", kDefaultFont, kDefaultFontSize); }
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return create(text, fontName, fontSize, Size(), TextHAlignment::kCenter);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    return createAutoreleased<LabelTTF>(text, fontName, fontSize, dimensions, hAlignment, vAlignment);
+}
+
+void LabelTTF::setString(const std::string& text) {
+    if (text == mText) return;
+    mText = text;
+    relayout();
+}
+
+void LabelTTF::setFontName(const std::string& fontName) {
+    if (fontName == mFontName) return;
+    mFontName = fontName;
+    relayout();
+}
+
+void LabelTTF::setFontSize(float fontSize) {
+    if (fontSize == mFontSize) return;
+    mFontSize = fontSize;
+    relayout();
+}
+
+void LabelTTF::setDimensions(const Size& dimensions) {
+    if (dimensions == mDimensions) return;
+    mDimensions = dimensions;
+    relayout();
+}
+
+void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
+    if (alignment == mHAlignment) return;
+    mHAlignment = alignment;
+    mRasterScale = 0;
+}
+
+void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
+    if (alignment == mVAlignment) return;
+    mVAlignment = alignment;
+    mRasterScale = 0;
+}
+
+void LabelTTF::relayout() {
+    mRasterScale = 0;
+    mTexture = nullptr;
+    TTF_Font* font = FontCache::getInstance()->fontFor(mFontName, pixelSize(mFontSize, 1));
+    // The breaks are decided once, at one pixel per point, so the text reads the same at every scale.
+    mLines = mText.empty() ? std::vector<std::string>() : TextLayout::breakLines(font, mText, static_cast<int>(mDimensions.width));
+    Size measured;
+    if (font && !mLines.empty()) {
+        int widest = 0;
+        for (const auto& line : mLines) widest = std::max(widest, TextLayout::lineWidth(font, line));
+        measured = {static_cast<float>(widest), static_cast<float>(textHeight(font, mLines.size()))};
+    }
+    setContentSize({mDimensions.width > 0 ? mDimensions.width : measured.width,
+                    mDimensions.height > 0 ? mDimensions.height : measured.height});
+}
+
+void LabelTTF::rasterize(float scale) {
+    mRasterScale = scale;
+    mTexture = nullptr;
+    TTF_Font* font = FontCache::getInstance()->fontFor(mFontName, pixelSize(mFontSize, scale));
+    if (!font || mLines.empty()) return;
+
+    std::vector<int> widths;
+    int widest = 0;
+    for (const auto& line : mLines) {
+        widths.push_back(TextLayout::lineWidth(font, line));
+        widest = std::max(widest, widths.back());
+    }
+    int textHigh = textHeight(font, mLines.size());
+    int wide = mDimensions.width > 0 ? static_cast<int>(std::ceil(mDimensions.width * scale)) : widest;
+    int high = mDimensions.height > 0 ? static_cast<int>(std::ceil(mDimensions.height * scale)) : textHigh;
+    if (wide <= 0 || high <= 0) return;
+
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, wide, high, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!canvas) return;
+    int top = 0;
+    if (mDimensions.height > 0 && mVAlignment == TextVAlignment::kCenter) top = (high - textHigh) / 2;
+    if (mDimensions.height > 0 && mVAlignment == TextVAlignment::kBottom) top = high - textHigh;
+    for (size_t i = 0; i < mLines.size(); ++i) {
+        if (mLines[i].empty()) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, mLines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (!line) continue;
+        int x = 0;
+        if (mHAlignment == TextHAlignment::kCenter) x = (wide - widths[i]) / 2;
+        if (mHAlignment == TextHAlignment::kRight) x = wide - widths[i];
+        SDL_Rect place{x, top + static_cast<int>(i) * TTF_FontLineSkip(font), line->w, line->h};
+        // Copied, not blended: the canvas is transparent and blending would darken the glyph edges.
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(line, nullptr, canvas, &place);
+        SDL_FreeSurface(line);
+    }
+    mTexture = Texture::createWithSurface(canvas);
+    if (!mTexture) return;
+
+    // Without a box the pixels keep their own size and sit centred on the measured content.
+    Size drawn(wide / scale, high / scale);
+    const Size& content = getContentSize();
+    Rect local(Vec2((content.width - drawn.width) / 2, (content.height - drawn.height) / 2), drawn);
+    mQuad = Quad::make(*mTexture, Rect({}, mTexture->getContentSize()), false, local);
+}
+
+void LabelTTF::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    float scale = renderer.contentScale();
+    if (scale <= 0 || mLines.empty()) return;
+    if (scale != mRasterScale) rasterize(scale);
+    if (!mTexture) return;
+    mQuad.draw(renderer, mTexture.get(), nodeToWorld, Color4B(getDisplayedColor(), getDisplayedOpacity()));
+}
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+SDL_Rect pixelRect(const Viewport& viewport, const Rect& world) {
+    Vec2 topLeft = viewport.toPixels({world.getMinX(), world.getMaxY()});
+    Vec2 bottomRight = viewport.toPixels({world.getMaxX(), world.getMinY()});
+    int x0 = static_cast<int>(std::lround(topLeft.x));
+    int y0 = static_cast<int>(std::lround(topLeft.y));
+    int x1 = static_cast<int>(std::lround(bottomRight.x));
+    int y1 = static_cast<int>(std::lround(bottomRight.y));
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Size& designSize, bool integerScale)
+    : mRenderer(renderer), mDesignSize(designSize), mIntegerScale(integerScale) {
+    mViewport.design = designSize;
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (mRenderer) Texture::forgetRenderer(mRenderer);
+}
+
+void SdlRenderer::beginFrame(Color4B clearColor) {
+    mRunTexture = nullptr;
+    mRunSdlTexture = nullptr;
+    mVertices.clear();
+    mIndices.clear();
+    mSubmissions = 0;
+    if (!mRenderer) return;
+    int wide = 0;
+    int high = 0;
+    SDL_GetRendererOutputSize(mRenderer, &wide, &high);
+    mViewport = Viewport::fit(mDesignSize, wide, high, mIntegerScale);
+    mClips.assign(1, pixelRect(mViewport, Rect({}, mDesignSize)));
+
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(mRenderer);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    applyClip();
+}
+
+void SdlRenderer::endFrame(bool present) {
+    flush();
+    if (present && mRenderer) SDL_RenderPresent(mRenderer);
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
+                                const int* indices, size_t indexCount) {
+    if (!mRenderer || !vertices || vertexCount == 0 || mClips.empty()) return;
+    const SDL_Rect& clip = mClips.back();
+    if (clip.w <= 0 || clip.h <= 0) return;
+    if (texture != mRunTexture || mIndices.empty()) {
+        flush();
+        mRunTexture = texture;
+        mRunSdlTexture = texture ? texture->textureForRenderer(mRenderer) : nullptr;
+    }
+    if (texture && !mRunSdlTexture) return;
+
+    // One bad index would make SDL reject the whole run, so a faulty call is dropped on its own.
+    if (indices) {
+        for (size_t i = 0; i < indexCount; ++i) {
+            if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= vertexCount) return;
+        }
+    }
+    int base = static_cast<int>(mVertices.size());
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vertex& vertex = vertices[i];
+        Vec2 pixel = mViewport.toPixels(vertex.position);
+        mVertices.push_back({{pixel.x, pixel.y},
+                             {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                             {vertex.texCoord.x, vertex.texCoord.y}});
+    }
+    if (indices) {
+        indexCount -= indexCount % 3;
+        for (size_t i = 0; i < indexCount; ++i) mIndices.push_back(base + indices[i]);
+    } else {
+        size_t used = vertexCount - vertexCount % 3;
+        for (size_t i = 0; i < used; ++i) mIndices.push_back(base + static_cast<int>(i));
+    }
+}
+
+void SdlRenderer::flush() {
+    if (!mIndices.empty()) {
+        SDL_RenderGeometry(mRenderer, mRunSdlTexture, mVertices.data(), static_cast<int>(mVertices.size()),
+                           mIndices.data(), static_cast<int>(mIndices.size()));
+        ++mSubmissions;
+    }
+    mVertices.clear();
+    mIndices.clear();
+}
+
+void SdlRenderer::pushClip(const Rect& worldRect) {
+    if (mClips.empty()) return;
+    flush();
+    SDL_Rect wanted = pixelRect(mViewport, worldRect);
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&mClips.back(), &wanted, &inside)) inside = {0, 0, 0, 0};
+    mClips.push_back(inside);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (mClips.size() <= 1) return;
+    flush();
+    mClips.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    // An empty clip draws nothing (drawTriangles drops it); SDL would read it as no clip at all.
+    const SDL_Rect& clip = mClips.back();
+    if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(mRenderer, &clip);
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+// Draws into an SDL_Renderer (a window, or a surface through the software renderer).
+//
+// Design points are mapped to pixels by a Viewport fitted to the output every frame. Consecutive
+// triangles of the same texture are gathered and handed to SDL in one SDL_RenderGeometry call; the
+// run is flushed when the texture changes, when the clip changes and at the end of the frame.
+// Drawing is clipped to the design picture, so the bars stay the clear colour.
+//
+// The SDL_Renderer is not owned; it must outlive this object.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Renderer.h"
+#include "engine/render/Viewport.h"
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, const Size& designSize, bool integerScale = false);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears the whole output (bars included) and fits the viewport to the output's current size.
+    void beginFrame(Color4B clearColor);
+    // Submits what is pending; presents when asked (windows), not for surfaces.
+    void endFrame(bool present = false);
+
+    void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
+                       size_t indexCount) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+    float contentScale() const override { return mViewport.scale; }
+
+    const Viewport& getViewport() const { return mViewport; }
+    void setDesignSize(const Size& designSize) { mDesignSize = designSize; }
+    void setIntegerScale(bool integerScale) { mIntegerScale = integerScale; }
+    SDL_Renderer* getSdlRenderer() const { return mRenderer; }
+    // SDL_RenderGeometry calls since beginFrame.
+    size_t getSubmissionCount() const { return mSubmissions; }
+
+private:
+    void flush();
+    void applyClip();
+
+    SDL_Renderer* mRenderer;
+    Size mDesignSize;
+    bool mIntegerScale;
+    Viewport mViewport;
+
+    const Texture* mRunTexture = nullptr;
+    SDL_Texture* mRunSdlTexture = nullptr;
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<int> mIndices;
+    // Pixel rectangles; the first is the whole picture.
+    std::vector<SDL_Rect> mClips;
+    size_t mSubmissions = 0;
+};
+
+} // namespace engine

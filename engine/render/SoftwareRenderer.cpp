@@ -1,0 +1,103 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/base/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+// An SDL stream that appends whatever is written to a string, so the PNG can be handed to FileUtils
+// whole.
+size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
+    out->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 noSize(SDL_RWops*) { return -1; }
+Sint64 noSeek(SDL_RWops*, Sint64, int) { return -1; }
+size_t noRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+int closeStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+} // namespace
+
+SoftwareRenderer::SoftwareRenderer(const Size& designSize, float scale) {
+    int wide = static_cast<int>(std::lround(designSize.width * scale));
+    int high = static_cast<int>(std::lround(designSize.height * scale));
+    if (wide <= 0 || high <= 0) return;
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, wide, high, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!mSurface) return;
+    mRenderer = SDL_CreateSoftwareRenderer(mSurface);
+    if (!mRenderer) return;
+    mDrawer = std::make_unique<SdlRenderer>(mRenderer, designSize);
+}
+
+SoftwareRenderer::~SoftwareRenderer() {
+    // The drawer gives its textures back while their renderer still exists.
+    mDrawer.reset();
+    if (mRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mSurface) SDL_FreeSurface(mSurface);
+}
+
+void SoftwareRenderer::beginFrame(Color4B clearColor) {
+    if (mDrawer) mDrawer->beginFrame(clearColor);
+}
+
+void SoftwareRenderer::endFrame() {
+    if (mDrawer) mDrawer->endFrame(false);
+}
+
+void SoftwareRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
+                                     const int* indices, size_t indexCount) {
+    if (mDrawer) mDrawer->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+}
+
+void SoftwareRenderer::pushClip(const Rect& worldRect) {
+    if (mDrawer) mDrawer->pushClip(worldRect);
+}
+
+void SoftwareRenderer::popClip() {
+    if (mDrawer) mDrawer->popClip();
+}
+
+float SoftwareRenderer::contentScale() const { return mDrawer ? mDrawer->contentScale() : 1.0f; }
+
+int SoftwareRenderer::getPixelsWide() const { return mSurface ? mSurface->w : 0; }
+
+int SoftwareRenderer::getPixelsHigh() const { return mSurface ? mSurface->h : 0; }
+
+Color4B SoftwareRenderer::getPixel(int x, int y) const {
+    if (!mSurface || x < 0 || y < 0 || x >= mSurface->w || y >= mSurface->h) return {0, 0, 0, 0};
+    const auto* row = static_cast<const uint8_t*>(mSurface->pixels) + static_cast<size_t>(y) * mSurface->pitch;
+    uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+    Color4B color;
+    SDL_GetRGBA(pixel, mSurface->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+}
+
+bool SoftwareRenderer::savePNG(const std::string& path) const {
+    if (!mSurface) return false;
+    std::string png;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return false;
+    // SDL_AllocRW leaves the callbacks unset.
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->size = noSize;
+    stream->seek = noSeek;
+    stream->read = noRead;
+    stream->write = appendToString;
+    stream->close = closeStream;
+    stream->hidden.unknown.data1 = &png;
+    if (IMG_SavePNG_RW(mSurface, stream, 1) != 0 || png.empty()) return false;
+    return FileUtils::getInstance()->writeFileAtomically(path, png);
+}
+
+} // namespace engine
