@@ -7,8 +7,8 @@
 // removing children is safe from inside updates, action callbacks and touch handlers: the node
 // iterates over a copy of its children list when it visits them or passes on lifecycle calls.
 //
-// Lifecycle order: onEnter and onEnterTransitionDidFinish reach the parent before its children;
-// onExitTransitionDidStart and onExit reach the children first, then the parent.
+// Lifecycle calls reach a node before its children. A node counts as running from the start of its
+// onEnter, before its children enter, until the end of its onExit, after its children have left.
 //
 // A node's updates, scheduled callbacks and actions run only while it is running (in the running
 // scene) and not paused. The action manager keeps a node alive while it has actions, so a node

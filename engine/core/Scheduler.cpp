@@ -131,7 +131,7 @@ void Scheduler::update(float dt) {
 
 void Scheduler::tick(Timer& timer, float dt) {
     timer.elapsed += dt;
-    const double due = timer.fired ? timer.interval : timer.delay;
+    const double due = timer.fired || timer.delay <= 0 ? timer.interval : timer.delay;
     if (timer.elapsed < due) return;
     const auto passed = static_cast<float>(timer.elapsed);
     timer.elapsed -= due;

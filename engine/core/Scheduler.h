@@ -37,8 +37,8 @@ public:
     void unscheduleUpdate(Node* target);
     bool isUpdateScheduled(const Node* target) const;
 
-    // `callback` first after `delay` seconds, then every `interval` seconds (0: every frame);
-    // `repeat` runs after the first, or forever when negative. The callback receives the seconds since
+    // `callback` every `interval` seconds (0: every frame); the first run comes after `delay` seconds
+    // instead when a delay is given. `repeat` runs after the first, or forever when negative. The callback receives the seconds since
     // its previous run (since scheduling, for the first). Scheduling an existing key replaces it.
     // A null target means a callback that belongs to no node and is never paused.
     void schedule(Node* target, const std::string& key, Callback callback, float interval, int repeat,

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Transition.h"
+
+namespace {
+
+using coretest::Log;
+using coretest::LoggingScene;
+using engine::Scene;
+
+class SceneFlow : public coretest::CoreTest {
+protected:
+    // Runs `first` and clears the log, so tests see only what their own change caused.
+    LoggingScene* start(const std::string& name) {
+        auto* scene = LoggingScene::create(&log, name);
+        director().runWithScene(scene);
+        frames(1);
+        log.clear();
+        return scene;
+    }
+};
+
+TEST_F(SceneFlow, FirstSceneEntersInTheFirstFrame) {
+    auto* scene = LoggingScene::create(&log, "a");
+    director().runWithScene(scene);
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    frames(1);
+    EXPECT_EQ(director().getRunningScene(), scene);
+    EXPECT_EQ(log, (Log{"a.enter", "a.finish"}));
+}
+
+TEST_F(SceneFlow, ReplaceExitsTheOldSceneBeforeTheNewOneEntersAndDropsIt) {
+    start("a");
+    director().replaceScene(LoggingScene::create(&log, "b"));
+    EXPECT_TRUE(log.empty()) << "deferred to the frame";
+    frames(1);
+    EXPECT_EQ(log, (Log{"a.start", "a.exit", "b.enter", "b.finish", "a.destroyed"}));
+    EXPECT_EQ(director().getSceneCount(), 1u);
+}
+
+TEST_F(SceneFlow, PushKeepsTheOldSceneAndPopEntersItAgain) {
+    Scene* a = start("a");
+    director().pushScene(LoggingScene::create(&log, "b"));
+    frames(1);
+    EXPECT_EQ(log, (Log{"a.start", "a.exit", "b.enter", "b.finish"}));
+    EXPECT_EQ(director().getSceneCount(), 2u);
+    EXPECT_FALSE(a->isRunning());
+
+    log.clear();
+    director().popScene();
+    frames(1);
+    EXPECT_EQ(log, (Log{"b.start", "b.exit", "a.enter", "a.finish", "b.destroyed"}));
+    EXPECT_EQ(director().getRunningScene(), a);
+}
+
+TEST_F(SceneFlow, PoppingTheOnlySceneKeepsIt) {
+    Scene* a = start("a");
+    director().popScene();
+    frames(1);
+    EXPECT_EQ(director().getRunningScene(), a);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SceneFlow, SceneAlreadyOnTheStackIsNotEnteredTwice) {
+    Scene* a = start("a");
+    director().replaceScene(a);
+    director().pushScene(a);
+    frames(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(director().getSceneCount(), 1u);
+}
+
+TEST_F(SceneFlow, ReplaceAskedFromAnUpdateWaitsUntilTheUpdatesAreDone) {
+    Scene* a = start("a");
+    int laterUpdates = 0;
+    a->schedule("switch", [&](float) {
+        director().replaceScene(LoggingScene::create(&log, "b"));
+        log.push_back("asked");
+    });
+    // Scheduled after the switch: must still run in this frame, on a live scene.
+    a->schedule("later", [&](float) { ++laterUpdates; });
+    frames(1);
+    EXPECT_EQ(laterUpdates, 1);
+    EXPECT_EQ(log, (Log{"asked", "a.start", "a.exit", "b.enter", "b.finish", "a.destroyed"}));
+}
+
+TEST_F(SceneFlow, ChangesAskedFromOnEnterWaitForTheNextFrame) {
+    start("a");
+    struct Bouncer final : Scene {
+        Log* log;
+        explicit Bouncer(Log* l) : log(l) {}
+        void onEnter() override {
+            Scene::onEnter();
+            log->push_back("bouncer.enter");
+            engine::Director::getInstance()->popScene();
+        }
+    };
+    director().pushScene(engine::createAutoreleased<Bouncer>(&log));
+    frames(1);
+    EXPECT_EQ(log, (Log{"a.start", "a.exit", "bouncer.enter"}));
+    frames(1);
+    EXPECT_EQ(log.back(), "a.finish");
+}
+
+TEST_F(SceneFlow, AutoreleasedObjectsDieAtTheEndOfEachFrame) {
+    start("a");
+    auto* orphan = LoggingScene::create(&log, "orphan");
+    (void)orphan;
+    frames(1);
+    EXPECT_EQ(log, (Log{"orphan.destroyed"}));
+    log.clear();
+    // One made during a frame dies in that frame's drain.
+    director().getRunningScene()->scheduleOnce("make", [&](float) { LoggingScene::create(&log, "made"); }, 0);
+    frames(1);
+    EXPECT_EQ(log, (Log{"made.destroyed"}));
+}
+
+TEST_F(SceneFlow, StoppedLoopRunsNothingAndKeepsItsWorkForLater) {
+    Scene* a = start("a");
+    int ticks = 0, tasks = 0;
+    a->schedule("tick", [&](float) { ++ticks; });
+    director().stopAnimation();
+    director().getScheduler()->performInMainThread([&] { ++tasks; });
+    director().replaceScene(LoggingScene::create(&log, "b"));
+    frames(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(tasks, 0);
+    EXPECT_EQ(director().getRunningScene(), a);
+    director().startAnimation();
+    frames(1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(tasks, 1);
+    EXPECT_NE(director().getRunningScene(), a);
+}
+
+TEST_F(SceneFlow, BackKeyGoesToTheMostRecentRegisteredLayer) {
+    Log keys;
+    auto* scene = start("a");
+    auto* first = coretest::TouchLayer::create(&keys, "first", 0, true, false);
+    auto* second = coretest::TouchLayer::create(&keys, "second", 0, true, false);
+    first->setKeypadEnabled(true);
+    second->setKeypadEnabled(true);
+    scene->addChild(first);
+    scene->addChild(second);
+    director().dispatchBackKey();
+    second->removeFromParent();
+    director().queueBackKey();
+    frames(1);
+    first->setKeypadEnabled(false);
+    director().dispatchBackKey();
+    EXPECT_EQ(keys, (Log{"second.back", "first.back"}));
+}
+
+TEST_F(SceneFlow, PushedUnderSceneLosesItsTouchesAndKeysUntilPopped) {
+    Log input;
+    auto* scene = start("a");
+    auto* layer = coretest::TouchLayer::create(&input, "under", 0, true, true);
+    layer->setKeypadEnabled(true);
+    scene->addChild(layer);
+    director().pushScene(Scene::create());
+    frames(1);
+    director().getTouchDispatcher()->touchBegan(1, {0, 0});
+    director().dispatchBackKey();
+    EXPECT_TRUE(input.empty());
+    director().popScene();
+    frames(1);
+    director().getTouchDispatcher()->touchBegan(2, {0, 0});
+    director().dispatchBackKey();
+    EXPECT_EQ(input, (Log{"under.began", "under.back"}));
+}
+
+TEST_F(SceneFlow, ResetLeavesNoScenesHandlersOrTasks) {
+    Log input;
+    auto* scene = start("a");
+    scene->addChild(coretest::TouchLayer::create(&input, "layer", 0, true, true));
+    director().pushScene(LoggingScene::create(&log, "b"));
+    frames(1);
+    int tasks = 0;
+    director().getScheduler()->performInMainThread([&] { ++tasks; });
+    log.clear();
+    engine::Director::resetInstance();
+    EXPECT_EQ(log, (Log{"b.start", "b.exit", "b.destroyed", "a.destroyed"}));
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_EQ(director().getSceneCount(), 0u);
+    director().getTouchDispatcher()->touchBegan(1, {0, 0});
+    director().dispatchBackKey();
+    frames(1);
+    EXPECT_TRUE(input.empty());
+    EXPECT_EQ(tasks, 0);
+}
+
+} // namespace
