@@ -4,6 +4,7 @@
 
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Scale9Sprite.h"
+#include "engine/ui/PictureLookup.h"
 
 namespace engine {
 
@@ -80,7 +81,9 @@ void ControlButton::setBackgroundSpriteForState(Scale9Sprite* sprite, State stat
 
 void ControlButton::setBackgroundSpriteFrameForState(const std::string& frameName, State state) {
     const Scale9Sprite* previous = getBackgroundSpriteForState(state);
-    Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrameName(frameName, previous ? previous->getCapInsets() : Rect());
+    SpriteFrame* frame = PictureLookup::frameNamed(frameName);
+    if (!frame) return;
+    Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrame(frame, previous ? previous->getCapInsets() : Rect());
     if (sprite) setBackgroundSpriteForState(sprite, state);
 }
 

@@ -37,8 +37,8 @@ public:
     void setTitleColorForState(const Color3B& color, State state);
     Color3B getTitleColorForState(State state) const;
     void setBackgroundSpriteForState(Scale9Sprite* sprite, State state);
-    // A nine-slice of the named frame, with the cap insets of the background it replaces. An unknown
-    // frame changes nothing.
+    // A nine-slice of the named picture (see PictureLookup), with the cap insets of the background
+    // it replaces. An unknown name changes nothing.
     void setBackgroundSpriteFrameForState(const std::string& frameName, State state);
     Scale9Sprite* getBackgroundSpriteForState(State state) const;
     // The background shown now.

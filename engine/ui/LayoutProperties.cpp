@@ -86,6 +86,17 @@ bool LayoutProperties::vec2(const char* key, Vec2& out) {
     return true;
 }
 
+bool LayoutProperties::numberOrPair(const char* key, Vec2& out) {
+    const nlohmann::json* value = find(key);
+    if (value && value->is_number()) {
+        float number = 0;
+        if (!this->number(key, number)) return false;
+        out = {number, number};
+        return true;
+    }
+    return vec2(key, out);
+}
+
 bool LayoutProperties::size(const char* key, Size& out) {
     float v[2];
     if (!numbers(key, v, 2)) return false;

@@ -24,6 +24,8 @@ public:
     bool number(const char* key, float& out);
     bool text(const char* key, std::string& out);
     bool vec2(const char* key, Vec2& out);
+    // One number n (read as [n, n]) or a pair.
+    bool numberOrPair(const char* key, Vec2& out);
     bool size(const char* key, Size& out);
     bool rect(const char* key, Rect& out);
     // [r, g, b] with each part 0 to 255.

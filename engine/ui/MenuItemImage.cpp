@@ -1,15 +1,17 @@
 #include "engine/ui/MenuItemImage.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/PictureLookup.h"
 
 namespace engine {
+namespace {
 
-Sprite* MenuItemImage::pictureNamed(const std::string& name) {
-    if (name.empty()) return nullptr;
-    if (SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return Sprite::createWithSpriteFrameName(name);
-    return Sprite::create(name);
+Sprite* pictureNamed(const std::string& name) {
+    SpriteFrame* frame = PictureLookup::frameNamed(name);
+    return frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
 }
+
+} // namespace
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Callback callback) {

@@ -1,0 +1,33 @@
+// The node kinds a layout file can name, and how each entry's properties reach its node.
+//
+// Properties apply by what the node is, not only by the type named: a custom class derived from
+// Layer takes the layer properties whatever entry type it came from. Pictures that cannot be found
+// leave the node without a picture; values of the wrong shape fail the entry (see LayoutProperties).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/LayoutOwner.h"
+
+namespace engine {
+
+class LayoutProperties;
+class Node;
+
+class LayoutNodeFactory final {
+public:
+    // Hands a handler name to the reader, which resolves it once the whole tree is built and then
+    // calls `install` with the result (possibly an empty handler).
+    using HandlerRequest =
+        std::function<void(const std::string& selector, std::function<void(const LayoutHandler&)> install)>;
+
+    static bool isKnownType(const std::string& type);
+    // A new autoreleased node of the type, or null for an unknown type.
+    static Node* create(const std::string& type);
+    // Whether a node made by a custom loader can stand for an entry of the type.
+    static bool accepts(const std::string& type, Node* node);
+    static void apply(Node* node, LayoutProperties& properties, const HandlerRequest& request);
+};
+
+} // namespace engine

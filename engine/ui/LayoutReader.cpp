@@ -1,0 +1,186 @@
+#include "engine/ui/LayoutReader.h"
+
+#include <algorithm>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/LayoutNodeFactory.h"
+#include "engine/ui/LayoutProperties.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+namespace {
+
+std::string& lastErrorText() {
+    static std::string text;
+    return text;
+}
+
+std::string fileNameFor(const std::string& name) {
+    const std::string extension = LayoutReader::kExtension;
+    const bool hasExtension =
+        name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+    return hasExtension ? name : name + extension;
+}
+
+} // namespace
+
+void LayoutReader::registerLoader(const std::string& className, LayoutLoaderRegistry::Loader loader) {
+    LayoutLoaderRegistry::getInstance().add(className, std::move(loader));
+}
+
+void LayoutReader::unregisterLoader(const std::string& className) {
+    LayoutLoaderRegistry::getInstance().remove(className);
+}
+
+void LayoutReader::reset() {
+    LayoutLoaderRegistry::reset();
+    lastErrorText().clear();
+}
+
+const std::string& LayoutReader::lastError() { return lastErrorText(); }
+
+Node* LayoutReader::read(const std::string& name, LayoutOwner* owner) {
+    return LayoutReader(owner).run(fileNameFor(name), nullptr);
+}
+
+Node* LayoutReader::readFromString(const std::string& text, LayoutOwner* owner) {
+    return LayoutReader(owner).run("(text)", &text);
+}
+
+LayoutReader::LayoutReader(LayoutOwner* owner) : mOwner{owner, dynamic_cast<Ref*>(owner)} {}
+
+Node* LayoutReader::run(const std::string& fileName, const std::string* text) {
+    lastErrorText().clear();
+    RefPtr<Node> root;
+    if (text) {
+        mFiles.push_back(fileName);
+        root = buildDocument(*text, mOwner);
+    } else {
+        root = buildFile(fileName, mOwner);
+    }
+    if (!root) {
+        ENGINE_LOG_ERROR("layout %s: %s", fileName.c_str(), mError.c_str());
+        lastErrorText() = mError;
+        return nullptr;
+    }
+    finish();
+    // The nodes were made autoreleased; the tree outlives this reader until the caller keeps it.
+    return root.get();
+}
+
+RefPtr<Node> LayoutReader::fail(const std::string& reason) {
+    if (mError.empty()) mError = (mFiles.empty() ? std::string() : mFiles.back() + ": ") + reason;
+    return nullptr;
+}
+
+RefPtr<Node> LayoutReader::buildFile(const std::string& fileName, const Target& target) {
+    if (std::find(mFiles.begin(), mFiles.end(), fileName) != mFiles.end()) {
+        return fail("the layout " + fileName + " includes itself");
+    }
+    if (mFiles.size() >= kMaxNesting) return fail("layouts nested too deeply at " + fileName);
+    const std::optional<std::string> text = FileUtils::getInstance()->readFile(fileName);
+    if (!text) return fail("cannot read " + fileName);
+    mFiles.push_back(fileName);
+    RefPtr<Node> root = buildDocument(*text, target);
+    mFiles.pop_back();
+    return root;
+}
+
+RefPtr<Node> LayoutReader::buildDocument(const std::string& text, const Target& target) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) return fail("not valid JSON");
+    if (!document.is_object()) return fail("the file must hold one JSON object");
+    auto version = document.find("layout");
+    if (version == document.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
+        return fail("\"layout\" must be " + std::to_string(kFormatVersion));
+    }
+    auto root = document.find("root");
+    if (root == document.end()) return fail("no \"root\" entry");
+    return buildEntry(*root, target);
+}
+
+RefPtr<Node> LayoutReader::makeNode(const std::string& type, const std::string* customClass) {
+    if (!LayoutNodeFactory::isKnownType(type)) return fail("unknown type \"" + type + "\"");
+    if (!customClass) {
+        RefPtr<Node> node = LayoutNodeFactory::create(type);
+        return node ? node : fail("could not make a " + type);
+    }
+    const LayoutLoaderRegistry& loaders = LayoutLoaderRegistry::getInstance();
+    if (!loaders.contains(*customClass)) return fail("no loader for class \"" + *customClass + "\"");
+    RefPtr<Node> node = loaders.create(*customClass);
+    if (!node) return fail("the loader of \"" + *customClass + "\" made nothing");
+    if (!LayoutNodeFactory::accepts(type, node)) return fail("class \"" + *customClass + "\" is not a " + type);
+    return node;
+}
+
+RefPtr<Node> LayoutReader::buildEntry(const nlohmann::json& entry, const Target& target) {
+    if (!entry.is_object()) return fail("an entry must be a JSON object");
+    LayoutProperties properties(entry);
+    std::string type;
+    if (!properties.text("type", type)) return fail(properties.failed() ? properties.error() : "an entry has no \"type\"");
+
+    // Where this entry's own member name and handlers go.
+    Target entryTarget = target;
+    int bindTo = 0;
+    if (properties.choice("target", {"class", "owner"}, bindTo) && bindTo == 1) entryTarget = mOwner;
+
+    RefPtr<Node> node;
+    Target childTarget = target;
+    if (type == "Layout") {
+        std::string file;
+        if (!properties.text("file", file)) return fail("a nested layout needs its \"file\"");
+        node = buildFile(fileNameFor(file), target);
+        if (!node) return nullptr;
+    } else {
+        std::string customClass;
+        const bool hasClass = properties.text("customClass", customClass);
+        node = makeNode(type, hasClass ? &customClass : nullptr);
+        if (!node) return nullptr;
+        if (auto* owner = dynamic_cast<LayoutOwner*>(node.get()); hasClass && owner) childTarget = {owner, node};
+    }
+
+    LayoutNodeFactory::apply(node, properties, [this, entryTarget](const std::string& selector, auto install) {
+        mHandlers.push_back({entryTarget, selector, std::move(install)});
+    });
+
+    if (type != "Layout") {
+        if (const nlohmann::json* children = properties.array("children")) {
+            Node* parent = node;
+            if (auto* scroll = dynamic_cast<ScrollView*>(parent)) parent = scroll->getContainer();
+            for (const nlohmann::json& childEntry : *children) {
+                RefPtr<Node> child = buildEntry(childEntry, childTarget);
+                if (!child) return nullptr;
+                parent->addChild(child, child->getZOrder());
+            }
+        }
+    }
+
+    std::string memberName;
+    if (properties.text("memberName", memberName)) mMembers.push_back({entryTarget, memberName, node});
+    if (properties.failed()) return fail(properties.error());
+
+    if (childTarget.owner && childTarget.ref == node.get()) {
+        mLoaded.push_back(childTarget.owner);
+        mLoadedNodes.push_back(node);
+    }
+    return node;
+}
+
+void LayoutReader::finish() {
+    for (PendingHandler& pending : mHandlers) {
+        LayoutHandler handler;
+        if (pending.target.owner) handler = pending.target.owner->onResolveHandler(pending.target.ref, pending.selector.c_str());
+        pending.install(handler);
+    }
+    for (PendingMember& pending : mMembers) {
+        if (pending.target.owner) pending.target.owner->onAssignMember(pending.target.ref, pending.name.c_str(), pending.node);
+    }
+    if (mOwner.owner && std::find(mLoaded.begin(), mLoaded.end(), mOwner.owner) == mLoaded.end()) {
+        mLoaded.push_back(mOwner.owner);
+    }
+    for (LayoutOwner* owner : mLoaded) owner->onLayoutLoaded();
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+// Reads layout files: JSON descriptions of node trees (format in docs/layout-format.md).
+//
+// A layout is read by base name: "TalkWindow" is the resource "TalkWindow.layout", found through
+// FileUtils. Entries may be of a game class made by a loader registered under its class name; such
+// a node that is a LayoutOwner receives the members and handlers named inside it, the others go to
+// the owner given to read() (none is fine: names are then ignored). Once the whole tree is built,
+// handlers are resolved, members assigned, and every owner involved is told the layout has loaded,
+// inner classes first and the given owner last. A file that is missing or malformed gives null and
+// an error line, and no owner hears of any part of it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Ref.h"
+#include "engine/ui/LayoutLoaderRegistry.h"
+#include "engine/ui/LayoutOwner.h"
+
+namespace engine {
+
+class Node;
+
+class LayoutReader final {
+public:
+    static constexpr const char* kExtension = ".layout";
+    static constexpr int kFormatVersion = 1;
+    // Layouts nest other layouts at most this deep (a file that includes itself is refused).
+    static constexpr size_t kMaxNesting = 8;
+
+    static void registerLoader(const std::string& className, LayoutLoaderRegistry::Loader loader);
+    static void unregisterLoader(const std::string& className);
+    // Forgets every loader and the last error. Tests only.
+    static void reset();
+
+    // The root of the tree (autoreleased), or null.
+    static Node* read(const std::string& name, LayoutOwner* owner = nullptr);
+    static Node* readFromString(const std::string& text, LayoutOwner* owner = nullptr);
+    // Why the last read gave null; empty after a read that worked.
+    static const std::string& lastError();
+
+private:
+    struct Target {
+        LayoutOwner* owner = nullptr;
+        Ref* ref = nullptr;
+    };
+    struct PendingHandler {
+        Target target;
+        std::string selector;
+        std::function<void(const LayoutHandler&)> install;
+    };
+    struct PendingMember {
+        Target target;
+        std::string name;
+        RefPtr<Node> node;
+    };
+
+    explicit LayoutReader(LayoutOwner* owner);
+    Node* run(const std::string& fileName, const std::string* text);
+    RefPtr<Node> buildFile(const std::string& fileName, const Target& target);
+    RefPtr<Node> buildDocument(const std::string& text, const Target& target);
+    RefPtr<Node> buildEntry(const nlohmann::json& entry, const Target& target);
+    RefPtr<Node> makeNode(const std::string& type, const std::string* customClass);
+    void finish();
+    RefPtr<Node> fail(const std::string& reason);
+
+    Target mOwner;
+    std::vector<std::string> mFiles;
+    std::vector<PendingHandler> mHandlers;
+    std::vector<PendingMember> mMembers;
+    std::vector<LayoutOwner*> mLoaded;
+    std::vector<RefPtr<Node>> mLoadedNodes;
+    std::string mError;
+};
+
+} // namespace engine
