@@ -21,6 +21,7 @@ Quad Quad::make(const Texture& texture, const Rect& texels, bool rotated, const 
     float bottom = v(texels.origin.y + spanY);
 
     Quad quad;
+    quad.turned = rotated;
     auto& [tl, tr, bl, br] = quad.corners;
     tl.position = {local.getMinX(), local.getMaxY()};
     tr.position = {local.getMaxX(), local.getMaxY()};
@@ -55,12 +56,25 @@ Rect Quad::subRect(const Rect& frameTexels, bool rotated, const Rect& uprightPar
     return {x, y, uprightPart.size.width, uprightPart.size.height};
 }
 
+namespace {
+// Turning by the transform (a quarter turn of the node) counts as much as turned texels.
+bool needsFan(const Quad& quad, const AffineTransform& toWorld) {
+    return quad.turned || toWorld.b != 0 || toWorld.c != 0;
+}
+} // namespace
+
 void Quad::draw(Renderer& renderer, const Texture* texture, const AffineTransform& toWorld, Color4B color) const {
-    std::array<Vertex, 4> vertices;
-    for (size_t i = 0; i < vertices.size(); ++i) {
+    std::array<Vertex, 5> vertices;
+    for (size_t i = 0; i < corners.size(); ++i) {
         vertices[i] = {toWorld.apply(corners[i].position), color, corners[i].texCoord};
     }
-    renderer.drawTriangles(texture, vertices.data(), vertices.size(), kIndices.data(), kIndices.size());
+    if (!needsFan(*this, toWorld)) {
+        renderer.drawTriangles(texture, vertices.data(), 4, kRectIndices.data(), kRectIndices.size());
+        return;
+    }
+    vertices[4] = {(vertices[0].position + vertices[3].position) * 0.5f, color,
+                   (vertices[0].texCoord + vertices[3].texCoord) * 0.5f};
+    renderer.drawTriangles(texture, vertices.data(), 5, kFanIndices.data(), kFanIndices.size());
 }
 
 void Quad::appendTo(const AffineTransform& toWorld, Color4B color, std::vector<Vertex>& vertices,
@@ -69,7 +83,13 @@ void Quad::appendTo(const AffineTransform& toWorld, Color4B color, std::vector<V
     for (const Vertex& corner : corners) {
         vertices.push_back({toWorld.apply(corner.position), color, corner.texCoord});
     }
-    for (int index : kIndices) indices.push_back(base + index);
+    if (!needsFan(*this, toWorld)) {
+        for (int index : kRectIndices) indices.push_back(base + index);
+        return;
+    }
+    vertices.push_back({(vertices[base].position + vertices[base + 3].position) * 0.5f, color,
+                        (corners[0].texCoord + corners[3].texCoord) * 0.5f});
+    for (int index : kFanIndices) indices.push_back(base + index);
 }
 
 } // namespace engine

@@ -18,7 +18,8 @@ using engine::Sprite;
 using engine::Vec2;
 using namespace render_test;
 
-// Corners as Quad orders them: top-left, top-right, bottom-left, bottom-right.
+// Corners as Quad orders them: top-left, top-right, bottom-left, bottom-right (a centre vertex
+// may follow).
 struct Corners {
     Vec2 tl, tr, bl, br;
 };
@@ -29,7 +30,7 @@ void expectNear(Vec2 actual, Vec2 expected, const char* what) {
 }
 
 void expectPositions(const RecordingRenderer::Call& call, const Corners& c) {
-    ASSERT_EQ(call.vertices.size(), 4u);
+    ASSERT_GE(call.vertices.size(), 4u);
     expectNear(call.vertices[0].position, c.tl, "top-left");
     expectNear(call.vertices[1].position, c.tr, "top-right");
     expectNear(call.vertices[2].position, c.bl, "bottom-left");
@@ -37,7 +38,7 @@ void expectPositions(const RecordingRenderer::Call& call, const Corners& c) {
 }
 
 void expectTexCoords(const RecordingRenderer::Call& call, const Corners& c) {
-    ASSERT_EQ(call.vertices.size(), 4u);
+    ASSERT_GE(call.vertices.size(), 4u);
     expectNear(call.vertices[0].texCoord, c.tl, "top-left uv");
     expectNear(call.vertices[1].texCoord, c.tr, "top-right uv");
     expectNear(call.vertices[2].texCoord, c.bl, "bottom-left uv");
@@ -102,6 +103,10 @@ TEST_F(SpriteTest, RotatedTrimmedFrameStandsUprightAtItsOffset) {
     expectPositions(call, {{3, 12}, {11, 12}, {3, 0}, {11, 0}});
     float left = 16 / 64.0f, right = 28 / 64.0f, bottom = 8 / 32.0f;
     expectTexCoords(call, {{right, 0}, {right, bottom}, {left, 0}, {left, bottom}});
+
+    // Turned texels go out as four triangles around the centre (see Quad).
+    EXPECT_EQ(call.vertices.size(), 5u);
+    EXPECT_EQ(call.indices.size(), 12u);
 
     // Mirrored, the trim offset mirrors too.
     sprite->setFlipX(true);
