@@ -1,0 +1,57 @@
+// The application's side of the frame loop: what the game does at launch, when it goes to the
+// background and when it comes back, and how a run is set up.
+//
+// Two runners own the loop: HeadlessRunner (no window; frames stepped at a fixed 1/60 s) and
+// WindowRunner (an SDL2 window; the mouse is the finger, Esc the back key, minimising the window is
+// going to the background). Both call the delegate the same way.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Renderer;
+
+class ApplicationDelegate {
+public:
+    virtual ~ApplicationDelegate() = default;
+    // Sets up the director and runs the first scene. False ends the run at once.
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+};
+
+struct RunOptions {
+    // Game seconds to run, then go to the background and return 0; none: until closed.
+    std::optional<double> seconds;
+    // With `seconds`: the last frame is drawn into this PNG through the software renderer.
+    std::string screenshotPath;
+    // Pixels per design point of the screenshot, and of the window (0: the largest that fits).
+    int scale = 0;
+    std::string windowTitle = "Tromelia";
+    // Host work once a frame, after the director's step (due notifications and the like).
+    std::function<void()> onFrame;
+    // Drawn over the scene every frame, in design points (the host's banner).
+    std::function<void(Renderer&)> drawOverlay;
+};
+
+class Application final {
+public:
+    // Asks the running loop to go to the background and end after this frame. Any thread.
+    static void requestQuit() { sQuitRequested = true; }
+    static bool isQuitRequested() { return sQuitRequested; }
+    static void clearQuitRequest() { sQuitRequested = false; }
+
+    // Draws the running scene and the overlay into a PNG of the design size times `scale`.
+    static bool saveScreenshot(const std::string& path, int scale, const RunOptions& options);
+
+private:
+    static inline std::atomic<bool> sQuitRequested{false};
+};
+
+} // namespace engine

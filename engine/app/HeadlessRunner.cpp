@@ -1,0 +1,62 @@
+#include "engine/app/HeadlessRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Director.h"
+#include "engine/render/HeadlessRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+extern "C" void onStopSignal(int) { Application::requestQuit(); }
+
+void stepOneFrame(const RunOptions& options) {
+    Director::getInstance()->step(kFrame);
+    if (options.onFrame) options.onFrame();
+}
+
+} // namespace
+
+int HeadlessRunner::run(ApplicationDelegate& delegate, const RunOptions& options) {
+    HeadlessRenderer renderer;
+    Director* director = Director::getInstance();
+    director->setRenderer(&renderer);
+    Application::clearQuitRequest();
+    if (!delegate.applicationDidFinishLaunching()) {
+        director->setRenderer(nullptr);
+        return 1;
+    }
+
+    int status = 0;
+    if (options.seconds) {
+        const long frames = std::lround(*options.seconds / kFrame);
+        for (long i = 0; i < frames && !Application::isQuitRequested(); ++i) stepOneFrame(options);
+        if (!options.screenshotPath.empty() &&
+            !Application::saveScreenshot(options.screenshotPath, options.scale, options)) {
+            status = 1;
+        }
+    } else {
+        auto previousInt = std::signal(SIGINT, onStopSignal);
+        auto previousTerm = std::signal(SIGTERM, onStopSignal);
+        auto next = std::chrono::steady_clock::now();
+        while (!Application::isQuitRequested()) {
+            stepOneFrame(options);
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+        std::signal(SIGINT, previousInt);
+        std::signal(SIGTERM, previousTerm);
+    }
+
+    delegate.applicationDidEnterBackground();
+    director->setRenderer(nullptr);
+    return status;
+}
+
+} // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Touch.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kMouseTouchId = 0;
+
+// Window coordinates (SDL's points) to design points through the letterbox of the last frame.
+Vec2 toDesign(SDL_Window* window, SDL_Renderer* sdl, const Viewport& viewport, int x, int y) {
+    int windowWide = 1, windowHigh = 1, pixelsWide = 1, pixelsHigh = 1;
+    SDL_GetWindowSize(window, &windowWide, &windowHigh);
+    SDL_GetRendererOutputSize(sdl, &pixelsWide, &pixelsHigh);
+    float px = static_cast<float>(x) * pixelsWide / std::max(windowWide, 1);
+    float py = static_cast<float>(y) * pixelsHigh / std::max(windowHigh, 1);
+    return {(px - viewport.left) / viewport.scale, viewport.design.height - (py - viewport.top) / viewport.scale};
+}
+
+class Window final {
+public:
+    bool open(const RunOptions& options, const Size& design) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            ENGINE_LOG_ERROR("no video: %s", SDL_GetError());
+            return false;
+        }
+        int scale = options.scale;
+        if (scale <= 0) {
+            SDL_Rect usable{0, 0, 640, 960};
+            SDL_GetDisplayUsableBounds(0, &usable);
+            scale = WindowRunner::fittingScale(design, usable.w, usable.h);
+        }
+        mWindow = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(design.width) * scale, static_cast<int>(design.height) * scale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!mWindow) {
+            ENGINE_LOG_ERROR("no window: %s", SDL_GetError());
+            return false;
+        }
+        mSdl = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!mSdl) mSdl = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+        if (!mSdl) {
+            ENGINE_LOG_ERROR("no renderer: %s", SDL_GetError());
+            return false;
+        }
+        mRenderer = std::make_unique<SdlRenderer>(mSdl, design, true);
+        return true;
+    }
+
+    ~Window() {
+        mRenderer.reset();
+        if (mSdl) SDL_DestroyRenderer(mSdl);
+        if (mWindow) SDL_DestroyWindow(mWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void draw(const RunOptions& options) {
+        mRenderer->beginFrame(Color4B(0, 0, 0, 255));
+        Director::getInstance()->drawScene(*mRenderer);
+        if (options.drawOverlay) options.drawOverlay(*mRenderer);
+        mRenderer->endFrame(true);
+    }
+
+    Vec2 toDesign(int x, int y) const { return engine::toDesign(mWindow, mSdl, mRenderer->getViewport(), x, y); }
+
+private:
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mSdl = nullptr;
+    std::unique_ptr<SdlRenderer> mRenderer;
+};
+
+} // namespace
+
+int WindowRunner::fittingScale(const Size& design, int screenWide, int screenHigh) {
+    int byWidth = static_cast<int>(screenWide / design.width);
+    int byHeight = static_cast<int>(screenHigh / design.height);
+    return std::max(1, std::min(byWidth, byHeight));
+}
+
+int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) {
+    Director* director = Director::getInstance();
+    Window window;
+    if (!window.open(options, director->getWinSize())) return 1;
+    Application::clearQuitRequest();
+    if (!delegate.applicationDidFinishLaunching()) return 1;
+
+    const bool fixedRun = options.seconds.has_value();
+    const long frames = fixedRun ? std::lround(*options.seconds / kFrame) : -1;
+    bool inBackground = false;
+    bool fingerDown = false;
+    Uint64 previous = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+
+    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT:
+                Application::requestQuit();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT && !inBackground) {
+                    fingerDown = true;
+                    director->queueTouch(TouchPhase::Began, kMouseTouchId, window.toDesign(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (fingerDown) {
+                    director->queueTouch(TouchPhase::Moved, kMouseTouchId, window.toDesign(event.motion.x, event.motion.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && fingerDown) {
+                    fingerDown = false;
+                    director->queueTouch(TouchPhase::Ended, kMouseTouchId, window.toDesign(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) director->queueBackKey();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !inBackground) {
+                    if (fingerDown) director->queueTouch(TouchPhase::Cancelled, kMouseTouchId, {});
+                    fingerDown = false;
+                    inBackground = true;
+                    delegate.applicationDidEnterBackground();
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && inBackground) {
+                    inBackground = false;
+                    delegate.applicationWillEnterForeground();
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (Application::isQuitRequested()) break;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        float elapsed = static_cast<float>((now - previous) / ticksPerSecond);
+        previous = now;
+        // A run of fixed length is game time, not wall time; a live window follows the clock but
+        // never jumps more than a quarter second (the window was dragged, the machine slept).
+        float dt = fixedRun ? kFrame : std::clamp(elapsed, 0.0f, 0.25f);
+        director->step(dt);
+        if (options.onFrame) options.onFrame();
+        if (inBackground) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        window.draw(options);
+        // Without vsync (some X servers) keep to about 60 frames a second.
+        float spent = static_cast<float>((SDL_GetPerformanceCounter() - now) / ticksPerSecond);
+        if (!fixedRun && spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
+    }
+
+    int status = 0;
+    if (fixedRun && !options.screenshotPath.empty() &&
+        !Application::saveScreenshot(options.screenshotPath, options.scale, options)) {
+        status = 1;
+    }
+    if (!inBackground) delegate.applicationDidEnterBackground();
+    return status;
+}
+
+} // namespace engine
