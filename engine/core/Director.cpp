@@ -112,7 +112,11 @@ void Director::pushScene(Scene* scene) {
 
 void Director::popScene() { mImpl->pending.push_back({Impl::ChangeKind::Pop, nullptr}); }
 
-Scene* Director::getRunningScene() const { return mImpl->running(); }
+Scene* Director::getRunningScene() const {
+    Scene* top = mImpl->running();
+    if (auto* transition = dynamic_cast<TransitionScene*>(top)) return transition->getInScene();
+    return top;
+}
 
 size_t Director::getSceneCount() const { return mImpl->stack.size(); }
 

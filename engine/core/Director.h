@@ -65,6 +65,9 @@ public:
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
+    // The scene the game sees as current. While a transition runs this is its incoming scene, which
+    // is already entered: a window opened from its onEnter lands (and pauses) there, not on the
+    // short-lived transition.
     Scene* getRunningScene() const;
     size_t getSceneCount() const;
     // True while a transition scene runs (touches are held back meanwhile).

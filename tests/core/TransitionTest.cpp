@@ -157,6 +157,29 @@ TEST_F(Transitions, MoveInRisesFromBelowTheScreen) {
     EXPECT_EQ(b->getPosition(), (engine::Vec2{0, 0}));
 }
 
+TEST_F(Transitions, WindowOpenedWhileEnteringGoesToTheIncomingScene) {
+    // A modal window shown from onEnter adds itself to the running scene and pauses it; that must be
+    // the incoming scene, or the window would vanish with the transition and the pause stall it.
+    struct Greeter final : Scene {
+        Scene* seenRunning = nullptr;
+        void onEnter() override {
+            Scene::onEnter();
+            auto* director = engine::Director::getInstance();
+            seenRunning = director->getRunningScene();
+            seenRunning->addChild(engine::Node::create(), 0, 77);
+            seenRunning->pauseSchedulerAndActions();
+        }
+    };
+    start("a");
+    auto* greeter = engine::createAutoreleased<Greeter>();
+    director().replaceScene(engine::TransitionMoveInB::create(0.25f, greeter));
+    frames(2, 0.25f);
+    EXPECT_EQ(greeter->seenRunning, greeter);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(director().getRunningScene(), greeter);
+    EXPECT_NE(greeter->getChildByTag(77), nullptr);
+}
+
 TEST_F(Transitions, ResetDuringATransitionExitsBothScenes) {
     start("a");
     director().replaceScene(engine::TransitionFade::create(1.0f, LoggingScene::create(&log, "b")));
