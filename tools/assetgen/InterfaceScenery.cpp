@@ -1,0 +1,164 @@
+#include "InterfaceScenery.h"
+
+#include "Brush.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen {
+
+Canvas InterfaceScenery::button(const Palette& world, bool pressed)
+{
+    Canvas canvas(40, 28);
+    Brush brush(canvas);
+    const int drop = pressed ? 1 : 0;
+    // Shadow under the button, then the rim and a face lit from above.
+    brush.roundRect(0, 2, 40, 26, 7, world.colour('w').shade(0.3f));
+    brush.roundRect(0, drop, 40, 26, 7, world.colour('w'));
+    Canvas face(38, 24);
+    Brush faceBrush(face);
+    faceBrush.ditherGradient(0, 0, 38, 24, pressed ? world.colour('y') : world.colour('W'),
+                             pressed ? world.colour('x') : world.colour('y'), 3);
+    Canvas mask(38, 24);
+    Brush(mask).roundRect(0, 0, 38, 24, 6, world.colour('W'));
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 38; ++x) {
+            if (!mask.at(x, y).isClear()) {
+                canvas.set(1 + x, 1 + drop + y, face.at(x, y));
+            }
+        }
+    }
+    brush.hline(6, 2 + drop, 28, pressed ? world.colour('y') : world.colour('W'));
+    return canvas;
+}
+
+Canvas InterfaceScenery::segment(const Palette& world, bool selected)
+{
+    Canvas canvas(40, 26);
+    Brush brush(canvas);
+    brush.roundFrame(0, 0, 40, 26, 4, world.colour('2'), selected ? world.colour('G') : world.colour('7'));
+    brush.hline(3, 1, 34, selected ? world.colour('H') : world.colour('W'));
+    brush.hline(3, 24, 34, selected ? world.colour('F') : world.colour('8'));
+    return canvas;
+}
+
+Canvas InterfaceScenery::rankFrame(const Palette& world, unsigned rank)
+{
+    // Bronze, silver, gold and a rainbow rim, 4 pixels deep; the cream middle holds the item.
+    Canvas canvas(24, 24);
+    Brush(canvas).roundRect(0, 0, 24, 24, 4, world.colour('o'));
+    const char tones[3][3] = {{'d', 'F', 'f'}, {'v', 't', 'r'}, {'H', 'G', 'F'}};
+    const char hues[] = {'c', 'd', 'G', 'j', 'U', 'l', 'Q', 'p'};
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const int depth = std::min(std::min(x, y), std::min(23 - x, 23 - y));
+            if (canvas.at(x, y).isClear() || depth == 0) {
+                continue;
+            }
+            if (depth >= 4) {
+                canvas.set(x, y, world.colour(y == 4 ? '8' : '7'));
+            } else if (rank == 4) {
+                // Hue runs around the frame; light on the outside, deeper inside.
+                const float angle = std::atan2(static_cast<float>(y) - 11.5f, static_cast<float>(x) - 11.5f);
+                const int index = static_cast<int>((angle + 3.14159f) / 6.28319f * 8.0f) % 8;
+                const Rgba hue = world.colour(hues[index]);
+                canvas.set(x, y, depth == 1 ? hue.light(0.4f) : depth == 2 ? hue : hue.shade(0.3f));
+            } else {
+                canvas.set(x, y, world.colour(tones[rank - 1][depth - 1]));
+            }
+        }
+    }
+    // Studs in the corners, inside the rim the nine-slice keeps.
+    for (const int x : {2, 20}) {
+        for (const int y : {2, 20}) {
+            canvas.set(x, y, world.colour('W'));
+            canvas.set(x + 1, y + 1, world.colour('O'));
+        }
+    }
+    return canvas;
+}
+
+Canvas InterfaceScenery::tableCell(const Palette& world)
+{
+    // Uniform across: the list stretches it to its width.
+    Canvas canvas(320, 44);
+    Brush brush(canvas);
+    brush.ditherGradient(0, 0, 320, 44, world.colour('W'), world.colour('7'), 2);
+    brush.hline(0, 0, 320, world.colour('9'));
+    brush.hline(0, 1, 320, world.colour('W'));
+    brush.hline(0, 42, 320, world.colour('8'));
+    brush.hline(0, 43, 320, world.colour('9'));
+    return canvas;
+}
+
+Canvas InterfaceScenery::toolBar(const Palette& world)
+{
+    Canvas canvas(320, 40);
+    Brush brush(canvas);
+    brush.rect(0, 0, 320, 40, world.colour('3'));
+    for (int y = 4; y < 36; y += 8) {
+        brush.hline(0, y, 320, world.colour('2'));
+    }
+    for (int x = 0; x < 320; ++x) {
+        for (int y = 5; y < 36; ++y) {
+            if (Brush::noise(x / 3, y, 7u) > 0.93f) {
+                canvas.set(x, y, world.colour('4'));
+            }
+        }
+    }
+    brush.rect(0, 0, 320, 3, world.colour('5'));
+    brush.hline(0, 3, 320, world.colour('4'));
+    brush.rect(0, 37, 320, 3, world.colour('1'));
+    // Brass plate behind the title.
+    brush.roundFrame(90, 7, 140, 26, 4, world.colour('f'), world.colour('F'));
+    brush.roundRect(92, 9, 136, 22, 3, world.colour('G'));
+    brush.hline(94, 9, 132, world.colour('H'));
+    return canvas;
+}
+
+Canvas InterfaceScenery::progress(bool bar)
+{
+    // Grey scale: the game tints both pieces with its own colours.
+    Canvas canvas(92, 10);
+    Brush brush(canvas);
+    if (bar) {
+        brush.roundRect(0, 0, 92, 10, 3, Rgba{200, 200, 200, 255});
+        brush.roundRect(1, 1, 90, 8, 2, Rgba{236, 236, 236, 255});
+        brush.hline(3, 2, 86, Rgba{255, 255, 255, 255});
+        brush.hline(3, 7, 86, Rgba{206, 206, 206, 255});
+    } else {
+        brush.roundRect(0, 0, 92, 10, 3, Rgba{60, 60, 60, 255});
+        brush.roundRect(1, 1, 90, 8, 2, Rgba{150, 150, 150, 255});
+        brush.hline(3, 1, 86, Rgba{110, 110, 110, 255});
+    }
+    return canvas;
+}
+
+Canvas InterfaceScenery::adBar(const Palette& world)
+{
+    Canvas canvas(320, 50);
+    Brush brush(canvas);
+    brush.ditherGradient(0, 0, 320, 50, world.colour('2'), world.colour('1'), 3);
+    brush.hline(0, 0, 320, world.colour('4'));
+    brush.hline(0, 1, 320, world.colour('3'));
+    for (int x = 8; x < 320; x += 16) {
+        brush.rect(x, 44, 2, 2, world.colour('3'));
+    }
+    return canvas;
+}
+
+bool InterfaceScenery::paint(const Palette& world, Atlas& icons, Atlas& backgrounds)
+{
+    bool ok = icons.add("button_01.png", button(world, false)) && icons.add("button_01_selected.png", button(world, true)) &&
+              icons.add("button_segment.png", segment(world, false)) &&
+              icons.add("button_segment_selected.png", segment(world, true)) &&
+              icons.add("table_cell.png", tableCell(world)) && icons.add("tool_bar.png", toolBar(world)) &&
+              icons.add("progress_base.png", progress(false)) && icons.add("progress_bar.png", progress(true)) &&
+              backgrounds.add("adbar.png", adBar(world));
+    for (unsigned rank = 1; ok && rank <= 4; ++rank) {
+        ok = icons.add("frame_" + std::to_string(rank) + ".png", rankFrame(world, rank));
+    }
+    return ok;
+}
+
+} // namespace assetgen

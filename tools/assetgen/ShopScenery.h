@@ -1,0 +1,22 @@
+// The painted pieces of the shop floor that are too large or too regular for a pixel map:
+// the front wall with its doorway and windows, the shelf cursor and the invisible sizing frame.
+#pragma once
+
+#include "Atlas.h"
+#include "Palette.h"
+
+namespace assetgen {
+
+class ShopScenery final {
+public:
+    static constexpr int kDummyWidth = 16;
+    static constexpr int kDummyHeight = 24;
+
+    static bool paint(const Palette& world, Atlas& shop);
+
+private:
+    static Canvas wall(const Palette& world);
+    static Canvas shelfCursor(const Palette& world);
+};
+
+} // namespace assetgen
