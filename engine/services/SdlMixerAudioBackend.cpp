@@ -1,0 +1,162 @@
+#include "engine/services/SdlMixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = 16;
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+} // namespace
+
+void SdlMixerAudioBackend::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+
+void SdlMixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open() {
+    bool ownsSubsystem = false;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+        ownsSubsystem = true;
+    }
+    // Without the decoder the tunes cannot play, but effects in WAV still can: not fatal.
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) ENGINE_LOG_ERROR("no OGG decoder: %s", Mix_GetError());
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Mix_Quit();
+        if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(ownsSubsystem));
+}
+
+SdlMixerAudioBackend::SdlMixerAudioBackend(bool ownsAudioSubsystem)
+    : mOwnsAudioSubsystem(ownsAudioSubsystem),
+      mChannelIds(static_cast<size_t>(Mix_AllocateChannels(kChannels)), 0) {}
+
+SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    mMusic.clear();
+    mChunks.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (mOwnsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlMixerAudioBackend::locate(const std::string& name) {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+    if (path.empty() && mReportedMissing.insert(name).second) ENGINE_LOG_ERROR("no sound file %s", name.c_str());
+    return path;
+}
+
+_Mix_Music* SdlMixerAudioBackend::music(const std::string& name) {
+    auto found = mMusic.find(name);
+    if (found != mMusic.end()) return found->second.get();
+    std::string path = locate(name);
+    if (path.empty()) return nullptr;
+    _Mix_Music* loaded = Mix_LoadMUS(path.c_str());
+    if (!loaded) {
+        ENGINE_LOG_ERROR("cannot load music %s: %s", name.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    mMusic[name].reset(loaded);
+    return loaded;
+}
+
+Mix_Chunk* SdlMixerAudioBackend::chunk(const std::string& name) {
+    auto found = mChunks.find(name);
+    if (found != mChunks.end()) return found->second.get();
+    std::string path = locate(name);
+    if (path.empty()) return nullptr;
+    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    if (!loaded) {
+        ENGINE_LOG_ERROR("cannot load effect %s: %s", name.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    mChunks[name].reset(loaded);
+    return loaded;
+}
+
+int SdlMixerAudioBackend::channelOf(unsigned id) const {
+    if (id == 0) return -1;
+    for (size_t channel = 0; channel < mChannelIds.size(); ++channel) {
+        if (mChannelIds[channel] == id && Mix_Playing(static_cast<int>(channel))) return static_cast<int>(channel);
+    }
+    return -1;
+}
+
+void SdlMixerAudioBackend::preloadMusic(const std::string& name) { music(name); }
+
+void SdlMixerAudioBackend::playMusic(const std::string& name, bool loop) {
+    _Mix_Music* tune = music(name);
+    if (!tune) return;
+    // 1 means "play once" in every SDL_mixer version; -1 is for ever.
+    if (Mix_PlayMusic(tune, loop ? -1 : 1) != 0) ENGINE_LOG_ERROR("cannot play music %s: %s", name.c_str(), Mix_GetError());
+}
+
+void SdlMixerAudioBackend::stopMusic() { Mix_HaltMusic(); }
+
+void SdlMixerAudioBackend::pauseMusic() { Mix_PauseMusic(); }
+
+void SdlMixerAudioBackend::resumeMusic() { Mix_ResumeMusic(); }
+
+bool SdlMixerAudioBackend::isMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+void SdlMixerAudioBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+
+void SdlMixerAudioBackend::preloadEffect(const std::string& name) { chunk(name); }
+
+unsigned SdlMixerAudioBackend::playEffect(const std::string& name, bool loop) {
+    Mix_Chunk* sound = chunk(name);
+    if (!sound) return 0;
+    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    // Every channel busy: the effect is dropped, as a device with few voices would.
+    if (channel < 0 || static_cast<size_t>(channel) >= mChannelIds.size()) return 0;
+    if (++mLastEffectId == 0) ++mLastEffectId;
+    mChannelIds[static_cast<size_t>(channel)] = mLastEffectId;
+    return mLastEffectId;
+}
+
+void SdlMixerAudioBackend::stopEffect(unsigned id) {
+    int channel = channelOf(id);
+    if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+void SdlMixerAudioBackend::pauseEffect(unsigned id) {
+    int channel = channelOf(id);
+    if (channel >= 0) Mix_Pause(channel);
+}
+
+void SdlMixerAudioBackend::resumeEffect(unsigned id) {
+    int channel = channelOf(id);
+    if (channel >= 0) Mix_Resume(channel);
+}
+
+void SdlMixerAudioBackend::stopAllEffects() { Mix_HaltChannel(-1); }
+
+void SdlMixerAudioBackend::pauseAllEffects() { Mix_Pause(-1); }
+
+void SdlMixerAudioBackend::resumeAllEffects() { Mix_Resume(-1); }
+
+void SdlMixerAudioBackend::setEffectsVolume(float volume) { Mix_Volume(-1, mixerVolume(volume)); }
+
+void SdlMixerAudioBackend::unloadEffect(const std::string& name) {
+    auto found = mChunks.find(name);
+    if (found == mChunks.end()) return;
+    // The mixer would go on reading a freed chunk on any channel still playing it.
+    for (int channel = 0; channel < static_cast<int>(mChannelIds.size()); ++channel) {
+        if (Mix_GetChunk(channel) == found->second.get()) Mix_HaltChannel(channel);
+    }
+    mChunks.erase(found);
+}
+
+} // namespace engine
