@@ -56,9 +56,12 @@ void Menu::onTouchMoved(Touch* touch) {
 
 void Menu::onTouchEnded(Touch* touch) {
     if (!mTracking) return;
+    // The lift point counts as a last move: a window may deliver the release without a motion
+    // event at the same place, and the item under the finger is what the player chose.
+    onTouchMoved(touch);
     RefPtr<MenuItem> item = mSelected;
     releaseSelection();
-    if (item && item == itemAt(touch->getLocation())) item->activate();
+    if (item) item->activate();
 }
 
 void Menu::onTouchCancelled(Touch*) { releaseSelection(); }
