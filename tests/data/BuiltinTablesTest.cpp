@@ -83,6 +83,8 @@ TEST(BuiltinTables, ItemDescriptionsAreOneShortSentenceAndTheLastColumnIsPricePe
         EXPECT_GE(length, 10) << row[13];
         EXPECT_LE(length, 29) << row[13];
         EXPECT_TRUE(seen.insert(row[13]).second) << "repeated: " << row[13];
+        // One sentence: a single full stop, at the end.
+        EXPECT_EQ(row[13].find("。"), row[13].size() - std::string("。").size()) << row[13];
         double perCount = std::stod(row[14]);
         double expected = static_cast<double>(CCSVReader::toUnsigned(row[5])) / CCSVReader::toUnsigned(row[6]);
         EXPECT_NEAR(perCount, expected, 1e-9) << row[1];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,36 @@ TEST_F(TableQueriesTest, RowsCarryTheirColumns) {
     EXPECT_EQ(soldier->cost, 600u);
     EXPECT_EQ(soldier->level, 40u);
     EXPECT_EQ(soldier->text, "セーブしに戻った！");
+}
+
+// What the rules and views take for granted about the tables: the perk and rank ranges they
+// index by, the categories visitors are matched on, and the level order the roster query walks.
+TEST_F(TableQueriesTest, TheTablesHoldWhatTheRulesTakeForGranted) {
+    const std::set<std::string> itemCategories = {"一般", "戦士", "魔法使い", "上流階級", "製造業"};
+    for (const auto& item : DatabaseItem()->allData()) {
+        EXPECT_GE(item->rank, 1u) << item->id;
+        EXPECT_LE(item->rank, 4u) << item->id;
+        EXPECT_GE(item->bonusType, 1u) << item->id;
+        EXPECT_LE(item->bonusType, 6u) << item->id;
+        EXPECT_GT(item->count, 0u) << item->id;
+        EXPECT_GT(item->bonusNorm, 0u) << item->id;
+        EXPECT_GT(item->weight, 0u) << item->id;
+        EXPECT_EQ(itemCategories.count(item->category1), 1u) << item->id;
+        EXPECT_TRUE(item->category2.empty() || itemCategories.count(item->category2) == 1) << item->id;
+        EXPECT_NE(item->category1, item->category2) << item->id;
+        EXPECT_FALSE(DatabaseChara()->dataWithCategory(item->category1, item->category2).empty()) << item->id;
+    }
+    std::set<std::string> charaCategories = itemCategories;
+    charaCategories.insert("ロイヤル");
+    for (const auto& chara : DatabaseChara()->allData()) {
+        EXPECT_EQ(charaCategories.count(chara->category), 1u) << chara->id;
+    }
+    const auto& soldiers = DatabaseSoldier()->allData();
+    for (size_t i = 1; i < soldiers.size(); ++i) {
+        EXPECT_LE(soldiers[i - 1]->level, soldiers[i]->level) << soldiers[i]->id;
+    }
+    EXPECT_EQ(soldiers.front()->level, 0u);
+    EXPECT_EQ(soldiers.front()->cost, 0u);
 }
 
 TEST_F(TableQueriesTest, ItemsOfADungeon) {
