@@ -1,0 +1,366 @@
+#include <cfloat>
+#include <limits>
+#include <string>
+
+#include "SaveTestFixture.h"
+#include "save/CCompactJsonWriter.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A record with one field of every codec, so the framework is tested apart from the game's keys.
+class ProbeRecord final : public CSavedataBase {
+public:
+    static engine::RefPtr<ProbeRecord> make() { return engine::makeRef<ProbeRecord>(); }
+
+    const char* getFilename() const override { return "probe.dat"; }
+
+    std::string name = "default";
+    unsigned count = 7;
+    bool flag = false;
+    float ratio = 0.25f;
+    double precise = 2.5;
+    unsigned slots[3] = {0, 0, 0};
+
+protected:
+    void _doSave(Json& object) const override {
+        saveString(object, name, "name");
+        saveUint(object, count, "count");
+        saveBool(object, flag, "flag");
+        saveFloat(object, ratio, "ratio");
+        saveDouble(object, precise, "precise");
+        for (unsigned i = 0; i < 3; ++i) saveUintIndex(object, slots[i], "slot", i);
+    }
+    void _doLoad(const Json& object) override {
+        loadString(object, &name, "name");
+        loadUint(object, &count, "count");
+        loadBool(object, &flag, "flag");
+        loadFloat(object, &ratio, "ratio");
+        loadDouble(object, &precise, "precise");
+        for (unsigned i = 0; i < 3; ++i) loadUintIndex(object, &slots[i], "slot", i);
+    }
+};
+
+void expectDefaults(const ProbeRecord& record) {
+    EXPECT_EQ(record.name, "default");
+    EXPECT_EQ(record.count, 7u);
+    EXPECT_FALSE(record.flag);
+    EXPECT_FLOAT_EQ(record.ratio, 0.25f);
+    EXPECT_DOUBLE_EQ(record.precise, 2.5);
+}
+
+// A valid stored text of the probe with the given name and count, as the game writes it.
+std::string savedText(const std::string& name, unsigned count) {
+    auto record = ProbeRecord::make();
+    record->name = name;
+    record->count = count;
+    return record->makeSaveText();
+}
+
+class SavedataBaseTest : public SaveTest {};
+
+// --- the text written ---------------------------------------------------------------------------
+
+TEST_F(SavedataBaseTest, SaveWritesTheSameScrambledCompactTextToFileAndSetting) {
+    auto record = ProbeRecord::make();
+    record->name = "a b";
+    record->slots[2] = 5;
+    ASSERT_TRUE(record->doSave());
+
+    const std::string stored = readFile("probe.dat");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("probe.dat"), stored);
+    EXPECT_EQ(stored.find_first_of(" \t\r\n\v\f"), std::string::npos);
+    EXPECT_EQ(convertString2(stored),
+              "{\"count\":7.000000,\"flag\":false,\"name\":\"a[[space]]b\",\"precise\":2.500000,"
+              "\"ratio\":0.250000,\"slot_0\":0.000000,\"slot_1\":0.000000,\"slot_2\":5.000000}");
+}
+
+TEST_F(SavedataBaseTest, SpacesSurviveTheRoundTripIncludingNeighbouringOnes) {
+    auto written = ProbeRecord::make();
+    written->name = " お店  の\tな ";
+    ASSERT_TRUE(written->doSave());
+    restart();
+    auto read = ProbeRecord::make();
+    ASSERT_TRUE(read->doLoad());
+    EXPECT_EQ(read->name, " お店  の\tな ");
+    EXPECT_TRUE(mReports.empty());
+}
+
+TEST_F(SavedataBaseTest, SaveReplacesFilesWithoutLeavingTemporariesBehind) {
+    auto record = ProbeRecord::make();
+    for (unsigned i = 0; i < 3; ++i) {
+        record->count = i;
+        ASSERT_TRUE(record->doSave());
+    }
+    unsigned files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(mDirectory.path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 2u);  // probe.dat and the stored settings
+}
+
+TEST_F(SavedataBaseTest, AFileThatCannotBeWrittenFailsButTheSettingCopyStillServes) {
+    std::filesystem::create_directory(path("probe.dat"));
+    auto record = ProbeRecord::make();
+    record->count = 42;
+    EXPECT_FALSE(record->doSave());
+    restart();
+    auto read = ProbeRecord::make();
+    EXPECT_TRUE(read->doLoad());
+    EXPECT_EQ(read->count, 42u);
+}
+
+// --- codecs -------------------------------------------------------------------------------------
+
+TEST_F(SavedataBaseTest, UnsignedReadingTruncatesAndStaysInRange) {
+    struct Case {
+        const char* number;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        {"100.000000", 100}, {"3.99", 3},           {"-5.5", 0},          {"-0.0", 0},
+        {"0.3", 0},          {"4294967295", 4294967295u}, {"1e20", 4294967295u}, {"-1e300", 0},
+        {"4294967294.9", 4294967294u},
+    };
+    for (const auto& c : cases) {
+        auto record = ProbeRecord::make();
+        ASSERT_TRUE(record->doLoadFromRawStr(std::string("{\"count\":") + c.number + "}")) << c.number;
+        EXPECT_EQ(record->count, c.expected) << c.number;
+    }
+}
+
+TEST_F(SavedataBaseTest, FloatsAndDoublesReadBackAsWritten) {
+    auto written = ProbeRecord::make();
+    written->ratio = 0.7f;
+    written->precise = 12345.678901;
+    auto read = ProbeRecord::make();
+    ASSERT_TRUE(read->doLoadFromRawStr(written->makeSaveText()));
+    EXPECT_FLOAT_EQ(read->ratio, 0.7f);
+    EXPECT_DOUBLE_EQ(read->precise, 12345.678901);
+
+    ASSERT_TRUE(read->doLoadFromRawStr("{\"ratio\":1e300}"));
+    EXPECT_EQ(read->ratio, FLT_MAX);
+}
+
+TEST_F(SavedataBaseTest, AValueOfTheWrongTypeOrAMissingKeyLeavesTheField) {
+    const char* texts[] = {
+        "{\"name\":5,\"count\":\"9\",\"flag\":1,\"ratio\":true,\"precise\":\"x\",\"slot_0\":[1]}",
+        "{\"name\":null,\"count\":null,\"flag\":null,\"ratio\":{},\"precise\":[]}",
+        "{}",
+        "{\"Count\":9,\"slot\":3,\"slot_00\":3}",
+    };
+    for (const char* text : texts) {
+        auto record = ProbeRecord::make();
+        EXPECT_TRUE(record->doLoadFromRawStr(text)) << text;
+        expectDefaults(*record);
+        EXPECT_EQ(record->slots[0], 0u) << text;
+    }
+    EXPECT_TRUE(mReports.empty());
+}
+
+// --- applying a raw text ------------------------------------------------------------------------
+
+TEST_F(SavedataBaseTest, RawTextIsAcceptedPlainScrambledOrInTheEarlierScramble) {
+    const std::string plain = "{\"count\":11.000000,\"name\":\"x[[space]]y\"}";
+    const std::string forms[] = {plain, convertString2(plain), convertString(plain)};
+    for (const auto& raw : forms) {
+        auto record = ProbeRecord::make();
+        ASSERT_TRUE(record->doLoadFromRawStr(raw));
+        EXPECT_EQ(record->count, 11u);
+        EXPECT_EQ(record->name, "x y");
+    }
+    EXPECT_TRUE(mReports.empty());
+}
+
+TEST_F(SavedataBaseTest, UnreadableRawTextIsReportedAndLeavesTheRecordUntouched) {
+    const std::string good = savedText("kept", 3);
+    struct Case {
+        std::string raw;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"", "2"},
+        {good.substr(0, good.size() / 2), "1"},                  // truncated
+        {std::string("\x00\xff\x10\x80garbage", 11), "1"},      // binary
+        {"[1,2,3]", "1"},                                        // JSON, but not a record
+        {"42", "1"},
+        {"\"text\"", "1"},
+        {"null", "1"},
+        {"{\"count\":1}{\"count\":2}", "1"},
+        {"{\"name\":\"\xff\xfe\"}", "1"},                        // not UTF-8
+    };
+    for (const auto& c : cases) {
+        mReports.clear();
+        auto record = ProbeRecord::make();
+        record->count = 99;
+        EXPECT_FALSE(record->doLoadFromRawStr(c.raw)) << c.raw;
+        EXPECT_EQ(record->count, 99u);
+        EXPECT_EQ(record->name, "default");
+        EXPECT_EQ(mReports, std::vector<std::string>{c.report}) << c.raw;
+    }
+}
+
+TEST_F(SavedataBaseTest, ParseTestTellsJsonFromTheRest) {
+    EXPECT_TRUE(CSavedataBase::parseTest("{}"));
+    EXPECT_TRUE(CSavedataBase::parseTest("[1, 2]"));
+    EXPECT_TRUE(CSavedataBase::parseTest(" 3 "));
+    EXPECT_FALSE(CSavedataBase::parseTest(""));
+    EXPECT_FALSE(CSavedataBase::parseTest("{"));
+    EXPECT_FALSE(CSavedataBase::parseTest(convertString2("{\"a\":1.000000}")));
+}
+
+// --- the fall-back chain ------------------------------------------------------------------------
+
+TEST_F(SavedataBaseTest, FirstStartWithNothingStoredLoadsDefaultsSilently) {
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad());
+    expectDefaults(*record);
+    EXPECT_TRUE(mReports.empty());
+    EXPECT_FALSE(record->pendingUnreadableText());
+}
+
+TEST_F(SavedataBaseTest, TheStoredSettingComesBeforeTheFiles) {
+    storeSetting("probe.dat", savedText("setting", 1));
+    writeFile("probe.dat", savedText("file", 2));
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad());
+    EXPECT_EQ(record->name, "setting");
+}
+
+TEST_F(SavedataBaseTest, APlainJsonTextInTheStoredSettingIsAccepted) {
+    storeSetting("probe.dat", "{\"count\":5,\"name\":\"plain\"}");
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad());
+    EXPECT_EQ(record->count, 5u);
+    EXPECT_EQ(record->name, "plain");
+    EXPECT_TRUE(mReports.empty());
+}
+
+TEST_F(SavedataBaseTest, ACorruptSettingIsReportedAndTheMainFileIsUsed) {
+    storeSetting("probe.dat", "#corrupt#");
+    writeFile("probe.dat", savedText("file", 2));
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad());
+    EXPECT_EQ(record->name, "file");
+    EXPECT_EQ(mReports, std::vector<std::string>{"1"});
+}
+
+TEST_F(SavedataBaseTest, APrettyPrintedFileIsReadOnlyToItsFirstWhiteSpaceAndReported) {
+    writeFile("probe.dat", "{\n  \"count\": 5,\n  \"name\": \"pretty\"\n}\n");
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad());  // the second file cannot be opened
+    expectDefaults(*record);
+    EXPECT_EQ(mReports, std::vector<std::string>{"1"});
+}
+
+TEST_F(SavedataBaseTest, LeadingWhiteSpaceAndATrailingLineBreakDoNotSpoilAFile) {
+    writeFile("probe.dat", "\n\t " + savedText("token", 8) + "\r\n");
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad());
+    EXPECT_EQ(record->name, "token");
+    EXPECT_TRUE(mReports.empty());
+}
+
+TEST_F(SavedataBaseTest, AnEmptyMainFileIsReportedAndTheSecondFileIsTried) {
+    writeFile("probe.dat", "");
+    writeFile("probe.dat2", savedText("second", 4));
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad());
+    EXPECT_EQ(record->name, "second");
+    EXPECT_EQ(mReports, std::vector<std::string>{"2"});
+}
+
+TEST_F(SavedataBaseTest, EveryBrokenSourceIsReportedOnceAndTheRecordKeepsItsDefaults) {
+    storeSetting("probe.dat", "broken-setting");
+    writeFile("probe.dat", "   \n");
+    writeFile("probe.dat2", "broken-second");
+    auto record = ProbeRecord::make();
+    EXPECT_FALSE(record->doLoad());
+    expectDefaults(*record);
+    EXPECT_EQ(mReports, (std::vector<std::string>{"1", "2", "1"}));
+}
+
+TEST_F(SavedataBaseTest, AnEnormousFileIsReportedWithoutHarm) {
+    writeFile("probe.dat", std::string(8 << 20, 'x'));
+    std::string deep(1 << 20, '[');
+    writeFile("probe.dat2", deep);
+    auto record = ProbeRecord::make();
+    EXPECT_FALSE(record->doLoad());
+    expectDefaults(*record);
+    EXPECT_EQ(mReports, (std::vector<std::string>{"1", "1"}));
+}
+
+TEST_F(SavedataBaseTest, SingleSourceLoadsReportTheirOwnOutcome) {
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad(path("absent.dat").c_str()));
+    EXPECT_FALSE(record->doLoadPreference("absent.dat"));
+    writeFile("bad.dat", "bad");
+    EXPECT_FALSE(record->doLoad(path("bad.dat").c_str()));
+    writeFile("good.dat", savedText("good", 1));
+    EXPECT_TRUE(record->doLoad(path("good.dat").c_str()));
+    EXPECT_EQ(record->name, "good");
+    EXPECT_EQ(mReports, std::vector<std::string>{"1"});
+}
+
+// --- keeping an unreadable save aside -------------------------------------------------------------
+
+TEST_F(SavedataBaseTest, AnUnreadableSaveIsKeptAsideWholeBeforeTheNextSaveReplacesIt) {
+    const std::string pretty = "{\n  \"count\": 5\n}\n";
+    writeFile("probe.dat", pretty);
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad());
+    EXPECT_FALSE(exists("probe.dat.unreadable"));  // loading alone writes nothing
+
+    ASSERT_TRUE(record->doSave());
+    EXPECT_EQ(readFile("probe.dat.unreadable"), pretty);
+    EXPECT_FALSE(record->pendingUnreadableText());
+
+    // Put aside once: later saves leave the recovered copy alone.
+    std::filesystem::remove(path("probe.dat.unreadable"));
+    ASSERT_TRUE(record->doSave());
+    EXPECT_FALSE(exists("probe.dat.unreadable"));
+}
+
+TEST_F(SavedataBaseTest, TheFirstUnreadableSourceInReadingOrderIsKeptAndTheNewestReplacesTheOld) {
+    writeFile("probe.dat.unreadable", "older");
+    storeSetting("probe.dat", "setting-garbage");
+    writeFile("probe.dat", "file-garbage");
+    auto record = ProbeRecord::make();
+    record->doLoad();
+    ASSERT_TRUE(record->doSave());
+    EXPECT_EQ(readFile("probe.dat.unreadable"), "setting-garbage");
+}
+
+TEST_F(SavedataBaseTest, NothingIsKeptAsideWhenALaterSourceWasReadOrOnlyEmptyTextsFailed) {
+    storeSetting("probe.dat", "setting-garbage");
+    writeFile("probe.dat", savedText("file", 2));
+    auto recovered = ProbeRecord::make();
+    recovered->doLoad();
+    EXPECT_FALSE(recovered->pendingUnreadableText());
+
+    writeFile("other.dat", "");
+    struct EmptyProbe final : CSavedataBase {
+        const char* getFilename() const override { return "other.dat"; }
+        void _doSave(Json&) const override {}
+        void _doLoad(const Json&) override {}
+    };
+    auto empty = engine::makeRef<EmptyProbe>();
+    empty->doLoad();
+    EXPECT_FALSE(empty->pendingUnreadableText());
+}
+
+TEST_F(SavedataBaseTest, AFailedSetAsideIsTriedAgainAtTheNextSave) {
+    writeFile("probe.dat", "garbage");
+    auto record = ProbeRecord::make();
+    record->doLoad();
+    std::filesystem::create_directory(path("probe.dat.unreadable"));
+    record->doSave();
+    EXPECT_TRUE(record->pendingUnreadableText());
+    std::filesystem::remove(path("probe.dat.unreadable"));
+    record->doSave();
+    EXPECT_EQ(readFile("probe.dat.unreadable"), "garbage");
+}
+
+} // namespace

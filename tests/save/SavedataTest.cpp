@@ -1,0 +1,152 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "SaveTestFixture.h"
+
+namespace {
+
+const char* const kRecordFiles[] = {"user.dat", "item.dat", "shop.dat", "time.dat",
+                                    "today.dat", "log.dat", "config.dat"};
+
+class SavedataTest : public SaveTest {};
+
+TEST_F(SavedataTest, SavingBeforeTheFirstLoadWritesNothing) {
+    CSavedata savedata;
+    savedata.getUser()->setMoney(500);
+    EXPECT_FALSE(savedata.isLoaded());
+    EXPECT_FALSE(savedata.doSave());
+    for (const char* file : kRecordFiles) {
+        EXPECT_FALSE(exists(file)) << file;
+        EXPECT_FALSE(engine::UserDefault::getInstance()->hasKey(file)) << file;
+    }
+}
+
+TEST_F(SavedataTest, AFirstStartLoadsDefaultsSilentlyAndThenSavesAllSevenRecords) {
+    CSavedata savedata;
+    EXPECT_TRUE(savedata.doLoad());
+    EXPECT_TRUE(savedata.isLoaded());
+    EXPECT_TRUE(mReports.empty());
+    EXPECT_EQ(savedata.getUser()->getStamina(), 10u);
+    EXPECT_EQ(savedata.getItem()->unitCount(), DatabaseItem()->numData());
+    EXPECT_EQ(savedata.getItem()->unitCount(), 48u);
+
+    EXPECT_TRUE(savedata.doSave());
+    for (const char* file : kRecordFiles) {
+        EXPECT_TRUE(exists(file)) << file;
+        EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(file), readFile(file)) << file;
+    }
+}
+
+TEST_F(SavedataTest, ASavedGameComesBackAfterARestart) {
+    {
+        CSavedata savedata;
+        savedata.doLoad();
+        savedata.getUser()->setName("ミ ア");
+        savedata.getItem()->setStock(48, 3);
+        savedata.getShop()->setItem(2, 48);
+        savedata.getTime()->setPlayDay(9);
+        savedata.getToday()->setMissionNorm(1, 4);
+        savedata.getLog()->addFeverCount(2);
+        savedata.getConfig()->setSeEnable(false);
+        ASSERT_TRUE(savedata.doSave());
+    }
+    restart();
+    CSavedata savedata;
+    EXPECT_TRUE(savedata.doLoad());
+    EXPECT_EQ(savedata.getUser()->getName(), "ミ ア");
+    EXPECT_EQ(savedata.getItem()->getStock(48), 3u);
+    EXPECT_EQ(savedata.getShop()->getItem(2), 48u);
+    EXPECT_EQ(savedata.getTime()->getPlayDay(), 9u);
+    EXPECT_EQ(savedata.getToday()->getMissionNorm(1), 4u);
+    EXPECT_EQ(savedata.getLog()->getFeverCount(), 2u);
+    EXPECT_FALSE(savedata.getConfig()->getSeEnable());
+    EXPECT_TRUE(mReports.empty());
+}
+
+TEST_F(SavedataTest, OneBrokenRecordFailsTheLoadButEveryOtherRecordIsStillRead) {
+    {
+        CSavedata savedata;
+        savedata.doLoad();
+        savedata.getUser()->setMoney(700);
+        savedata.getConfig()->setBgmEnable(false);
+        savedata.getShop()->setGrowLevel(5);
+        ASSERT_TRUE(savedata.doSave());
+    }
+    storeSetting("shop.dat", "garbage");
+    writeFile("shop.dat", "garbage");
+    writeFile("shop.dat2", "older garbage");
+    restart();
+
+    CSavedata savedata;
+    EXPECT_FALSE(savedata.doLoad());
+    EXPECT_TRUE(savedata.isLoaded());
+    EXPECT_EQ(savedata.getUser()->getMoney(), 700u);
+    EXPECT_FALSE(savedata.getConfig()->getBgmEnable());
+    EXPECT_EQ(savedata.getShop()->getGrowLevel(), 0u);
+    EXPECT_EQ(mReports, (std::vector<std::string>{"1", "1", "1"}));
+
+    // Play goes on with the defaults, but the broken text is kept for recovery first.
+    EXPECT_TRUE(savedata.doSave());
+    EXPECT_EQ(readFile("shop.dat.unreadable"), "garbage");
+}
+
+TEST_F(SavedataTest, InitializeStartsANewGameAndTerminateDropsTheRecords) {
+    CSavedata savedata;
+    savedata.doLoad();
+    savedata.getUser()->setGem(5);
+    savedata.initialize();
+    EXPECT_EQ(savedata.getUser()->getGem(), 0u);
+    EXPECT_FALSE(savedata.isLoaded());
+    EXPECT_FALSE(savedata.doSave());
+
+    savedata.terminate();
+    EXPECT_EQ(savedata.getUser(), nullptr);
+    EXPECT_EQ(savedata.getConfig(), nullptr);
+    EXPECT_FALSE(savedata.doLoad());
+    EXPECT_FALSE(savedata.doSave());
+}
+
+TEST_F(SavedataTest, FreeAccessorsReachTheSharedOwnerUntilItIsReset) {
+    SaveUser()->setMoney(12);
+    EXPECT_EQ(CSavedata::sharedSavedata()->getUser()->getMoney(), 12u);
+    EXPECT_EQ(SaveItem(), CSavedata::sharedSavedata()->getItem());
+    EXPECT_EQ(SaveShop(), CSavedata::sharedSavedata()->getShop());
+    EXPECT_EQ(SaveTime(), CSavedata::sharedSavedata()->getTime());
+    EXPECT_EQ(SaveToday(), CSavedata::sharedSavedata()->getToday());
+    EXPECT_EQ(SaveLog(), CSavedata::sharedSavedata()->getLog());
+    EXPECT_EQ(SaveConfig(), CSavedata::sharedSavedata()->getConfig());
+    CSavedata::resetSharedSavedata();
+    EXPECT_EQ(SaveUser()->getMoney(), 0u);
+}
+
+// Python's json module is strict about what it accepts; a save the game writes must satisfy it.
+TEST_F(SavedataTest, AnUnscrambledSaveIsValidJsonToAnOutsideParser) {
+    CSavedata savedata;
+    savedata.doLoad();
+    savedata.getUser()->setName("お店 \"A/B\"\\\t\x01\x7f");
+    savedata.getConfig()->setBgmVolume(0.7f);
+    ASSERT_TRUE(savedata.doSave());
+    for (const char* file : kRecordFiles) writeFile(std::string(file) + ".json", decodedFile(file));
+
+    const std::string script = path("check.py");
+    writeFile("check.py",
+              "import json, sys\n"
+              "d = sys.argv[1]\n"
+              "def load(name):\n"
+              "    with open(d + '/' + name + '.json', encoding='utf-8') as f:\n"
+              "        return json.load(f)\n"
+              "for name in sys.argv[2:]:\n"
+              "    assert isinstance(load(name), dict), name\n"
+              "user = load('user.dat')\n"
+              "assert user['name'] == 'お店[[space]]\"A/B\"\\\\\\t\\x01\\x7f', repr(user['name'])\n"
+              "assert user['stamina'] == 10 and user['supportid'] == '-'\n"
+              "assert sorted(user) == list(user), 'keys in byte order'\n"
+              "assert load('config.dat')['bgmvol'] == 0.7\n"
+              "assert len(load('item.dat')) == 48 * 6\n");
+    std::string command = "python3 " + script + " " + mDirectory.path();
+    for (const char* file : kRecordFiles) command += std::string(" ") + file;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+} // namespace
