@@ -27,4 +27,6 @@ public:
     // The leading decimal digits after any leading white space; 0 when there are none, the largest
     // value when they overflow 32 bits.
     static unsigned toUnsigned(const std::string& field);
+    // toUnsigned of the field at `index`; 0 when the line is shorter.
+    static unsigned unsignedAt(const Fields& fields, size_t index) { return toUnsigned(fieldAt(fields, index)); }
 };

@@ -6,8 +6,8 @@ CCharaData* CCharaData::create() { return static_cast<CCharaData*>((new CCharaDa
 
 CCharaData* CCharaData::createWithFields(const CCSVReader::Fields& fields) {
     CCharaData* row = create();
-    row->id = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 0));
-    row->charaNo = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 1));
+    row->id = CCSVReader::unsignedAt(fields, 0);
+    row->charaNo = CCSVReader::unsignedAt(fields, 1);
     row->category = CCSVReader::fieldAt(fields, 2);
     return row;
 }

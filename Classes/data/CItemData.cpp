@@ -16,19 +16,19 @@ CItemData* CItemData::create() { return static_cast<CItemData*>((new CItemData()
 
 CItemData* CItemData::createWithFields(const CCSVReader::Fields& fields) {
     CItemData* row = create();
-    row->id = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 0));
+    row->id = CCSVReader::unsignedAt(fields, 0);
     row->name = CCSVReader::fieldAt(fields, 1);
-    row->rank = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 2));
+    row->rank = CCSVReader::unsignedAt(fields, 2);
     row->category1 = CCSVReader::fieldAt(fields, 3);
     row->category2 = CCSVReader::fieldAt(fields, 4);
-    row->price = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 5));
-    row->count = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 6));
-    row->bonusType = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 7));
-    row->bonusNorm = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 8));
-    row->bonusValue = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 9));
+    row->price = CCSVReader::unsignedAt(fields, 5);
+    row->count = CCSVReader::unsignedAt(fields, 6);
+    row->bonusType = CCSVReader::unsignedAt(fields, 7);
+    row->bonusNorm = CCSVReader::unsignedAt(fields, 8);
+    row->bonusValue = CCSVReader::unsignedAt(fields, 9);
     row->image = CCSVReader::fieldAt(fields, 10);
-    row->quest = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 11));
-    row->weight = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 12));
+    row->quest = CCSVReader::unsignedAt(fields, 11);
+    row->weight = CCSVReader::unsignedAt(fields, 12);
     row->text = CCSVReader::fieldAt(fields, 13);
     // Column 14 (price per count) is only a note for whoever balances the table.
     return row;

@@ -6,11 +6,11 @@ CQuestData* CQuestData::create() { return static_cast<CQuestData*>((new CQuestDa
 
 CQuestData* CQuestData::createWithFields(const CCSVReader::Fields& fields) {
     CQuestData* row = create();
-    row->id = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 0));
+    row->id = CCSVReader::unsignedAt(fields, 0);
     row->name = CCSVReader::fieldAt(fields, 1);
-    row->cost = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 2));
-    row->hp = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 3));
-    row->attack = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 4));
+    row->cost = CCSVReader::unsignedAt(fields, 2);
+    row->hp = CCSVReader::unsignedAt(fields, 3);
+    row->attack = CCSVReader::unsignedAt(fields, 4);
     return row;
 }
 

@@ -6,13 +6,13 @@ CSoldierData* CSoldierData::create() { return static_cast<CSoldierData*>((new CS
 
 CSoldierData* CSoldierData::createWithFields(const CCSVReader::Fields& fields) {
     CSoldierData* row = create();
-    row->id = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 0));
+    row->id = CCSVReader::unsignedAt(fields, 0);
     row->name = CCSVReader::fieldAt(fields, 1);
-    row->charaNo = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 2));
-    row->hp = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 3));
-    row->attack = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 4));
-    row->cost = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 5));
-    row->level = CCSVReader::toUnsigned(CCSVReader::fieldAt(fields, 6));
+    row->charaNo = CCSVReader::unsignedAt(fields, 2);
+    row->hp = CCSVReader::unsignedAt(fields, 3);
+    row->attack = CCSVReader::unsignedAt(fields, 4);
+    row->cost = CCSVReader::unsignedAt(fields, 5);
+    row->level = CCSVReader::unsignedAt(fields, 6);
     row->text = CCSVReader::fieldAt(fields, 7);
     return row;
 }

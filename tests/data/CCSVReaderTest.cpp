@@ -48,6 +48,8 @@ TEST(CCSVReader, MissingFieldsReadAsEmpty) {
     EXPECT_EQ(CCSVReader::fieldAt(fields, 1), "x");
     EXPECT_EQ(CCSVReader::fieldAt(fields, 2), "");
     EXPECT_EQ(CCSVReader::fieldAt({}, 0), "");
+    EXPECT_EQ(CCSVReader::unsignedAt(fields, 0), 1u);
+    EXPECT_EQ(CCSVReader::unsignedAt(fields, 2), 0u);
 }
 
 TEST(CCSVReader, NumbersReadTheirLeadingDigits) {
