@@ -12,6 +12,11 @@ std::unique_ptr<CSavedata>& sharedSlot() {
     return owner;
 }
 
+CSavedata::Maker& sharedMaker() {
+    static CSavedata::Maker maker = nullptr;
+    return maker;
+}
+
 } // namespace
 
 CSavedata::CSavedata() { initialize(); }
@@ -19,7 +24,8 @@ CSavedata::CSavedata() { initialize(); }
 CSavedata::~CSavedata() { terminate(); }
 
 void CSavedata::initialize() {
-    terminate();
+    // The loaded flag stays: a new game started after the load is saved like any other.
+    releaseRecords();
     mpUser = CSavedataUser::create();
     mpItem = CSavedataItem::create(DatabaseItem()->numData());
     mpShop = CSavedataShop::create();
@@ -30,6 +36,11 @@ void CSavedata::initialize() {
 }
 
 void CSavedata::terminate() {
+    releaseRecords();
+    mLoaded = false;
+}
+
+void CSavedata::releaseRecords() {
     mpUser = nullptr;
     mpItem = nullptr;
     mpShop = nullptr;
@@ -37,7 +48,6 @@ void CSavedata::terminate() {
     mpToday = nullptr;
     mpLog = nullptr;
     mpConfig = nullptr;
-    mLoaded = false;
 }
 
 template <class Operation>
@@ -66,11 +76,13 @@ bool CSavedata::doSave() {
 
 CSavedata* CSavedata::sharedSavedata() {
     auto& owner = sharedSlot();
-    if (!owner) owner = std::make_unique<CSavedata>();
+    if (!owner) owner = sharedMaker() ? sharedMaker()() : std::make_unique<CSavedata>();
     return owner.get();
 }
 
 void CSavedata::resetSharedSavedata() { sharedSlot().reset(); }
+
+void CSavedata::setSharedSavedataMaker(Maker maker) { sharedMaker() = maker; }
 
 CSavedataUser* SaveUser() { return CSavedata::sharedSavedata()->getUser(); }
 CSavedataItem* SaveItem() { return CSavedata::sharedSavedata()->getItem(); }

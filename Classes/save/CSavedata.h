@@ -5,6 +5,8 @@
 // The game-rule object derives from this class and adds the rules that tie the records together.
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Ref.h"
 #include "save/CSavedataConfig.h"
 #include "save/CSavedataItem.h"
@@ -34,9 +36,9 @@ public:
     virtual CSavedataConfig* getConfig() const { return mpConfig.get(); }
 
     // Drops the records and creates all seven again with their defaults; the item record has one
-    // unit per row of the item table.
+    // unit per row of the item table. Whether the game was loaded is left as it is.
     void initialize();
-    // Drops the records; the getters return null until the next initialize().
+    // Drops the records and forgets the load; the getters return null until the next initialize().
     void terminate();
     bool isLoaded() const { return mLoaded; }
 
@@ -44,8 +46,14 @@ public:
     // resetSharedSavedata() so that each one starts from a new game.
     static CSavedata* sharedSavedata();
     static void resetSharedSavedata();
+    // In the game the shared owner is the rule layer's subclass, which installs its maker before
+    // the first use; without a maker a plain owner is made.
+    using Maker = std::unique_ptr<CSavedata> (*)();
+    static void setSharedSavedataMaker(Maker maker);
 
 private:
+    void releaseRecords();
+
     // Calls the record operation on the seven records in the saving order, every one of them even
     // after a failure, and tells whether all succeeded.
     template <class Operation>

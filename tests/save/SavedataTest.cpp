@@ -91,18 +91,25 @@ TEST_F(SavedataTest, OneBrokenRecordFailsTheLoadButEveryOtherRecordIsStillRead) 
     EXPECT_EQ(readFile("shop.dat.unreadable"), "garbage");
 }
 
-TEST_F(SavedataTest, InitializeStartsANewGameAndTerminateDropsTheRecords) {
+TEST_F(SavedataTest, InitializeStartsANewGameThatIsSavedAndTerminateDropsTheRecords) {
     CSavedata savedata;
     savedata.doLoad();
     savedata.getUser()->setGem(5);
+    ASSERT_TRUE(savedata.doSave());
     savedata.initialize();
     EXPECT_EQ(savedata.getUser()->getGem(), 0u);
-    EXPECT_FALSE(savedata.isLoaded());
-    EXPECT_FALSE(savedata.doSave());
+    EXPECT_TRUE(savedata.isLoaded());
+    EXPECT_TRUE(savedata.doSave());
+    restart();
+    CSavedata reread;
+    reread.doLoad();
+    EXPECT_EQ(reread.getUser()->getGem(), 0u);
 
     savedata.terminate();
+    EXPECT_FALSE(savedata.isLoaded());
     EXPECT_EQ(savedata.getUser(), nullptr);
     EXPECT_EQ(savedata.getConfig(), nullptr);
+    EXPECT_FALSE(savedata.doSave());
     EXPECT_FALSE(savedata.doLoad());
     EXPECT_FALSE(savedata.doSave());
 }
