@@ -1,5 +1,8 @@
 #include "engine/services/AudioEngine.h"
 
+#include <SDL.h>
+
+#include "engine/base/Log.h"
 #include "engine/services/NullAudioBackend.h"
 #include "engine/services/SdlMixerAudioBackend.h"
 
@@ -28,7 +31,11 @@ bool AudioEngine::openDevice() {
     // SDL_mixer has one device per process; a second open would share it and then close it early.
     if (dynamic_cast<SdlMixerAudioBackend*>(mBackend.get())) return true;
     auto device = SdlMixerAudioBackend::open();
-    if (!device) return false;
+    if (!device) {
+        // The game plays on without sound; the recording back end keeps answering its calls.
+        ENGINE_LOG_ERROR("no audio device, sound is off: %s", SDL_GetError());
+        return false;
+    }
     setBackend(std::move(device));
     return true;
 }

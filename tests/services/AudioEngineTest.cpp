@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -127,6 +128,27 @@ TEST_F(AudioEngineTest, EffectIdsStayUniqueOverManyPlays) {
     for (int i = 0; i < 500; ++i) ids.insert(audio->playEffect("se_coin.ogg"));
     EXPECT_EQ(ids.size(), 500u);
     EXPECT_EQ(ids.count(0), 0u);
+}
+
+TEST_F(AudioEngineTest, WithoutADeviceTheNullBackEndStaysAndOneErrorIsLogged) {
+    std::vector<std::string> errors;
+    engine::Log::setErrorSink([&](const std::string& line) { errors.push_back(line); });
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const bool opened = audio->openDevice();
+    if (before) {
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    engine::Log::resetErrorSink();
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(audio->getBackend(), recorder);
+    EXPECT_EQ(errors.size(), 1u);
+    audio->playMusic("bgm_shop.ogg", true);
+    EXPECT_TRUE(audio->isMusicPlaying());
 }
 
 // A short, silent 16-bit mono WAV file.
