@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/SdlTextInput.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/MessageBox.h"
+#include "engine/ui/EditBox.h"
 
 namespace engine {
 
@@ -25,6 +29,20 @@ Vec2 toDesign(SDL_Window* window, SDL_Renderer* sdl, const Viewport& viewport, i
     float px = static_cast<float>(x) * pixelsWide / std::max(windowWide, 1);
     float py = static_cast<float>(y) * pixelsHigh / std::max(windowHigh, 1);
     return {(px - viewport.left) / viewport.scale, viewport.design.height - (py - viewport.top) / viewport.scale};
+}
+
+// The way back: a node's rectangle on screen in window coordinates.
+SDL_Rect toWindow(SDL_Window* window, SDL_Renderer* sdl, const Viewport& viewport, const Node& node) {
+    int windowWide = 1, windowHigh = 1, pixelsWide = 1, pixelsHigh = 1;
+    SDL_GetWindowSize(window, &windowWide, &windowHigh);
+    SDL_GetRendererOutputSize(sdl, &pixelsWide, &pixelsHigh);
+    const Size& size = node.getContentSize();
+    Vec2 topLeft = viewport.toPixels(node.convertToWorldSpace({0, size.height}));
+    Vec2 bottomRight = viewport.toPixels(node.convertToWorldSpace({size.width, 0}));
+    const float sx = static_cast<float>(windowWide) / std::max(pixelsWide, 1);
+    const float sy = static_cast<float>(windowHigh) / std::max(pixelsHigh, 1);
+    return {static_cast<int>(topLeft.x * sx), static_cast<int>(topLeft.y * sy),
+            static_cast<int>((bottomRight.x - topLeft.x) * sx), static_cast<int>((bottomRight.y - topLeft.y) * sy)};
 }
 
 class Window final {
@@ -54,10 +72,18 @@ public:
             return false;
         }
         mRenderer = std::make_unique<SdlRenderer>(mSdl, design, true);
+        // The services that belong to a windowed run live as long as the window. No sound card is
+        // no reason to stop: the game then plays silently.
+        MessageBox::setParentWindow(mWindow);
+        AudioEngine::getInstance()->openDevice();
+        SdlTextInput::install([this](const EditBox& box) { return toWindow(box); });
         return true;
     }
 
     ~Window() {
+        SdlTextInput::uninstall();
+        AudioEngine::getInstance()->setBackend(nullptr);
+        MessageBox::setParentWindow(nullptr);
         mRenderer.reset();
         if (mSdl) SDL_DestroyRenderer(mSdl);
         if (mWindow) SDL_DestroyWindow(mWindow);
@@ -72,6 +98,7 @@ public:
     }
 
     Vec2 toDesign(int x, int y) const { return engine::toDesign(mWindow, mSdl, mRenderer->getViewport(), x, y); }
+    SDL_Rect toWindow(const Node& node) const { return engine::toWindow(mWindow, mSdl, mRenderer->getViewport(), node); }
 
 private:
     SDL_Window* mWindow = nullptr;
@@ -104,6 +131,7 @@ int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) 
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            if (SdlTextInput::handle(event)) continue;
             switch (event.type) {
             case SDL_QUIT:
                 Application::requestQuit();

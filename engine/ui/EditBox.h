@@ -69,6 +69,7 @@ public:
     // Text being composed by an input method: shown after the text, not part of it, cleared by
     // the next insertText().
     void setMarkedText(const std::string& utf8);
+    const std::string& getMarkedText() const { return mMarkedText; }
     // The return key: editing ends and the delegate hears of the return.
     void finishEditing();
 
