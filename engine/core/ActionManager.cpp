@@ -85,7 +85,11 @@ void ActionManager::removeWhere(const std::function<bool(const Entry&)>& matches
         for (Entry& e : *list) {
             if (e.removed || !matches(e)) continue;
             e.removed = true;
-            if (!e.stepping) toStop.push_back(e.action);
+            if (e.stepping) {
+                e.action->halt();
+            } else {
+                toStop.push_back(e.action);
+            }
             found = true;
             if (firstOnly) break;
         }

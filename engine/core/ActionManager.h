@@ -3,7 +3,8 @@
 // Each action is started on its target when added, stepped once per frame while its target is
 // running and not paused, and removed when it is done or stopped; stop() is called exactly once on
 // removal. An action that is removed while its own step is on the stack (a callback inside it stops
-// it, or removes its node) gets stop() after that step returns. The manager holds a reference to the
+// it, or removes its node) is halted, so that it does nothing more in that step, and gets stop()
+// after the step returns. The manager holds a reference to the
 // target of each of its actions, so a node never dies in the middle of its own action.
 #pragma once
 

@@ -26,7 +26,7 @@ Animate* Animate::create(Animation* animation) {
     return animate;
 }
 
-Action* Animate::clone() const { return create(mAnimation.get()); }
+Animate* Animate::clone() const { return create(mAnimation.get()); }
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -19,7 +19,7 @@ public:
 
     Animation* getAnimation() const { return mAnimation.get(); }
 
-    Action* clone() const override;
+    Animate* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
