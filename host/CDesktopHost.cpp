@@ -16,6 +16,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
+#include "engine/services/MessageBox.h"
 
 extern char** environ;
 
@@ -133,11 +134,13 @@ void CDesktopHost::sendMail(const std::string& address, const std::string& subje
 }
 
 void CDesktopHost::shareMessageSimple(const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) == 0) {
-        std::printf("[share] copied to the clipboard\n");
-    } else {
-        std::printf("[share] %s\n", text.c_str());
+    // The desktop has no share sheet: the text goes to the clipboard, ready to paste anywhere.
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0) {
+        engine::showMessageBox(kSharedToClipboard + std::string("\n\n") + text, kGameTitle);
+        return;
     }
+    // No clipboard to hold it (a headless run): the text itself is shown, so it is not lost.
+    engine::showMessageBox(text, kGameTitle);
 }
 
 void CDesktopHost::onBackKeyPushed() {
@@ -172,7 +175,7 @@ void CDesktopHost::showNotification(const PendingNotification& notification) {
         mNotifier(notification);
         return;
     }
-    if (!programOnPath("notify-send") || !spawnDetached({"notify-send", "トロメリア", notification.text})) {
+    if (!programOnPath("notify-send") || !spawnDetached({"notify-send", kGameTitle, notification.text})) {
         std::printf("[notification %d] %s\n", notification.id, notification.text.c_str());
     }
 }

@@ -3,8 +3,8 @@
 // Links and mail open in the user's browser and mail program through xdg-open, started with an
 // argument vector (never a shell). Notifications are held here and shown through the desktop's
 // notification service (notify-send) when they fall due while the game runs; without that service
-// they are written to standard output. The banner is a strip the window draws over the bottom of
-// the screen while it is shown.
+// they are written to standard output. Shared text is copied to the clipboard and a message box
+// says so. The banner is a strip the window draws over the bottom of the screen while it is shown.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,10 @@
 
 class CDesktopHost final : public CPlatformHost {
 public:
+    static constexpr const char* kGameTitle = "トロメリア";
+    // Said in a message box when shared text has gone to the clipboard, before the text itself.
+    static constexpr const char* kSharedToClipboard = "クリップボードにコピーしました。";
+
     struct PendingNotification {
         int id;
         int64_t dueAt;  // seconds since 1970, engine clock

@@ -1,9 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
 
 #include "engine/base/Clock.h"
+#include "engine/services/MessageBox.h"
 #include "host/CDesktopHost.h"
 #include "host/CPlatformUtility.h"
 #include "host/CRecordingHost.h"
@@ -77,6 +79,46 @@ TEST(PlatformUtility, SettingANotificationFirstRemovesTheSameId) {
     EXPECT_EQ(host->calls, (std::vector<std::string>{"removeNotification 2", "setNotification 2"}));
     EXPECT_EQ(host->notifications.at(2).delaySeconds, 5);
     CPlatformUtility::setHost(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class DesktopShare : public ::testing::Test {
+protected:
+    void SetUp() override { engine::MessageBox::reset(); }
+    void TearDown() override {
+        engine::MessageBox::reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    CDesktopHost host;
+};
+
+TEST_F(DesktopShare, WithAWindowSystemTheTextGoesToTheClipboardAndAMessageSaysSo) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const std::string poster = "本日のミッションを3つ達成しました! #トロメリア";
+    ::testing::internal::CaptureStdout();
+    host.shareMessageSimple(poster);
+    ::testing::internal::GetCapturedStdout();
+
+    char* copied = SDL_GetClipboardText();
+    EXPECT_EQ(std::string(copied), poster);
+    SDL_free(copied);
+    auto shown = engine::MessageBox::lastShown();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->title, CDesktopHost::kGameTitle);
+    EXPECT_EQ(shown->text, std::string(CDesktopHost::kSharedToClipboard) + "\n\n" + poster);
+}
+
+TEST_F(DesktopShare, HeadlessTheTextItselfIsShown) {
+    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+    ::testing::internal::CaptureStdout();
+    host.shareMessageSimple("今日の売上 1200G");
+    const std::string written = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(written, "[message] トロメリア: 今日の売上 1200G\n");
+    EXPECT_EQ(engine::MessageBox::shownCount(), 1u);
 }
 
 } // namespace
