@@ -112,6 +112,17 @@ TEST_F(SavedataBaseTest, AFileThatCannotBeWrittenFailsButTheSettingCopyStillServ
     EXPECT_EQ(read->count, 42u);
 }
 
+TEST_F(SavedataBaseTest, StoredSettingsThatCannotBeWrittenFailTheSaveButTheFileStillServes) {
+    std::filesystem::create_directory(path("settings.json"));
+    auto record = ProbeRecord::make();
+    record->count = 43;
+    EXPECT_FALSE(record->doSave());
+    restart();
+    auto read = ProbeRecord::make();
+    EXPECT_TRUE(read->doLoad());
+    EXPECT_EQ(read->count, 43u);
+}
+
 // --- codecs -------------------------------------------------------------------------------------
 
 TEST_F(SavedataBaseTest, UnsignedReadingTruncatesAndStaysInRange) {
