@@ -7,6 +7,11 @@ std::unique_ptr<CPlatformHost>& installedHost() {
     static std::unique_ptr<CPlatformHost> host;
     return host;
 }
+
+std::string& serverUrlOverrideSlot() {
+    static std::string url;
+    return url;
+}
 } // namespace
 
 CPlatformHost& CPlatformUtility::host() {
@@ -16,6 +21,9 @@ CPlatformHost& CPlatformUtility::host() {
 }
 
 void CPlatformUtility::setHost(std::unique_ptr<CPlatformHost> host) { installedHost() = std::move(host); }
+
+void CPlatformUtility::setServerUrlOverride(const std::string& url) { serverUrlOverrideSlot() = url; }
+const std::string& CPlatformUtility::serverUrlOverride() { return serverUrlOverrideSlot(); }
 
 void CPlatformUtility::openUrl(const std::string& url) { host().openUrl(url); }
 std::string CPlatformUtility::getAppVersion() { return host().getAppVersion(); }

@@ -29,6 +29,11 @@ public:
     static std::string getSharedValue(const std::string& name, const std::string& key,
                                       const std::string& defaultValue = "");
 
+    // The game server's address to use instead of the built-in one (the desktop host's --server);
+    // "" goes back to the built-in address.
+    static void setServerUrlOverride(const std::string& url);
+    static const std::string& serverUrlOverride();
+
     // The host in use; a CDesktopHost is made on first use when none was installed.
     static CPlatformHost& host();
     // Installs a host (tests install a recording one); null goes back to a fresh desktop host.

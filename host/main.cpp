@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->dataDirectory.empty()) engine::FileUtils::getInstance()->setWritablePath(options->dataDirectory);
+    CPlatformUtility::setServerUrlOverride(options->serverUrl);
 
     auto desktop = std::make_unique<CDesktopHost>();
     CDesktopHost* host = desktop.get();

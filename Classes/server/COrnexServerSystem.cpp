@@ -1,0 +1,118 @@
+#include "server/COrnexServerSystem.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "engine/services/MessageBox.h"
+#include "save/CSavedata.h"
+#include "save/CSavedataBase.h"
+#include "server/ServerTexts.h"
+
+COrnexServerSystem::COrnexServerSystem() : mpServerManager(CPaltoServerManager::create()) {}
+
+COrnexServerSystem::~COrnexServerSystem() {
+    // A reply still on its way must not call back into a session that is gone.
+    mpServerManager->dropCallback();
+}
+
+void COrnexServerSystem::installLoadErrorReporter() {
+    CSavedataBase::setLoadErrorReporter([](const char* code) { sharedInstance()->reportLoadError(code); });
+}
+
+void COrnexServerSystem::login() {
+    if (mpServerManager->isBusy()) return;
+    const std::string info = engine::Log::format(server_texts::kLoginInfoFormat, SaveUser()->getStoryProgress());
+    mpServerManager->login([this](bool success, const nlohmann::json& reply) { onLoginFinished(success, reply); },
+                           info);
+}
+
+void COrnexServerSystem::checkEvent() {
+    if (mpServerManager->isBusy()) return;
+    mpServerManager->checkEvent(
+        [this](bool success, const nlohmann::json& reply) { onCheckEventFinished(success, reply); });
+}
+
+void COrnexServerSystem::reportEvent() {
+    if (mpServerManager->isBusy()) return;
+    mpServerManager->reportEvent(
+        [this](bool success, const nlohmann::json& reply) { onReportEventFinished(success, reply); });
+}
+
+void COrnexServerSystem::reportLoadError(const char* value) {
+    if (mpServerManager->isBusy()) return;
+    mpServerManager->reportError(kLoadErrorType, value != nullptr ? value : "",
+                                 [this](bool success, const nlohmann::json& reply) {
+                                     onReportErrorFinished(success, reply);
+                                 });
+}
+
+void COrnexServerSystem::onLoginFinished(bool success, const nlohmann::json& reply) {
+    if (!success || !reply.is_object()) return;
+    auto supportId = reply.find(kSupportIdKey);
+    // Without a support id there is no gift check.
+    if (supportId == reply.end() || !supportId->is_string()) return;
+    SaveUser()->setSupportID(supportId->get<std::string>());
+    checkEvent();
+}
+
+void COrnexServerSystem::onCheckEventFinished(bool success, const nlohmann::json& reply) {
+    if (!success) return;
+    static const nlohmann::json kNoElements = nlohmann::json::array();
+    const nlohmann::json* elements = &kNoElements;
+    nlohmann::json single = nlohmann::json::array();
+    if (reply.is_array()) {
+        elements = &reply;
+    } else if (reply.is_object()) {
+        single.push_back(reply);
+        elements = &single;
+    }
+
+    uint64_t sum = 0;
+    for (const auto& element : *elements) {
+        if (!element.is_object()) continue;
+        auto event = element.find(kEventKey);
+        auto value = element.find(kValueKey);
+        if (event == element.end() || value == element.end()) continue;
+        if (!event->is_string() || event->get_ref<const std::string&>() != kAddGemEvent) continue;
+        sum += eventGems(*value);
+    }
+    if (sum == 0) return;
+    // The check replaces what was pending: the server lists every gift it has not yet seen reported.
+    SaveUser()->setSupportAddGem(static_cast<unsigned>(std::min<uint64_t>(sum, std::numeric_limits<unsigned>::max())));
+    reportEvent();
+}
+
+void COrnexServerSystem::onReportEventFinished(bool success, const nlohmann::json& /*reply*/) {
+    // On failure the gift stays pending; the next check lists it again.
+    if (!success) return;
+    CSavedataUser* user = SaveUser();
+    const unsigned gems = user->getSupportAddGem();
+    user->setSupportAddGem(0);
+    user->addGem(gems);
+    // The server now counts the gift as delivered: written at once, so that a game ended before
+    // the next scene change cannot lose it.
+    CSavedata::sharedSavedata()->doSave();
+    engine::MessageBox::show(engine::Log::format(server_texts::kGiftMessageFormat, gems), server_texts::kGiftTitle);
+}
+
+void COrnexServerSystem::onReportErrorFinished(bool /*success*/, const nlohmann::json& /*reply*/) {
+    // A lost report is not retried, and the player is not told.
+}
+
+unsigned COrnexServerSystem::eventGems(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<uint64_t>();
+        return static_cast<unsigned>(std::min<uint64_t>(number, std::numeric_limits<unsigned>::max()));
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        return number <= 0 ? 0 : static_cast<unsigned>(std::min<int64_t>(number, std::numeric_limits<unsigned>::max()));
+    }
+    if (!value.is_number_float()) return 0;
+    const double number = value.get<double>();
+    if (!(number > 0)) return 0;  // NaN too
+    if (number >= static_cast<double>(std::numeric_limits<unsigned>::max())) return std::numeric_limits<unsigned>::max();
+    return static_cast<unsigned>(number);
+}
