@@ -77,6 +77,12 @@ public:
     // Every request so far: path, content_type, raw, fields ([[key, value], ...] or null when the
     // body is not a well-formed form) and hash_ok.
     nlohmann::json requests() { return command({{"op", "requests"}}).value("requests", nlohmann::json::array()); }
+    // Returns once `count` requests have arrived (the client's worker sends them without frames),
+    // so that a held reply is released only after its request is in. False when they never came.
+    bool waitForRequests(size_t count) {
+        return command({{"op", "wait"}, {"count", count}}).value("count", size_t{0}) >= count;
+    }
+    // Lets every held reply go.
     void release() { command({{"op", "release"}}); }
     void reset() { command({{"op", "reset"}}); }
 

@@ -167,6 +167,7 @@ TEST_F(OrnexServerSystemTest, ALoginOrALoadErrorWhileARequestIsInFlightIsDropped
     session()->login();
     session()->login();
     session()->reportLoadError("1");
+    ASSERT_TRUE(sPeer->waitForRequests(1));
     sPeer->release();
     ASSERT_TRUE(finishChain());
     EXPECT_EQ(requestedPaths(), std::vector<std::string>{kLogin});
@@ -207,6 +208,7 @@ TEST_F(OrnexServerSystemTest, ASessionGoneBeforeItsReplyIsNotCalledBack) {
     engine::RefPtr<CPaltoServerManager> client = session()->getServerManager();
     TSingleton<COrnexServerSystem>::resetSharedInstance();
 
+    ASSERT_TRUE(sPeer->waitForRequests(1));
     sPeer->release();
     ASSERT_TRUE(stepUntil([&] { return !client->isBusy(); }));
     EXPECT_EQ(SaveUser()->getSupportID(), "-");

@@ -201,8 +201,10 @@ TEST_F(PaltoServerManagerTest, ASecondRequestWhileOneIsInFlightSendsNothingAndNe
     EXPECT_TRUE(mManager->isBusy());
     mManager->checkEvent(recordInto(dropped));
     mManager->reportError("load_error", "1", recordInto(dropped));
+    ASSERT_TRUE(sPeer->waitForRequests(1));
     sPeer->release();
     ASSERT_TRUE(waitForResults(1));
+    EXPECT_TRUE(mResults[0].success);
 
     // A request sent after the reply goes out; had the dropped ones been queued, they would be
     // before it.
@@ -216,6 +218,7 @@ TEST_F(PaltoServerManagerTest, ASecondRequestWhileOneIsInFlightSendsNothingAndNe
 TEST_F(PaltoServerManagerTest, FramesGoOnWhileTheServerHoldsItsReply) {
     sPeer->script("/main/login", {GameServerPeer::heldReply(R"({"support_id":"S-3"})")});
     mManager->login(recordInto(mResults), "シナリオ: 0");
+    ASSERT_TRUE(sPeer->waitForRequests(1));
     // Had a frame waited for the transfer, it would have come back only with the reply (or the
     // timeout's failure) delivered.
     for (int frame = 0; frame < 60; ++frame) step();

@@ -13,6 +13,7 @@ The test drives the peer through its standard input, one JSON command a line, an
 answer a line:
   {"op": "script", "path": P, "replies": [R, ...]}   queue replies for P
   {"op": "requests"}                                 every request so far, in arrival order
+  {"op": "wait", "count": N}                         answer once N requests have arrived
   {"op": "release"}                                  let every held reply go
   {"op": "reset"}                                    forget requests and scripts, release held ones
 A reply R is {"status": 200, "body": "text"} (both optional), plus "hold": true to wait for a
@@ -31,6 +32,7 @@ import urllib.parse
 SALT = sys.argv[1] if len(sys.argv) > 1 else ""
 
 lock = threading.Lock()
+arrived = threading.Condition(lock)
 records = []
 scripts = {}
 release_event = threading.Event()
@@ -65,6 +67,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 "fields": fields,
                 "hash_ok": hash_ok,
             })
+            arrived.notify_all()
             queue = scripts.get(self.path, [])
             reply = queue.pop(0) if queue else {"status": 404, "body": "unscripted"}
             held = release_event if reply.get("hold") else None
@@ -101,6 +104,10 @@ def command(line):
             return {"ok": True}
         if op == "requests":
             return {"requests": list(records)}
+        if op == "wait":
+            # Bounded, so that a request that never comes fails the test instead of hanging it.
+            arrived.wait_for(lambda: len(records) >= request["count"], timeout=10)
+            return {"count": len(records)}
         if op == "release":
             release_event.set()
             release_event = threading.Event()
