@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
+#include "engine/core/ActionEase.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Layer.h"
@@ -11,6 +15,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
@@ -25,31 +30,46 @@ constexpr int kCoinCount = 24;
 const char* const kItems[] = {"薬草", "オオカミの牙", "つるはし", "鉄鉱石", "化石", "水晶", "竜のうろこ", "手斧",
                               "木の盾", "花束", "ベリー", "雷の矢"};
 
-// A round gold coin drawn pixel by pixel, so the demo needs no files.
-engine::Texture* makeCoinTexture() {
-    constexpr int kSize = 12;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+// A texture painted pixel by pixel, so the demo needs no files.
+engine::Texture* paintTexture(int size, const std::function<engine::Color4B(float dx, float dy)>& paint) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     auto* pixels = static_cast<Uint32*>(surface->pixels);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            float dx = x - 5.5f, dy = y - 5.5f;
-            float d = dx * dx + dy * dy;
-            Uint8 r = 0, g = 0, b = 0, a = 0;
-            if (d < 30) {
-                bool rim = d > 20;
-                bool shine = dx < -1 && dy < -1 && d < 12;
-                r = shine ? 255 : rim ? 200 : 245;
-                g = shine ? 250 : rim ? 140 : 200;
-                b = shine ? 200 : rim ? 30 : 60;
-                a = 255;
-            }
-            pixels[y * (surface->pitch / 4) + x] = SDL_MapRGBA(surface->format, r, g, b, a);
+    const float centre = (size - 1) / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            engine::Color4B c = paint(x - centre, y - centre);
+            pixels[y * (surface->pitch / 4) + x] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
         }
     }
-    engine::Texture* texture = engine::Texture::createWithSurface(surface);
-    SDL_FreeSurface(surface);
-    return texture;
+    // The texture adopts the surface.
+    return engine::Texture::createWithSurface(surface);
+}
+
+// A round gold coin with a rim and a shine.
+engine::Texture* makeCoinTexture() {
+    return paintTexture(12, [](float dx, float dy) {
+        float d = dx * dx + dy * dy;
+        if (d >= 30) return engine::Color4B(0, 0, 0, 0);
+        if (dx < -1 && dy < -1 && d < 12) return engine::Color4B(255, 250, 200, 255);
+        return d > 20 ? engine::Color4B(200, 140, 30, 255) : engine::Color4B(245, 200, 60, 255);
+    });
+}
+
+// A rounded plate with a darker rim, stretched as a nine-slice behind the button's title.
+engine::Scale9Sprite* makeButtonBackground(const engine::Color4B& fill) {
+    constexpr int kSize = 24;
+    engine::Texture* texture = paintTexture(kSize, [&fill](float dx, float dy) {
+        // Distance outside a square of half-side 6, which rounds the corners.
+        float ox = std::max(0.0f, std::abs(dx) - 6), oy = std::max(0.0f, std::abs(dy) - 6);
+        float d = std::sqrt(ox * ox + oy * oy);
+        if (d > 5.5f) return engine::Color4B(0, 0, 0, 0);
+        if (d > 4) return engine::Color4B(fill.r / 2, fill.g / 2, fill.b / 2, 255);
+        return fill;
+    });
+    if (!texture) return nullptr;
+    auto* frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, kSize, kSize));
+    return engine::Scale9Sprite::createWithSpriteFrame(frame, engine::Rect(8, 8, 8, 8));
 }
 
 } // namespace
@@ -63,7 +83,9 @@ bool CDemoScene::init() {
 
     auto* title = engine::LabelTTF::create("トロメリアのお店", kBoldFont, 24);
     title->setColor(engine::Color3B(110, 60, 40));
-    title->setPosition(160, 440);
+    // The title drops in from above the screen and settles.
+    title->setPosition(160, 520);
+    title->runAction(engine::EaseSineOut::create(engine::MoveTo::create(0.6f, engine::Vec2(160, 440))));
     addChild(title);
 
     mMessage = engine::LabelTTF::create("お嬢様、開店の準備が整いました。", kFont, 12);
@@ -73,7 +95,11 @@ bool CDemoScene::init() {
 
     addCoins();
 
-    auto* button = engine::ControlButton::create("はじめる", kBoldFont, 14);
+    auto* button = engine::ControlButton::create("はじめる", kBoldFont, 14,
+                                                 makeButtonBackground(engine::Color4B(200, 110, 70, 255)));
+    if (auto* pressed = makeButtonBackground(engine::Color4B(150, 80, 50, 255))) {
+        button->setBackgroundSpriteForState(pressed, engine::Control::State::Highlighted);
+    }
     button->setPreferredSize(engine::Size(120, 36));
     button->setPosition(160, 180);
     button->addHandler(engine::ControlEvent::TouchUpInside, this, &CDemoScene::onStartButtonPushed);
@@ -115,6 +141,20 @@ void CDemoScene::onStartButtonPushed(engine::Node*, engine::ControlEvent) {
             engine::ScaleTo::create(0.2f, 2),
         }));
     }
+    // The takings float up over the button, fade and take themselves away.
+    std::string amount = "+";
+    amount += std::to_string(mPresses * 40);
+    amount += "G";
+    auto* takings = engine::LabelTTF::create(amount, kBoldFont, 14);
+    takings->setColor(engine::Color3B(200, 140, 30));
+    takings->setPosition(160, 210);
+    takings->runAction(engine::Sequence::create({
+        engine::MoveBy::create(0.1f, engine::Vec2(0, 20)),
+        engine::DelayTime::create(1.0f),
+        engine::FadeTo::create(0.1f, 0),
+        engine::RemoveSelf::create(),
+    }));
+    addChild(takings);
 }
 
 unsigned CDemoScene::numberOfCellsInTableView(engine::TableView*) { return std::size(kItems); }
