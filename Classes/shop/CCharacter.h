@@ -58,17 +58,20 @@ public:
     void moveTo(const engine::Vec2& point, std::function<void()> done, float delay = 0);
     // The callback forms: the target's member function with no argument, with the moved character,
     // or with the character and a value. A target that is an engine object is kept alive until then.
-    template <class T>
-    void moveTo(const engine::Vec2& point, T* target, void (T::*callback)(), float delay = 0) {
+    template <class T, class U>
+    void moveTo(const engine::Vec2& point, T* target, void (U::*callback)(), float delay = 0) {
+        static_assert(std::is_base_of_v<U, T>);
         moveTo(point, bindTarget(target, [target, callback]() { (target->*callback)(); }), delay);
     }
-    template <class T>
-    void moveTo(const engine::Vec2& point, T* target, void (T::*callback)(engine::Node*), float delay = 0) {
+    template <class T, class U>
+    void moveTo(const engine::Vec2& point, T* target, void (U::*callback)(engine::Node*), float delay = 0) {
+        static_assert(std::is_base_of_v<U, T>);
         moveTo(point, bindTarget(target, [target, callback, this]() { (target->*callback)(this); }), delay);
     }
-    template <class T>
-    void moveTo(const engine::Vec2& point, T* target, void (T::*callback)(engine::Node*, void*), void* value,
+    template <class T, class U>
+    void moveTo(const engine::Vec2& point, T* target, void (U::*callback)(engine::Node*, void*), void* value,
                 float delay = 0) {
+        static_assert(std::is_base_of_v<U, T>);
         moveTo(point, bindTarget(target, [target, callback, value, this]() { (target->*callback)(this, value); }),
                delay);
     }

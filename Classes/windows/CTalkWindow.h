@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Layer.h"
@@ -48,19 +49,19 @@ public:
     // when pressed.
     void setupWithMessages(const std::vector<std::string>& pages, const char* cancelTitle, TalkAction action = {});
     void setupWithMessage(const char* text, const char* cancelTitle, TalkAction action = {});
-    template <class T>
+    template <class T, class U>
     void setupWithMessages(const std::vector<std::string>& pages, const char* cancelTitle, T* target,
-                           void (T::*action)()) {
+                           void (U::*action)()) {
         setupWithMessages(pages, cancelTitle, bindAction(target, action));
     }
-    template <class T>
-    void setupWithMessage(const char* text, const char* cancelTitle, T* target, void (T::*action)()) {
+    template <class T, class U>
+    void setupWithMessage(const char* text, const char* cancelTitle, T* target, void (U::*action)()) {
         setupWithMessage(text, cancelTitle, bindAction(target, action));
     }
     // The action button beside the cancel button on the last page.
     void addButtonWithTitle(const char* title, TalkAction action);
-    template <class T>
-    void addButtonWithTitle(const char* title, T* target, void (T::*action)()) {
+    template <class T, class U>
+    void addButtonWithTitle(const char* title, T* target, void (U::*action)()) {
         addButtonWithTitle(title, bindAction(target, action));
     }
 
@@ -102,8 +103,9 @@ public:
     CTalkWindow() = default;
 
 private:
-    template <class T>
-    static TalkAction bindAction(T* target, void (T::*action)()) {
+    template <class T, class U>
+    static TalkAction bindAction(T* target, void (U::*action)()) {
+        static_assert(std::is_base_of_v<U, T>);
         if (!target || !action) return {};
         return [target, action]() { (target->*action)(); };
     }
