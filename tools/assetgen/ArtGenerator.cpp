@@ -86,10 +86,22 @@ bool ArtGenerator::loadFigures(const std::string& partsPath, const std::string& 
             colours[words[0]] = *colour;
         }
     }
-    std::set<unsigned> seen;
+    // One figure a line; a run of lines without a blank between them is one block.
+    std::vector<TextBlock> lines;
     for (const TextBlock& block : *castBlocks) {
         if (block.header.empty() || block.header[0] != "figure") {
             continue;
+        }
+        lines.push_back(TextBlock{block.header, {}, block.line});
+        for (std::size_t i = 0; i < block.body.size(); ++i) {
+            lines.push_back(TextBlock{TextBlocks::splitWords(block.body[i]), {}, block.line + static_cast<int>(i) + 1});
+        }
+    }
+    std::set<unsigned> seen;
+    for (const TextBlock& block : lines) {
+        if (block.header.empty() || block.header[0] != "figure") {
+            std::fprintf(stderr, "%s:%d: expected a figure line\n", castPath.c_str(), block.line);
+            return false;
         }
         auto figure = Figure::fromBlock(block, castPath, mParts, colours);
         if (!figure) {

@@ -9,9 +9,15 @@ namespace assetgen {
 namespace {
 
 constexpr int kSheetWidth = 1280;
-constexpr int kScale = 2;
 constexpr int kCaption = 12;
 constexpr int kPad = 6;
+
+// Small frames are blown up further so single pixels can be judged; full screens stay 1:1.
+int scaleFor(const Canvas& canvas)
+{
+    const int longest = std::max(canvas.width(), canvas.height());
+    return longest <= 32 ? 4 : longest <= 100 ? 2 : 1;
+}
 
 // Caption width with the font's plain captions; measured by drawing into a scratch canvas.
 int captionWidth(const GlyphFont& font, const std::string& text)
@@ -27,12 +33,13 @@ bool ContactSheet::write(const Atlas& atlas, const GlyphFont& font, const std::s
     struct Cell {
         const std::string* name;
         const Canvas* canvas;
-        int w, h, x, y;
+        int w, h, x, y, scale;
     };
     std::vector<Cell> cells;
     for (const auto& [name, canvas] : atlas.frames()) {
-        const int w = std::min(std::max(canvas.width() * kScale, captionWidth(font, name)), kSheetWidth - 2 * kPad);
-        cells.push_back(Cell{&name, &canvas, w, canvas.height() * kScale + kCaption, 0, 0});
+        const int scale = scaleFor(canvas);
+        const int w = std::min(std::max(canvas.width() * scale, captionWidth(font, name)), kSheetWidth - 2 * kPad);
+        cells.push_back(Cell{&name, &canvas, w, canvas.height() * scale + kCaption, 0, 0, scale});
     }
     int x = kPad;
     int y = kPad;
@@ -52,8 +59,9 @@ bool ContactSheet::write(const Atlas& atlas, const GlyphFont& font, const std::s
     Brush brush(sheet);
     for (const Cell& cell : cells) {
         // A checker under each frame shows its transparent parts.
-        const int fw = cell.canvas->width() * kScale;
-        const int fh = cell.canvas->height() * kScale;
+        const int scale = cell.scale;
+        const int fw = cell.canvas->width() * scale;
+        const int fh = cell.canvas->height() * scale;
         for (int j = 0; j < fh; ++j) {
             for (int i = 0; i < fw; ++i) {
                 const bool dark = ((i / 8) + (j / 8)) % 2 == 0;
@@ -63,8 +71,8 @@ bool ContactSheet::write(const Atlas& atlas, const GlyphFont& font, const std::s
         for (int j = 0; j < cell.canvas->height(); ++j) {
             for (int i = 0; i < cell.canvas->width(); ++i) {
                 const Rgba p = cell.canvas->at(i, j);
-                for (int s = 0; s < kScale * kScale; ++s) {
-                    sheet.blend(cell.x + i * kScale + s % kScale, cell.y + j * kScale + s / kScale, p);
+                for (int s = 0; s < scale * scale; ++s) {
+                    sheet.blend(cell.x + i * scale + s % scale, cell.y + j * scale + s / scale, p);
                 }
             }
         }

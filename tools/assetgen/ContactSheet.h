@@ -1,4 +1,4 @@
-// Review pictures: every frame of an atlas drawn at twice its size on a neutral ground with its
+// Review pictures: every frame of an atlas drawn enlarged on a neutral ground with its
 // name under it, so the whole art can be checked at a glance.
 #pragma once
 

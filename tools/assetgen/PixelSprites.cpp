@@ -25,6 +25,30 @@ bool PixelSprites::paint(const std::vector<std::string>& rows, const Palette& pa
     return true;
 }
 
+bool PixelSprites::build(const TextBlock& block, const std::vector<std::string>& rows, const Palette& palette,
+                         const std::string& where, Canvas& out)
+{
+    Canvas map;
+    if (!paint(rows, palette, map, where)) {
+        return false;
+    }
+    int w = map.width();
+    int h = map.height();
+    if (const auto size = block.option("size")) {
+        if (std::sscanf(size->c_str(), "%dx%d", &w, &h) != 2 || w < map.width() || h < map.height()) {
+            std::fprintf(stderr, "%s: size %s does not hold the %dx%d map\n", where.c_str(), size->c_str(),
+                         map.width(), map.height());
+            return false;
+        }
+    }
+    out = Canvas(w, h);
+    out.draw(map, (w - map.width()) / 2, (h - map.height()) / 2);
+    if (block.hasFlag("outline")) {
+        out.addOutline(kOutlineInk, kOutlineWeight);
+    }
+    return true;
+}
+
 bool PixelSprites::loadAll(const std::vector<TextBlock>& blocks, const std::string& file,
                            const std::map<std::string, Palette>& palettes, std::vector<NamedCanvas>& out)
 {
@@ -37,25 +61,41 @@ bool PixelSprites::loadAll(const std::vector<TextBlock>& blocks, const std::stri
             std::fprintf(stderr, "%s: expected \"sprite <name> <palette>\" with a known palette\n", where.c_str());
             return false;
         }
-        Canvas map;
-        if (!paint(block.body, palettes.at(block.header[2]), map, where)) {
-            return false;
-        }
-        int w = map.width();
-        int h = map.height();
-        if (const auto size = block.option("size")) {
-            if (std::sscanf(size->c_str(), "%dx%d", &w, &h) != 2 || w < map.width() || h < map.height()) {
-                std::fprintf(stderr, "%s: size %s does not hold the %dx%d map\n", where.c_str(), size->c_str(),
-                             map.width(), map.height());
-                return false;
+        std::vector<std::string> rows = block.body;
+        if (block.hasFlag("mirror")) {
+            // Symmetric pieces are written as their left half; the right half is its mirror image.
+            std::size_t half = 0;
+            for (const std::string& row : rows) {
+                half = std::max(half, row.size());
+            }
+            for (std::string& row : rows) {
+                row.resize(half, '.');
+                row += std::string(row.rbegin(), row.rend());
             }
         }
-        Canvas sprite(w, h);
-        sprite.draw(map, (w - map.width()) / 2, (h - map.height()) / 2);
-        if (block.hasFlag("outline")) {
-            sprite.addOutline(kOutlineInk, kOutlineWeight);
+        const std::string& name = block.header[1];
+        const std::string atlas = block.option("atlas").value_or("icon");
+        Canvas sprite;
+        if (!build(block, rows, palettes.at(block.header[2]), where, sprite)) {
+            return false;
         }
-        out.push_back(NamedCanvas{block.header[1], std::move(sprite), block.option("atlas").value_or("icon")});
+        out.push_back(NamedCanvas{name, std::move(sprite), atlas});
+        if (const auto variant = block.option("variant")) {
+            // "variant=_selected:tabon": the same map in another palette, named with the suffix
+            // before the extension (the highlighted state of a button or tab).
+            const auto colon = variant->find(':');
+            const auto dot = name.rfind('.');
+            const std::string paletteName = colon == std::string::npos ? "" : variant->substr(colon + 1);
+            if (colon == std::string::npos || dot == std::string::npos || !palettes.contains(paletteName)) {
+                std::fprintf(stderr, "%s: expected variant=<suffix>:<known palette>\n", where.c_str());
+                return false;
+            }
+            if (!build(block, rows, palettes.at(paletteName), where, sprite)) {
+                return false;
+            }
+            out.push_back(NamedCanvas{name.substr(0, dot) + variant->substr(0, colon) + name.substr(dot),
+                                      std::move(sprite), atlas});
+        }
     }
     return true;
 }

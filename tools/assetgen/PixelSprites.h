@@ -5,7 +5,9 @@
 //     rRrrrrr
 //
 // The map is drawn with the named palette and centred on a canvas of the given size (its own
-// size when none is given); "outline" rims it with a darkened edge (see Canvas::addOutline).
+// size when none is given); "outline" rims it with a darkened edge (see Canvas::addOutline);
+// "mirror" means the rows are the left half of a symmetric sprite; "variant=<suffix>:<palette>"
+// adds the same map in another palette under the name with the suffix (a selected state).
 #pragma once
 
 #include "Canvas.h"
@@ -36,6 +38,11 @@ public:
     // Every "sprite" block of the file, in file order; false on any error.
     static bool loadAll(const std::vector<TextBlock>& blocks, const std::string& file,
                         const std::map<std::string, Palette>& palettes, std::vector<NamedCanvas>& out);
+
+private:
+    // One sprite of a block from its (already mirrored) rows in one palette.
+    static bool build(const TextBlock& block, const std::vector<std::string>& rows, const Palette& palette,
+                      const std::string& where, Canvas& out);
 };
 
 } // namespace assetgen
