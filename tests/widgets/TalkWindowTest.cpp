@@ -1,0 +1,287 @@
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "WidgetTest.h"
+#include "engine/core/Layer.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/LayoutReader.h"
+#include "shop/CCharacter.h"
+#include "windows/CTalkWindow.h"
+
+namespace {
+
+using widget_test::CountingScene;
+using widget_test::WidgetTest;
+
+// An ordinary layer of the game under the window, counting the touches it gets.
+class TouchCounter : public engine::Layer {
+public:
+    static TouchCounter* create(int priority) {
+        auto* layer = engine::createAutoreleased<TouchCounter>();
+        layer->setTouchPriority(priority);
+        layer->setTouchEnabled(true);
+        return layer;
+    }
+    bool onTouchBegan(engine::Touch*) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
+
+class TalkWindowTest : public WidgetTest {
+public:
+    void onCancel() { ++cancels; }
+    void onAdded() { ++added; }
+
+protected:
+    CTalkWindow* filled(const std::vector<std::string>& pages, const char* cancelTitle = "OK") {
+        CTalkWindow* window = TalkWindow();
+        EXPECT_NE(window, nullptr);
+        if (window) window->setupWithMessages(pages, cancelTitle, this, &TalkWindowTest::onCancel);
+        return window;
+    }
+    // What the player can see of the window's controls and text.
+    struct Look {
+        std::string text;
+        bool next;
+        bool arrow;
+        bool cancel;
+        bool addedButton;
+        bool operator==(const Look&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Look& look) {
+            return out << '"' << look.text << "\" next " << look.next << " arrow " << look.arrow << " cancel "
+                       << look.cancel << " added " << look.addedButton;
+        }
+    };
+    static Look lookOf(const CTalkWindow* window) {
+        return {window->getTextLabel()->getString(), window->getNextButton()->isVisible(),
+                window->getArrow()->isVisible(), window->getCancelButton()->isVisible(),
+                window->getAddedButton()->isVisible()};
+    }
+    void press(engine::ControlButton* button) { tap(centreOf(button)); }
+
+    int cancels = 0;
+    int added = 0;
+};
+
+TEST_F(TalkWindowTest, TheLayoutBindsEveryMemberAndTheTouchOrder) {
+    CTalkWindow* window = TalkWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    ASSERT_NE(window->getWindowLayer(), nullptr);
+    ASSERT_NE(window->getCharacterNode(), nullptr);
+    ASSERT_NE(window->getTextLabel(), nullptr);
+    ASSERT_NE(window->getCancelButton(), nullptr);
+    ASSERT_NE(window->getAddedButton(), nullptr);
+    ASSERT_NE(window->getNextButton(), nullptr);
+    ASSERT_NE(window->getArrow(), nullptr);
+    EXPECT_TRUE(window->isTouchEnabled());
+    EXPECT_TRUE(window->isSwallowsTouches());
+    EXPECT_EQ(window->getTouchPriority(), -257);
+    for (auto* button : {window->getCancelButton(), window->getAddedButton(), window->getNextButton()}) {
+        EXPECT_EQ(button->getTouchPriority(), -258);
+    }
+    // The butler, facing down, and the window in its empty state.
+    ASSERT_EQ(window->getCharacterNode()->getChildrenCount(), 1u);
+    auto* butler = dynamic_cast<CCharacter*>(window->getCharacterNode()->getChildren()[0].get());
+    ASSERT_NE(butler, nullptr);
+    EXPECT_EQ(butler->getDirection(), CCharacter::kDirectionDown);
+    EXPECT_EQ(butler->getImageUnit(), CCharacterFactory::sharedInstance()->getUnits()[44].get());
+    EXPECT_FLOAT_EQ(window->getWindowLayer()->getScale(), 0.0f);
+    EXPECT_EQ(lookOf(window), (Look{"", false, false, false, false}));
+    EXPECT_EQ(window->getParent(), nullptr);
+}
+
+TEST_F(TalkWindowTest, AOnePageMessageOffersOnlyItsCloseButton) {
+    ShowMessage("お嬢様、ようこそ。");
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    auto* window = dynamic_cast<CTalkWindow*>(scene->getChildren()[0].get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getCancelButton()->getTitleForState(engine::Control::State::Normal), "OK");
+    // The box grows first and shows the page when it is fully open.
+    EXPECT_EQ(lookOf(window), (Look{"", false, false, false, false}));
+    run(0.05f);
+    EXPECT_GT(window->getWindowLayer()->getScale(), 0.0f);
+    EXPECT_LT(window->getWindowLayer()->getScale(), 1.0f);
+    run(0.05f);
+    EXPECT_FLOAT_EQ(window->getWindowLayer()->getScale(), 1.0f);
+    EXPECT_EQ(lookOf(window), (Look{"お嬢様、ようこそ。", false, false, true, false}));
+}
+
+TEST_F(TalkWindowTest, PagesAreTurnedWithTheNextButtonUntilTheLast) {
+    CTalkWindow* window = filled({"一", "二", "三"});
+    window->show(false);
+    const std::vector<Look> pages{
+        {"一", true, true, false, false},
+        {"二", true, true, false, false},
+        {"三", false, false, true, false},
+    };
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(lookOf(window), pages[i]) << "page " << i + 1;
+        if (i + 1 < pages.size()) press(window->getNextButton());
+    }
+    EXPECT_EQ(effectsPlayed("se_click.ogg"), 2u);
+    EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(TalkWindowTest, TheCancelButtonMovesAsideForTheAddedButton) {
+    CTalkWindow* plain = filled({"a"});
+    const float middle = plain->getWindowLayer()->getContentSize().width / 2;
+    EXPECT_EQ(plain->getCancelButton()->getPosition(), engine::Vec2(middle, 36));
+
+    CTalkWindow* window = filled({"魔法石を1つ消費して、スタミナを全回復いたしますか？"}, "キャンセル");
+    window->addButtonWithTitle("回復する", this, &TalkWindowTest::onAdded);
+    EXPECT_EQ(window->getCancelButton()->getPosition(), engine::Vec2(middle - 60, 36));
+    EXPECT_EQ(window->getAddedButton()->getTitleForState(engine::Control::State::Normal), "回復する");
+    EXPECT_EQ(window->getCancelButton()->getTitleForState(engine::Control::State::Normal), "キャンセル");
+    // A new setup starts from the middle again.
+    window->reset();
+    EXPECT_EQ(window->getCancelButton()->getPosition(), engine::Vec2(middle, 36));
+}
+
+TEST_F(TalkWindowTest, TheAddedButtonAppearsWithCancelOnTheLastPageOnly) {
+    CTalkWindow* window = filled({"一", "二"});
+    window->addButtonWithTitle("返済する", this, &TalkWindowTest::onAdded);
+    window->show(false);
+    EXPECT_EQ(lookOf(window), (Look{"一", true, true, false, false}));
+    press(window->getNextButton());
+    EXPECT_EQ(lookOf(window), (Look{"二", false, false, true, true}));
+}
+
+TEST_F(TalkWindowTest, TheAddedButtonClosesTheWindowAndRunsItsActionOnce) {
+    CTalkWindow* window = filled({"返済しますか？"}, "キャンセル");
+    window->addButtonWithTitle("返済する", this, &TalkWindowTest::onAdded);
+    window->show(false);
+    engine::RefPtr<CTalkWindow> keep(window);
+    press(window->getAddedButton());
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_TRUE(window->isClosing());
+    // A second tap while the box shrinks does nothing more.
+    press(window->getAddedButton());
+    press(window->getCancelButton());
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(cancels, 0);
+    run(0.1f);
+    EXPECT_EQ(window->getParent(), nullptr);
+    EXPECT_EQ(effectsPlayed("se_click.ogg"), 1u);
+}
+
+TEST_F(TalkWindowTest, CancelClosesTheWindowAndRunsTheCancelAction) {
+    CTalkWindow* window = filled({"a"});
+    window->addButtonWithTitle("b", this, &TalkWindowTest::onAdded);
+    window->show(false);
+    press(window->getCancelButton());
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(added, 0);
+    run(0.1f);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(TalkWindowTest, WithoutDismissOnButtonTheWindowStaysAndEachPressActs) {
+    CTalkWindow* window = filled({"a"});
+    window->show(false, false);
+    press(window->getCancelButton());
+    press(window->getCancelButton());
+    run(0.2f);
+    EXPECT_EQ(cancels, 2);
+    EXPECT_EQ(window->getParent(), scene);
+    EXPECT_TRUE(window->isOpen());
+}
+
+TEST_F(TalkWindowTest, TheSceneBeneathIsFrozenAndUntouchableWhileTheWindowIsOpen) {
+    auto* list = TouchCounter::create(-130);
+    auto* layer = TouchCounter::create(0);
+    scene->addChild(layer);
+    scene->addChild(list);
+    step();
+    CTalkWindow* window = filled({"a"});
+    window->show();
+    const int before = scene->frames;
+    run(1.0f);
+    EXPECT_EQ(scene->frames, before);
+    tap({20, 20});
+    tap({160, 240});
+    EXPECT_EQ(list->touches + layer->touches, 0);
+
+    press(window->getCancelButton());
+    EXPECT_EQ(scene->frames, before);  // still paused while the box shrinks
+    run(0.1f);
+    EXPECT_EQ(window->getParent(), nullptr);
+    const int closed = scene->frames;
+    step(3);
+    EXPECT_EQ(scene->frames, closed + 3);
+    tap({20, 20});
+    EXPECT_EQ(list->touches, 1);
+}
+
+TEST_F(TalkWindowTest, StackedWindowsKeepTheSceneFrozenUntilTheLastCloses) {
+    CTalkWindow* first = filled({"first"});
+    first->show(false);
+    CTalkWindow* second = filled({"second"});
+    second->show(false);
+    ASSERT_EQ(scene->getChildren().back().get(), second);
+    const int before = scene->frames;
+    second->dismiss(false);
+    step(2);
+    EXPECT_EQ(scene->frames, before);
+    first->dismiss(true);
+    run(0.1f);
+    const int closed = scene->frames;
+    step(2);
+    EXPECT_EQ(scene->frames, closed + 2);
+}
+
+TEST_F(TalkWindowTest, AnyKindOfSceneIsPausedBeneath) {
+    engine::Scene* plain = engine::Scene::create();
+    int frames = 0;
+    plain->schedule("count", [&frames](float) { ++frames; });
+    director->replaceScene(plain);
+    step();
+    CTalkWindow* window = filled({"a"});
+    window->show(false);
+    const int before = frames;
+    step(5);
+    EXPECT_EQ(frames, before);
+    window->dismiss(false);
+    step(5);
+    EXPECT_EQ(frames, before + 5);
+}
+
+TEST_F(TalkWindowTest, TheWindowGoesOnTopOfEverythingInTheScene) {
+    auto* front = engine::Node::create();
+    scene->addChild(front, 50);
+    CTalkWindow* window = filled({"a"});
+    window->show(false);
+    EXPECT_EQ(scene->getChildren().back().get(), window);
+}
+
+TEST_F(TalkWindowTest, AnEmptyPageListShowsTheCloseButtonRatherThanNothing) {
+    CTalkWindow* window = filled({});
+    window->show(false);
+    EXPECT_EQ(lookOf(window), (Look{"", false, false, true, false}));
+}
+
+TEST_F(TalkWindowTest, AMemberMissingFromTheLayoutIsLoggedAndTheWindowStillWorks) {
+    engine::LayoutReader::registerLoader("CTalkWindow", [] { return static_cast<engine::Node*>(CTalkWindow::create()); });
+    auto* window = dynamic_cast<CTalkWindow*>(engine::LayoutReader::readFromString(R"({"layout": 1, "root": {
+        "type": "Layer", "customClass": "CTalkWindow", "children": [
+          {"type": "Layer", "memberName": "mpWindowLayer", "size": [300, 160]},
+          {"type": "Sprite", "memberName": "mpTextLabel"}
+        ]}})"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(errors.size(), 7u);
+    EXPECT_NE(errors[0].find("mpTextLabel"), std::string::npos);
+    EXPECT_NE(errors[0].find("CTalkWindow.cpp"), std::string::npos);
+    window->setupWithMessages({"a", "b"}, "OK", this, &TalkWindowTest::onCancel);
+    window->addButtonWithTitle("x", this, &TalkWindowTest::onAdded);
+    window->show(false);
+    window->showNextMessage();
+    window->dismiss(false);
+    EXPECT_EQ(window->getParent(), nullptr);
+}
+
+} // namespace
