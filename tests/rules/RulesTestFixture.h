@@ -23,10 +23,12 @@
 #include "save/CSavedataBase.h"
 
 class RulesTest : public ::testing::Test {
-protected:
+public:
     // 2026-06-15 12:00:00 UTC, well inside one local year in either direction of a few days.
     static constexpr int64_t kNoon = 1781524800;
     static constexpr unsigned kDay = 24 * 60 * 60;
+
+protected:
 
     void SetUp() override {
         ASSERT_FALSE(mDirectory.path().empty());
