@@ -2,6 +2,7 @@
 
 #include "Backdrops.h"
 #include "ContactSheet.h"
+#include "DungeonPictures.h"
 #include "InterfaceScenery.h"
 #include "PixelSprites.h"
 #include "ShopScenery.h"
@@ -206,6 +207,7 @@ bool ArtGenerator::run(const std::string& sourceDirectory, const std::string& ou
         butler = f.number() == kButlerNumber ? &f : butler;
     }
     if (!ShopScenery::paint(mWorld, atlas("shop")) || !InterfaceScenery::paint(mWorld, atlas("icon"), atlas("bg")) ||
+        !DungeonPictures::paint(mWorld, atlas("icon")) ||
         !Backdrops::paint(mWorld, lady->frame(mParts, Facing::Down, 1), butler->frame(mParts, Facing::Down, 1),
                           atlas("bg"), atlas("icon")) ||
         !checkUnique()) {
