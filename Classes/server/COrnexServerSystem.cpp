@@ -59,28 +59,17 @@ void COrnexServerSystem::onLoginFinished(bool success, const nlohmann::json& rep
 
 void COrnexServerSystem::onCheckEventFinished(bool success, const nlohmann::json& reply) {
     if (!success) return;
-    static const nlohmann::json kNoElements = nlohmann::json::array();
-    const nlohmann::json* elements = &kNoElements;
-    nlohmann::json single = nlohmann::json::array();
-    if (reply.is_array()) {
-        elements = &reply;
-    } else if (reply.is_object()) {
-        single.push_back(reply);
-        elements = &single;
-    }
-
+    // An array lists the events; one object is a single event; anything else lists none.
     uint64_t sum = 0;
-    for (const auto& element : *elements) {
-        if (!element.is_object()) continue;
-        auto event = element.find(kEventKey);
-        auto value = element.find(kValueKey);
-        if (event == element.end() || value == element.end()) continue;
-        if (!event->is_string() || event->get_ref<const std::string&>() != kAddGemEvent) continue;
-        sum += eventGems(*value);
+    if (reply.is_array()) {
+        for (const auto& element : reply) sum += giftGems(element);
+    } else if (reply.is_object()) {
+        sum = giftGems(reply);
     }
     if (sum == 0) return;
     // The check replaces what was pending: the server lists every gift it has not yet seen reported.
-    SaveUser()->setSupportAddGem(static_cast<unsigned>(std::min<uint64_t>(sum, std::numeric_limits<unsigned>::max())));
+    SaveUser()->setSupportAddGem(
+        static_cast<unsigned>(std::min<uint64_t>(sum, std::numeric_limits<unsigned>::max())));
     reportEvent();
 }
 
@@ -101,18 +90,22 @@ void COrnexServerSystem::onReportErrorFinished(bool /*success*/, const nlohmann:
     // A lost report is not retried, and the player is not told.
 }
 
-unsigned COrnexServerSystem::eventGems(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<uint64_t>();
-        return static_cast<unsigned>(std::min<uint64_t>(number, std::numeric_limits<unsigned>::max()));
+unsigned COrnexServerSystem::giftGems(const nlohmann::json& event) {
+    if (!event.is_object()) return 0;
+    auto name = event.find(kEventKey);
+    auto value = event.find(kValueKey);
+    if (name == event.end() || value == event.end()) return 0;
+    if (!name->is_string() || name->get_ref<const std::string&>() != kAddGemEvent) return 0;
+
+    constexpr unsigned kMost = std::numeric_limits<unsigned>::max();
+    if (value->is_number_unsigned()) return static_cast<unsigned>(std::min<uint64_t>(value->get<uint64_t>(), kMost));
+    if (value->is_number_integer()) {
+        const auto number = value->get<int64_t>();
+        return number <= 0 ? 0 : static_cast<unsigned>(std::min<int64_t>(number, kMost));
     }
-    if (value.is_number_integer()) {
-        const auto number = value.get<int64_t>();
-        return number <= 0 ? 0 : static_cast<unsigned>(std::min<int64_t>(number, std::numeric_limits<unsigned>::max()));
-    }
-    if (!value.is_number_float()) return 0;
-    const double number = value.get<double>();
+    if (!value->is_number_float()) return 0;
+    const double number = value->get<double>();
     if (!(number > 0)) return 0;  // NaN too
-    if (number >= static_cast<double>(std::numeric_limits<unsigned>::max())) return std::numeric_limits<unsigned>::max();
+    if (number >= static_cast<double>(kMost)) return kMost;
     return static_cast<unsigned>(number);
 }

@@ -47,9 +47,10 @@ private:
     void onReportEventFinished(bool success, const nlohmann::json& reply);
     void onReportErrorFinished(bool success, const nlohmann::json& reply);
 
-    // The gems an "add_gem" event grants: a number, truncated, negative as 0; anything else grants
+    // The gems one element of a check reply grants: the "value" of an object whose "event" is
+    // "add_gem", truncated, negative as 0. Other events, and values that are not numbers, grant
     // nothing.
-    static unsigned eventGems(const nlohmann::json& value);
+    static unsigned giftGems(const nlohmann::json& event);
 
     engine::RefPtr<CPaltoServerManager> mpServerManager;
 };
