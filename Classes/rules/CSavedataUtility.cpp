@@ -10,6 +10,7 @@
 #include "frame/CRandom.h"
 #include "host/CPlatformUtility.h"
 #include "save/CCompactJsonWriter.h"
+#include "windows/CTalkWindow.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr const char* kSellOutNotificationSound = "se_register.wav";
 constexpr const char* kStaminaNotificationText = "スタミナが全回復しましたぞ！";
 constexpr const char* kStaminaNotificationSound = "se_heal.wav";
 constexpr const char* kConvertName = "convert";
+constexpr const char* kTutorialButtonTitle = "OK";
 
 enum nBonusType : unsigned {
     kBonusStaminaMax = 1,
@@ -267,6 +269,21 @@ void CSavedataUtility::onGetItem(unsigned itemID, unsigned count) {
     items->addStock(itemID, count);
     items->setVisible(itemID, true);
     items->setLastGetTime(itemID, getCurrentTime());
+}
+
+bool CSavedataUtility::showTutorialIfNeeded(CDatabaseGameParameter::nTutorial tutorial) {
+    CSavedataUser* user = getUser();
+    if (user->getTutorialFinished(tutorial)) return false;
+    const std::vector<std::string> pages = DatabaseGameParameter()->getTutorial(tutorial);
+    if (pages.empty()) return false;
+    // Marked before it is shown, so that a game stopped while the window is open never shows it
+    // again.
+    user->setTutorialFinished(tutorial, true);
+    CTalkWindow* window = TalkWindow();
+    if (window == nullptr) return false;
+    window->setupWithMessages(pages, kTutorialButtonTitle);
+    window->show();
+    return true;
 }
 
 unsigned CSavedataUtility::getCurrentTime() const { return CDate::secondFrom1970(); }

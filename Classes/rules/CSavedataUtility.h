@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/CDatabaseGameParameter.h"
 #include "data/CItemData.h"
 #include "engine/base/Ref.h"
 #include "rules/CConvertData.h"
@@ -65,6 +66,9 @@ public:
     void setItemToShelf(unsigned shelfID, unsigned itemID);
     // Items found on an expedition or given.
     void onGetItem(unsigned itemID, unsigned count);
+    // Shows the tutorial's pages in the talk window the first time it is asked for in this save;
+    // true when shown.
+    bool showTutorialIfNeeded(CDatabaseGameParameter::nTutorial tutorial);
 
     unsigned getCurrentTime() const;
     // Applies the time since the last call: day change, stamina recovery, a clock set back.
