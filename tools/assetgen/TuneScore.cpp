@@ -165,8 +165,16 @@ std::optional<TuneScore> TuneScore::parse(const std::vector<TextBlock>& blocks, 
                 return std::nullopt;
             }
         } else if (kind == "voice") {
+            // One voice a line; consecutive voice lines form one block.
             if (!score.parseVoice(block, where)) {
                 return std::nullopt;
+            }
+            for (const std::string& line : block.body) {
+                const TextBlock voiceLine{TextBlocks::splitWords(line), {}, block.line};
+                if (voiceLine.header.empty() || voiceLine.header[0] != "voice" || !score.parseVoice(voiceLine, where)) {
+                    std::fprintf(stderr, "%s: expected one voice a line\n", where.c_str());
+                    return std::nullopt;
+                }
             }
         } else if (kind == "track") {
             if (!score.parseTrack(block, where)) {

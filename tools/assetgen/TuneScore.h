@@ -2,6 +2,7 @@
 //
 //     tune tempo=132 beats=4 steps=4          (beats per bar, steps per beat)
 //     voice lead wave=pulse25 vol=0.18 decay=0.1 sustain=0.6 vibrato=0.2
+//     voice bass wave=triangle vol=0.3
 //     track lead
 //     | E5/2 G5/2 C6/4 ~/4 -/4 | C4+E4+G4/16 |
 //
