@@ -399,9 +399,9 @@ unsigned CSavedataUtility::sellEverythingOnShelves() {
 unsigned CSavedataUtility::sellForSeconds(unsigned seconds, unsigned& visits) {
     CSavedataShop* shop = getShop();
     const unsigned shelfLevel = shop->getShelfLevel();
-    unsigned earned = 0;
     if (seconds < kAutoSellsSecondsPerVisitor) return 0;
 
+    unsigned earned = 0;
     unsigned stockedShelves = 0;
     for (unsigned shelf = 1; shelf <= shelfLevel; ++shelf) {
         if (shop->getStock(shelf) != 0) ++stockedShelves;

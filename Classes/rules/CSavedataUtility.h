@@ -9,7 +9,6 @@
 // CRandom, so a test sets both and gets one outcome.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "data/CDatabaseGameParameter.h"
