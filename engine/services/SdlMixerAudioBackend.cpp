@@ -18,6 +18,22 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 
 } // namespace
 
+template <class Sound, class Deleter, class Load>
+Sound* SdlMixerAudioBackend::loadOnce(std::map<std::string, std::unique_ptr<Sound, Deleter>>& loaded,
+                                      const std::string& name, const char* kind, Load load) {
+    auto found = loaded.find(name);
+    if (found != loaded.end()) return found->second.get();
+    std::string path = locate(name);
+    if (path.empty()) return nullptr;
+    Sound* sound = load(path.c_str());
+    if (!sound) {
+        ENGINE_LOG_ERROR("cannot load %s %s: %s", kind, name.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    loaded[name].reset(sound);
+    return sound;
+}
+
 void SdlMixerAudioBackend::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
 
 void SdlMixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -59,31 +75,11 @@ std::string SdlMixerAudioBackend::locate(const std::string& name) {
 }
 
 _Mix_Music* SdlMixerAudioBackend::music(const std::string& name) {
-    auto found = mMusic.find(name);
-    if (found != mMusic.end()) return found->second.get();
-    std::string path = locate(name);
-    if (path.empty()) return nullptr;
-    _Mix_Music* loaded = Mix_LoadMUS(path.c_str());
-    if (!loaded) {
-        ENGINE_LOG_ERROR("cannot load music %s: %s", name.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    mMusic[name].reset(loaded);
-    return loaded;
+    return loadOnce(mMusic, name, "music", [](const char* path) { return Mix_LoadMUS(path); });
 }
 
 Mix_Chunk* SdlMixerAudioBackend::chunk(const std::string& name) {
-    auto found = mChunks.find(name);
-    if (found != mChunks.end()) return found->second.get();
-    std::string path = locate(name);
-    if (path.empty()) return nullptr;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded) {
-        ENGINE_LOG_ERROR("cannot load effect %s: %s", name.c_str(), Mix_GetError());
-        return nullptr;
-    }
-    mChunks[name].reset(loaded);
-    return loaded;
+    return loadOnce(mChunks, name, "effect", [](const char* path) { return Mix_LoadWAV(path); });
 }
 
 int SdlMixerAudioBackend::channelOf(unsigned id) const {

@@ -55,6 +55,10 @@ private:
     explicit SdlMixerAudioBackend(bool ownsAudioSubsystem);
     _Mix_Music* music(const std::string& name);
     Mix_Chunk* chunk(const std::string& name);
+    // The sound decoded on first use and kept under its name; null (reported) when it cannot be.
+    template <class Sound, class Deleter, class Load>
+    Sound* loadOnce(std::map<std::string, std::unique_ptr<Sound, Deleter>>& loaded, const std::string& name,
+                    const char* kind, Load load);
     // The path of a sound, or "" (reported once per name) when no search path has it.
     std::string locate(const std::string& name);
     // The channel where `id` is still sounding (playing or paused), or -1.

@@ -11,15 +11,6 @@ using namespace engine;
 namespace ui_test {
 namespace {
 
-class SwallowingLayer final : public Layer {
-public:
-    bool onTouchBegan(Touch*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
-
 class ControlButtonTest : public UiTestScene {
 protected:
     void SetUp() override {
@@ -92,7 +83,7 @@ TEST_F(ControlButtonTest, ATouchOutsideOrOnADisabledButtonIsNotClaimed) {
 
 TEST_F(ControlButtonTest, AButtonAheadOfASwallowingWindowStillWorks) {
     // The talk window's arrangement: the window swallows everything at -257, its buttons act at -258.
-    auto* window = createAutoreleased<SwallowingLayer>();
+    auto* window = createAutoreleased<TouchCountingLayer>();
     window->setTouchPriority(-257);
     window->setTouchEnabled(true);
     scene->addChild(window);

@@ -18,16 +18,6 @@ Node* box(float width, float height) {
     return node;
 }
 
-// A full-screen layer under the menu that counts the touches reaching it.
-class CountingLayer final : public Layer {
-public:
-    bool onTouchBegan(Touch*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
-
 class MenuTest : public UiTestScene {
 protected:
     void SetUp() override {
@@ -85,7 +75,7 @@ TEST_F(MenuTest, SelectsTheItemWhileTheFingerRestsOnIt) {
 }
 
 TEST_F(MenuTest, DisabledItemsAndMenusLetTheTouchThrough) {
-    auto* below = createAutoreleased<CountingLayer>();
+    auto* below = createAutoreleased<TouchCountingLayer>();
     below->setTouchEnabled(true);
     scene->addChild(below, -1);
     step();

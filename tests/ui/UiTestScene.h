@@ -11,6 +11,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/render/SpriteFrame.h"
@@ -21,6 +22,16 @@
 #include "engine/ui/LayoutReader.h"
 
 namespace ui_test {
+
+// A layer that claims every touch reaching it and counts them: what lies behind a widget.
+class TouchCountingLayer final : public engine::Layer {
+public:
+    bool onTouchBegan(engine::Touch*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
 
 class UiTestScene : public ::testing::Test {
 protected:
