@@ -1,20 +1,29 @@
 // Feeds arbitrary bytes to what reads a stored save text: applying a raw text to each of the seven
-// records, the JSON reading behind it, the compact writer and the scramble.
+// records, the whole reading order with the text as stored setting and as file, the JSON reading
+// behind it, the compact writer and the scramble.
 //
 // Beyond "no crash, no hang, no sanitizer report" it checks what must hold for any input:
 // - a rejected text leaves the record exactly as it was;
+// - read through the whole order, an accepted stored setting is used, and a text kept aside for
+//   recovery is the stored setting itself, the first source read;
 // - an accepted text, saved again and applied to a fresh record, gives the same save text (what the
 //   game reads back is what it wrote);
 // - the current scramble undoes itself on a text without spaces and DEL;
 // - any JSON value read, written in the compact form, reads back and writes the same again.
 #include <cstddef>
 #include <cstdint>
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/UserDefault.h"
 #include "save/CCompactJsonWriter.h"
 #include "save/CSavedataConfig.h"
 #include "save/CSavedataItem.h"
@@ -55,6 +64,28 @@ bool applyToRecord(const std::string& raw, Args... args) {
     return true;
 }
 
+// The writable directory of the run, removed at exit.
+std::string& writableDirectory() {
+    static std::string directory;
+    return directory;
+}
+
+void removeWritableDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(writableDirectory(), ignored);
+}
+
+void checkReadingOrder(const std::string& raw, bool accepted) {
+    engine::UserDefault::getInstance()->setStringForKey("user.dat", raw);
+    std::ofstream(writableDirectory() + "/user.dat", std::ios::binary | std::ios::trunc) << raw;
+    engine::RefPtr<CSavedataUser> record = CSavedataUser::create();
+    // The second file never exists, so the last step always succeeds.
+    check(record->doLoad());
+    const auto& kept = record->pendingUnreadableText();
+    if (accepted) check(!kept);
+    if (kept) check(*kept == raw);
+}
+
 void checkScramble(const std::string& raw) {
     std::string text;
     for (char c : raw) {
@@ -81,6 +112,15 @@ void checkWriter(const std::string& raw) {
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tromelia-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    writableDirectory() = pattern;
+    std::atexit(removeWritableDirectory);
+    engine::FileUtils::getInstance()->setWritablePath(pattern);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string raw(reinterpret_cast<const char*>(data), size);
     engine::AutoreleasePool pool;
@@ -95,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(applyToRecord<CSavedataLog>(raw));
         check(applyToRecord<CSavedataConfig>(raw));
     }
+    checkReadingOrder(raw, accepted);
     checkScramble(raw);
     checkWriter(raw);
     return 0;
