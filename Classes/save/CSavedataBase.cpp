@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cmath>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -187,9 +186,8 @@ void CSavedataBase::loadBool(const Json& object, bool* field, const char* key) {
 void CSavedataBase::loadFloat(const Json& object, float* field, const char* key) {
     const Json* value = member(object, key);
     if (value == nullptr || !value->is_number()) return;
-    const double number = value->get<double>();
-    *field = std::isfinite(number) ? static_cast<float>(std::clamp<double>(number, -FLT_MAX, FLT_MAX))
-                                   : static_cast<float>(number);
+    // Narrowed within the float range: a larger number would make the conversion undefined.
+    *field = static_cast<float>(std::clamp<double>(value->get<double>(), -FLT_MAX, FLT_MAX));
 }
 
 void CSavedataBase::loadDouble(const Json& object, double* field, const char* key) {

@@ -19,7 +19,8 @@ class CSavedataBase : public engine::Ref {
 public:
     // Receives "1" when a stored text was found but cannot be read, "2" when the text was empty.
     using LoadErrorReporter = std::function<void(const char* code)>;
-    // Installed by the save owner; tests install a recorder. An empty reporter drops the reports.
+    // Installed at start-up by the server session; tests install a recorder. An empty reporter
+    // drops the reports.
     static void setLoadErrorReporter(LoadErrorReporter reporter);
 
     // Marks the spaces of the text form, so that a save holds no white space at all and can be

@@ -1,6 +1,5 @@
 #include "save/CSavedataItem.h"
 
-
 CSavedataItem* CSavedataItem::create(unsigned itemCount) {
     auto* record = new CSavedataItem(itemCount);
     record->autorelease();
