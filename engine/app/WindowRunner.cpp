@@ -73,8 +73,9 @@ public:
         }
         mRenderer = std::make_unique<SdlRenderer>(mSdl, design, true);
         // The services that belong to a windowed run live as long as the window. No sound card is
-        // no reason to stop: the game then plays silently.
-        MessageBox::setParentWindow(mWindow);
+        // no reason to stop: the game then plays silently. A run of fixed length has nobody to
+        // dismiss a modal box, which would hold it for ever; its boxes are written out instead.
+        MessageBox::setParentWindow(options.seconds ? nullptr : mWindow);
         AudioEngine::getInstance()->openDevice();
         SdlTextInput::install([this](const EditBox& box) { return toWindow(box); });
         return true;
