@@ -251,6 +251,38 @@ TEST_F(TalkWindowTest, AnyKindOfSceneIsPausedBeneath) {
     EXPECT_EQ(frames, before + 5);
 }
 
+// A scene whose actors live in nodes of their own and must freeze with it.
+class ActorScene : public CBaseScene {
+public:
+    static ActorScene* create() { return engine::createAutoreleased<ActorScene>(); }
+    void pauseScene() override {
+        CBaseScene::pauseScene();
+        ++pauses;
+    }
+    void resumeScene() override {
+        CBaseScene::resumeScene();
+        ++resumes;
+    }
+    int pauses = 0;
+    int resumes = 0;
+};
+
+TEST_F(TalkWindowTest, AGameSceneIsPausedThroughItsOwnHooks) {
+    ActorScene* game = ActorScene::create();
+    director->replaceScene(game);
+    step();
+    ShowMessage("a");
+    run(0.1f);
+    EXPECT_EQ(game->pauses, 1);
+    EXPECT_EQ(game->resumes, 0);
+    auto* window = dynamic_cast<CTalkWindow*>(game->getChildren().back().get());
+    ASSERT_NE(window, nullptr);
+    press(window->getCancelButton());
+    run(0.1f);
+    EXPECT_EQ(game->resumes, 1);
+    EXPECT_EQ(game->getChildrenCount(), 0u);
+}
+
 TEST_F(TalkWindowTest, TheWindowGoesOnTopOfEverythingInTheScene) {
     auto* front = engine::Node::create();
     scene->addChild(front, 50);

@@ -28,8 +28,11 @@
 #include "shop/CCharacter.h"
 #include "shop/CCharacterFactory.h"
 #include "windows/CTalkWindow.h"
+#include "WidgetTest.h"
 
 namespace {
+
+using widget_test::resetAll;
 
 constexpr float kScale = 2.0f;
 
@@ -52,19 +55,6 @@ protected:
         std::filesystem::create_directories(kReviewDir);
     }
     void TearDown() override { resetAll(); }
-
-    static void resetAll() {
-        engine::Director::resetInstance();
-        CCharacterFactory::resetSharedInstance();
-        CShopSound::resetSharedInstance();
-        CSavedata::resetSharedSavedata();
-        engine::AudioEngine::resetInstance();
-        engine::LayoutReader::reset();
-        engine::SpriteFrameCache::resetInstance();
-        engine::TextureCache::resetInstance();
-        engine::FontCache::resetInstance();
-        engine::FileUtils::resetInstance();
-    }
 
     void step(int frames) {
         for (int i = 0; i < frames; ++i) director->step(1.0f / 60);

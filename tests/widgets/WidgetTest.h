@@ -30,6 +30,20 @@
 
 namespace widget_test {
 
+// A new game: every engine cache and game singleton the widgets touch starts again.
+inline void resetAll() {
+    engine::Director::resetInstance();
+    CCharacterFactory::resetSharedInstance();
+    CShopSound::resetSharedInstance();
+    CSavedata::resetSharedSavedata();
+    engine::AudioEngine::resetInstance();
+    engine::LayoutReader::reset();
+    engine::SpriteFrameCache::resetInstance();
+    engine::TextureCache::resetInstance();
+    engine::FontCache::resetInstance();
+    engine::FileUtils::resetInstance();
+}
+
 // Counts its own frame steps, so a test can tell whether it is paused.
 class CountingScene : public CBaseScene {
 public:
@@ -65,19 +79,6 @@ protected:
     void TearDown() override {
         resetAll();
         engine::Log::resetErrorSink();
-    }
-
-    static void resetAll() {
-        engine::Director::resetInstance();
-        CCharacterFactory::resetSharedInstance();
-        CShopSound::resetSharedInstance();
-        CSavedata::resetSharedSavedata();
-        engine::AudioEngine::resetInstance();
-        engine::LayoutReader::reset();
-        engine::SpriteFrameCache::resetInstance();
-        engine::TextureCache::resetInstance();
-        engine::FontCache::resetInstance();
-        engine::FileUtils::resetInstance();
     }
 
     void step(int frames = 1, float dt = 1.0f / 60) {
