@@ -3,7 +3,6 @@
 #include "Brush.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace assetgen {
 
@@ -44,11 +43,12 @@ Canvas InterfaceScenery::segment(const Palette& world, bool selected)
 
 Canvas InterfaceScenery::rankFrame(const Palette& world, unsigned rank)
 {
-    // Bronze, silver, gold and a rainbow rim, 4 pixels deep; the cream middle holds the item.
+    // Bronze, silver, gold and a rainbow rim, 3 pixels deep inside a dark edge; the cream middle
+    // holds the item. Each tone runs parallel to the edge (the rainbow as stripes), so the frame
+    // stretches as a nine-slice without smearing.
     Canvas canvas(24, 24);
     Brush(canvas).roundRect(0, 0, 24, 24, 4, world.colour('o'));
-    const char tones[3][3] = {{'d', 'F', 'f'}, {'v', 't', 'r'}, {'H', 'G', 'F'}};
-    const char hues[] = {'c', 'd', 'G', 'j', 'U', 'l', 'Q', 'p'};
+    const char tones[4][3] = {{'d', 'F', 'f'}, {'v', 't', 'r'}, {'H', 'G', 'F'}, {'c', 'G', 'U'}};
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 24; ++x) {
             const int depth = std::min(std::min(x, y), std::min(23 - x, 23 - y));
@@ -57,12 +57,6 @@ Canvas InterfaceScenery::rankFrame(const Palette& world, unsigned rank)
             }
             if (depth >= 4) {
                 canvas.set(x, y, world.colour(y == 4 ? '8' : '7'));
-            } else if (rank == 4) {
-                // Hue runs around the frame; light on the outside, deeper inside.
-                const float angle = std::atan2(static_cast<float>(y) - 11.5f, static_cast<float>(x) - 11.5f);
-                const int index = static_cast<int>((angle + 3.14159f) / 6.28319f * 8.0f) % 8;
-                const Rgba hue = world.colour(hues[index]);
-                canvas.set(x, y, depth == 1 ? hue.light(0.4f) : depth == 2 ? hue : hue.shade(0.3f));
             } else {
                 canvas.set(x, y, world.colour(tones[rank - 1][depth - 1]));
             }
@@ -80,10 +74,11 @@ Canvas InterfaceScenery::rankFrame(const Palette& world, unsigned rank)
 
 Canvas InterfaceScenery::tableCell(const Palette& world)
 {
-    // Uniform across: the list stretches it to its width.
+    // Flat bands, no dither: the list stretches it as a nine-slice, which would smear a pattern.
     Canvas canvas(320, 44);
     Brush brush(canvas);
-    brush.ditherGradient(0, 0, 320, 44, world.colour('W'), world.colour('7'), 2);
+    brush.rect(0, 0, 320, 22, world.colour('W').mix(world.colour('7'), 0.35f));
+    brush.rect(0, 22, 320, 22, world.colour('7'));
     brush.hline(0, 0, 320, world.colour('9'));
     brush.hline(0, 1, 320, world.colour('W'));
     brush.hline(0, 42, 320, world.colour('8'));

@@ -1,0 +1,126 @@
+// Every tune and effect decodes through the mixer the game plays them with; tunes have a loop's
+// length and join end to start without a click.
+#include "AssetPaths.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 32000;
+
+const char* const kTunes[] = {"bgm_shop",    "bgm_quest",   "bgm_dungeon_1", "bgm_dungeon_2",
+                              "bgm_fever",   "bgm_story_1", "bgm_story_2"};
+const char* const kEffects[] = {"se_register.ogg", "se_coin.ogg",  "se_attack.ogg", "se_damage.ogg", "se_finish.ogg",
+                                "se_item.ogg",     "se_click.ogg", "se_step.ogg",   "se_heal.ogg",   "se_register.wav",
+                                "se_heal.wav"};
+
+class SoundFilesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Mono at the rate the tunes are made at, so decoding involves no resampling that could
+        // itself disturb the ends.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        Mix_Init(MIX_INIT_OGG);
+        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        ASSERT_EQ(frequency, kRate);
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        ASSERT_EQ(channels, 1);
+    }
+    static void TearDownTestSuite()
+    {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    // The whole file decoded into samples; empty when the mixer cannot read it.
+    static std::vector<std::int16_t> decode(const std::string& file)
+    {
+        Mix_Chunk* chunk = Mix_LoadWAV((asset_test::resourceDir() + "/" + file).c_str());
+        if (chunk == nullptr) {
+            ADD_FAILURE() << file << ": " << Mix_GetError();
+            return {};
+        }
+        std::vector<std::int16_t> samples(chunk->alen / 2);
+        std::memcpy(samples.data(), chunk->abuf, samples.size() * 2);
+        Mix_FreeChunk(chunk);
+        return samples;
+    }
+    static int peak(const std::vector<std::int16_t>& samples)
+    {
+        int loudest = 0;
+        for (const std::int16_t s : samples) {
+            loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+        }
+        return loudest;
+    }
+};
+
+TEST_F(SoundFilesTest, TunesDecodeAsMusicAndLastALoopOfTwentyToSixtySeconds)
+{
+    for (const char* tune : kTunes) {
+        const std::string file = std::string(tune) + ".ogg";
+        Mix_Music* music = Mix_LoadMUS((asset_test::resourceDir() + "/" + file).c_str());
+        EXPECT_NE(music, nullptr) << file << ": " << Mix_GetError();
+        Mix_FreeMusic(music);
+        const auto samples = decode(file);
+        const double seconds = static_cast<double>(samples.size()) / kRate;
+        EXPECT_GE(seconds, 20.0) << file;
+        EXPECT_LE(seconds, 60.0) << file;
+        // Audible, and never at full scale where the encoder's error would clip.
+        EXPECT_GT(peak(samples), 8000) << file;
+        EXPECT_LT(peak(samples), 32000) << file;
+    }
+}
+
+// Across the seam the wave must move no more than it usually does near it: the step from the
+// last sample to the first may not exceed nine in ten of the steps around the two ends. A cut
+// through a sounding note, the click of a badly made loop, jumps far beyond that.
+TEST_F(SoundFilesTest, TunesJoinEndToStartWithoutAClick)
+{
+    constexpr std::size_t kNear = 256;
+    for (const char* tune : kTunes) {
+        const auto samples = decode(std::string(tune) + ".ogg");
+        ASSERT_GT(samples.size(), 2 * kNear);
+        std::vector<int> steps;
+        for (std::size_t i = 0; i + 1 < kNear; ++i) {
+            steps.push_back(std::abs(samples[i + 1] - samples[i]));
+            const std::size_t j = samples.size() - kNear + i;
+            steps.push_back(std::abs(samples[j + 1] - samples[j]));
+        }
+        std::sort(steps.begin(), steps.end());
+        const int usual = steps[steps.size() * 9 / 10];
+        const int seam = std::abs(samples.front() - samples.back());
+        EXPECT_LE(seam, usual + 32) << tune << ": the seam jumps " << seam << ", nine in ten steps nearby stay within "
+                                    << usual;
+    }
+}
+
+TEST_F(SoundFilesTest, EffectsDecodeAndAreShortAudibleBlips)
+{
+    for (const char* effect : kEffects) {
+        const auto samples = decode(effect);
+        const double seconds = static_cast<double>(samples.size()) / kRate;
+        EXPECT_GT(seconds, 0.02) << effect;
+        EXPECT_LT(seconds, 1.5) << effect;
+        EXPECT_GT(peak(samples), 4000) << effect;
+        // They end in silence, so cutting one off or playing the next never clicks.
+        ASSERT_FALSE(samples.empty());
+        EXPECT_LT(std::abs(samples.back()), 64) << effect;
+    }
+}
+
+} // namespace
