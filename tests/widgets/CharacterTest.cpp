@@ -207,6 +207,26 @@ TEST_F(CharacterTest, EachCallbackFormIsCalledOnceWhenTheWalkEnds) {
     EXPECT_EQ(moved, (std::vector<engine::Node*>{third, second}));
 }
 
+// An engine object waiting for a walk, dropped by everyone else before the walk ends.
+class Listener : public engine::Ref {
+public:
+    explicit Listener(int& arrivals) : mArrivals(arrivals) {}
+    void arrived() { ++mArrivals; }
+
+private:
+    int& mArrivals;
+};
+
+TEST_F(CharacterTest, AnEngineObjectTargetLivesUntilItsWalkEnds) {
+    CCharacter* character = placed(2, {100, 100});
+    int arrivals = 0;
+    auto* listener = new Listener(arrivals);
+    character->moveTo({180, 100}, listener, &Listener::arrived);
+    listener->release();
+    run(1.0f);
+    EXPECT_EQ(arrivals, 1);
+}
+
 TEST_F(CharacterTest, TwoWalksStartedTogetherRunAlongside) {
     CCharacter* character = placed(2, {100, 100});
     character->moveTo({180, 100});
