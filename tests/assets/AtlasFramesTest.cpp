@@ -173,7 +173,8 @@ TEST_F(AtlasFramesTest, StretchedPiecesHaveUniformMiddles)
     const Piece pieces[] = {
         {"frame_1.png", true, true}, {"frame_2.png", true, true},     {"frame_3.png", true, true},
         {"frame_4.png", true, true}, {"progress_base.png", true, false}, {"progress_bar.png", true, false},
-        {"table_cell.png", true, false},
+        {"table_cell.png", true, false}, {"button_01.png", true, false}, {"button_01_selected.png", true, false},
+        {"button_segment.png", true, false}, {"button_segment_selected.png", true, false},
     };
     for (const Piece& piece : pieces) {
         const SpriteFrame* f = frame(piece.name);

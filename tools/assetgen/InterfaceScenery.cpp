@@ -8,26 +8,30 @@ namespace assetgen {
 
 Canvas InterfaceScenery::button(const Palette& world, bool pressed)
 {
+    // Warm paper in a walnut rim, like the windows it sits in. Every detail runs across the whole
+    // width, so the nine-slice can stretch the middle columns freely; pressed, the face drops a
+    // point and darkens.
     Canvas canvas(40, 28);
     Brush brush(canvas);
     const int drop = pressed ? 1 : 0;
-    // Shadow under the button, then the rim and a face lit from above.
-    brush.roundRect(0, 2, 40, 26, 7, world.colour('w').shade(0.3f));
-    brush.roundRect(0, drop, 40, 26, 7, world.colour('w'));
-    Canvas face(38, 24);
-    Brush faceBrush(face);
-    faceBrush.ditherGradient(0, 0, 38, 24, pressed ? world.colour('y') : world.colour('W'),
-                             pressed ? world.colour('x') : world.colour('y'), 3);
-    Canvas mask(38, 24);
-    Brush(mask).roundRect(0, 0, 38, 24, 6, world.colour('W'));
-    for (int y = 0; y < 24; ++y) {
-        for (int x = 0; x < 38; ++x) {
+    brush.roundRect(0, 2, 40, 26, 6, world.colour('1').shade(0.3f));
+    brush.roundRect(0, drop, 40, 26, 6, world.colour('1'));
+    const Rgba face = pressed ? world.colour('8') : world.colour('7').light(0.3f);
+    const Rgba lower = pressed ? world.colour('9') : world.colour('8');
+    Canvas inner(36, 22);
+    Brush innerBrush(inner);
+    innerBrush.rect(0, 0, 36, 22, face);
+    innerBrush.rect(0, 14, 36, 8, lower);
+    innerBrush.hline(0, 1, 36, pressed ? face : world.colour('W'));
+    Canvas mask(36, 22);
+    Brush(mask).roundRect(0, 0, 36, 22, 4, world.colour('W'));
+    for (int y = 0; y < 22; ++y) {
+        for (int x = 0; x < 36; ++x) {
             if (!mask.at(x, y).isClear()) {
-                canvas.set(1 + x, 1 + drop + y, face.at(x, y));
+                canvas.set(2 + x, 2 + drop + y, inner.at(x, y));
             }
         }
     }
-    brush.hline(6, 2 + drop, 28, pressed ? world.colour('y') : world.colour('W'));
     return canvas;
 }
 
