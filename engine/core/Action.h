@@ -44,8 +44,12 @@ public:
     bool isHalted() const;
 
 protected:
-    // Composites call this for each inner action they own.
+    // Composites call adopt for each inner action they own, and disown for each when they die, since
+    // whoever else holds an inner action may run it again on its own.
     void adopt(Action* inner) { inner->mEnclosing = this; }
+    void disown(Action* inner) {
+        if (inner->mEnclosing == this) inner->mEnclosing = nullptr;
+    }
     // The usual tail of create() and clone(): hands the new action to the autorelease pool.
     template <class T>
     static T* autoreleased(T* action) {

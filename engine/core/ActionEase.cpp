@@ -12,6 +12,8 @@ ActionEase::ActionEase(ActionInterval* inner) : mInner(inner) {
     initWithDuration(inner->getDuration());
 }
 
+ActionEase::~ActionEase() { disown(mInner); }
+
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     mInner->startWithTarget(target);

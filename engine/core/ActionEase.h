@@ -9,6 +9,7 @@ namespace engine {
 // The base of the curves: owns the inner action and forwards start, stop and the eased progress.
 class ActionEase : public ActionInterval {
 public:
+    ~ActionEase() override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;

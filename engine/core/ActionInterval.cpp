@@ -256,6 +256,10 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) {
     initWithDuration(static_cast<float>(start));
 }
 
+Sequence::~Sequence() {
+    for (auto& action : mActions) disown(action);
+}
+
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     if (!noneMissing(actions)) return nullptr;
     return autoreleased(new Sequence(actions));
@@ -275,6 +279,8 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned times) : mAction(action), mTim
     adopt(action);
     initWithDuration(action->getDuration() * static_cast<float>(times));
 }
+
+Repeat::~Repeat() { disown(mAction); }
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     if (!action) return nullptr;
@@ -299,6 +305,10 @@ Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) {
         longest = std::max(longest, action->getDuration());
     }
     initWithDuration(longest);
+}
+
+Spawn::~Spawn() {
+    for (auto& action : mActions) disown(action);
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
@@ -338,6 +348,8 @@ void Spawn::update(float t) {
 // --- RepeatForever ------------------------------------------------------------------------------
 
 RepeatForever::RepeatForever(ActionInterval* action) : mAction(action) { adopt(action); }
+
+RepeatForever::~RepeatForever() { disown(mAction); }
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!action) return nullptr;

@@ -215,6 +215,7 @@ private:
 // Runs actions one after another.
 class Sequence final : public ActionChain {
 public:
+    ~Sequence() override;
     // Null when any action is null. Takes a braced list as well: Sequence::create({a, b, c}).
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     Sequence* clone() const override;
@@ -234,6 +235,7 @@ private:
 // Runs one action a number of times in a row.
 class Repeat final : public ActionChain {
 public:
+    ~Repeat() override;
     // Null for a null action.
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     Repeat* clone() const override;
@@ -253,6 +255,7 @@ private:
 // Runs actions at the same time; it lasts as long as the longest.
 class Spawn final : public ActionInterval {
 public:
+    ~Spawn() override;
     // Null when any action is null. Takes a braced list as well: Spawn::create({a, b}).
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     Spawn* clone() const override;
@@ -272,6 +275,7 @@ private:
 // so it cannot be part of a sequence or a spawn.
 class RepeatForever final : public Action {
 public:
+    ~RepeatForever() override;
     // Null for a null action.
     static RepeatForever* create(ActionInterval* action);
     RepeatForever* clone() const override;

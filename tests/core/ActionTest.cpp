@@ -452,6 +452,17 @@ TEST_F(Actions, PausedNodeHoldsItsActionsAndResumesWhereItLeftOff) {
     EXPECT_EQ(node->getPosition(), Vec2(100, 0));
 }
 
+TEST_F(Actions, InnerActionRunsOnItsOwnAfterItsCompositeIsGone) {
+    Node* node = runningNode();
+    int calls = 0;
+    engine::RefPtr<engine::Sequence> inner = engine::Sequence::create({engine::CallFunc::create([&] { ++calls; })});
+    node->runAction(engine::Repeat::create(inner, 2));
+    run(2, 0.1f);  // the repeat ends and dies at the frame's drain
+    node->runAction(inner);
+    run(1, 0.1f);
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(Actions, PlaceShowAndHideHappenAtTheirTurn) {
     Node* node = runningNode();
     node->runAction(engine::Sequence::create({engine::Hide::create(), engine::DelayTime::create(0.5f),
