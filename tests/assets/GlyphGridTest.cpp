@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GlyphFont.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -23,18 +24,6 @@ struct Cell {
     unsigned row, column;
 };
 
-std::vector<std::string> utf8Characters(const std::string& text)
-{
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
 // Every character that must show ink, with its cell (the two spaces are mapped but blank).
 std::map<std::string, Cell> inkedCells()
 {
@@ -42,7 +31,7 @@ std::map<std::string, Cell> inkedCells()
     for (unsigned code = 0x21; code <= 0x7E; ++code) {
         cells[code == '@' ? std::string("©") : std::string(1, static_cast<char>(code))] = Cell{code / 16, code % 16};
     }
-    const auto kana = utf8Characters("。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノ"
+    const auto kana = assetgen::GlyphFont::characters("。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノ"
                                      "ハヒフヘホマミムメモヤユヨラリルレロワン゛゜");
     unsigned code = 0xA1;
     for (const std::string& k : kana) {

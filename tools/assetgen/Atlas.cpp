@@ -1,8 +1,9 @@
 #include "Atlas.h"
 
+#include "OutputFile.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 namespace assetgen {
 
@@ -80,15 +81,7 @@ bool Atlas::write(const std::string& directory) const
     if (!texture.savePng(directory + "/" + textureName)) {
         return false;
     }
-    const std::string path = directory + "/" + mBaseName + ".plist";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << plistText(rects, textureName, width, height);
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    return OutputFile::write(directory + "/" + mBaseName + ".plist", plistText(rects, textureName, width, height));
 }
 
 } // namespace assetgen

@@ -1,6 +1,6 @@
 #include "ContactSheet.h"
 
-#include "Brush.h"
+#include "FramePacker.h"
 
 #include <algorithm>
 
@@ -30,53 +30,36 @@ int captionWidth(const GlyphFont& font, const std::string& text)
 
 bool ContactSheet::write(const Atlas& atlas, const GlyphFont& font, const std::string& path)
 {
-    struct Cell {
-        const std::string* name;
-        const Canvas* canvas;
-        int w, h, x, y, scale;
-    };
-    std::vector<Cell> cells;
+    // Each cell is the enlarged frame with its caption under it, laid out in reading order.
+    std::vector<PackedRect> cells;
     for (const auto& [name, canvas] : atlas.frames()) {
         const int scale = scaleFor(canvas);
         const int w = std::min(std::max(canvas.width() * scale, captionWidth(font, name)), kSheetWidth - 2 * kPad);
-        cells.push_back(Cell{&name, &canvas, w, canvas.height() * scale + kCaption, 0, 0, scale});
+        cells.push_back(PackedRect{name, 0, 0, w, canvas.height() * scale + kCaption});
     }
-    int x = kPad;
-    int y = kPad;
-    int rowHeight = 0;
-    for (Cell& cell : cells) {
-        if (x + cell.w + kPad > kSheetWidth) {
-            x = kPad;
-            y += rowHeight + kPad;
-            rowHeight = 0;
-        }
-        cell.x = x;
-        cell.y = y;
-        x += cell.w + kPad;
-        rowHeight = std::max(rowHeight, cell.h);
-    }
-    Canvas sheet(kSheetWidth, y + rowHeight + kPad, Rgba{92, 84, 104, 255});
-    Brush brush(sheet);
-    for (const Cell& cell : cells) {
+    const int height = FramePacker::packRows(cells, kSheetWidth, kPad);
+    Canvas sheet(kSheetWidth, height, Rgba{92, 84, 104, 255});
+    for (const PackedRect& cell : cells) {
+        const Canvas& canvas = atlas.frames().at(cell.name);
+        const int scale = scaleFor(canvas);
+        const int fw = canvas.width() * scale;
+        const int fh = canvas.height() * scale;
         // A checker under each frame shows its transparent parts.
-        const int scale = cell.scale;
-        const int fw = cell.canvas->width() * scale;
-        const int fh = cell.canvas->height() * scale;
         for (int j = 0; j < fh; ++j) {
             for (int i = 0; i < fw; ++i) {
                 const bool dark = ((i / 8) + (j / 8)) % 2 == 0;
                 sheet.set(cell.x + i, cell.y + j, dark ? Rgba{150, 146, 160, 255} : Rgba{176, 172, 186, 255});
             }
         }
-        for (int j = 0; j < cell.canvas->height(); ++j) {
-            for (int i = 0; i < cell.canvas->width(); ++i) {
-                const Rgba p = cell.canvas->at(i, j);
+        for (int j = 0; j < canvas.height(); ++j) {
+            for (int i = 0; i < canvas.width(); ++i) {
+                const Rgba p = canvas.at(i, j);
                 for (int s = 0; s < scale * scale; ++s) {
                     sheet.blend(cell.x + i * scale + s % scale, cell.y + j * scale + s / scale, p);
                 }
             }
         }
-        font.caption(sheet, cell.x, cell.y + fh + 1, *cell.name, Rgba{255, 250, 230, 255});
+        font.caption(sheet, cell.x, cell.y + fh + 1, cell.name, Rgba{255, 250, 230, 255});
     }
     return sheet.savePng(path);
 }

@@ -2,7 +2,6 @@
 
 #include "TuneRenderer.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace assetgen {
@@ -14,12 +13,7 @@ std::optional<float> pitchOrNumber(const std::string& text)
     if (const float f = Synth::noteFrequency(text); f > 0.0f) {
         return f;
     }
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return TextBlocks::toFloat(text);
 }
 
 } // namespace

@@ -4,23 +4,23 @@
 
 namespace assetgen {
 
-int FramePacker::packInto(std::vector<PackedRect>& rects, int width)
+int FramePacker::packRows(std::vector<PackedRect>& rects, int width, int gap)
 {
-    int x = kGap;
-    int y = kGap;
+    int x = gap;
+    int y = gap;
     int rowHeight = 0;
     for (PackedRect& r : rects) {
-        if (x + r.w + kGap > width && x > kGap) {
-            x = kGap;
-            y += rowHeight + kGap;
+        if (x + r.w + gap > width && x > gap) {
+            x = gap;
+            y += rowHeight + gap;
             rowHeight = 0;
         }
         r.x = x;
         r.y = y;
-        x += r.w + kGap;
+        x += r.w + gap;
         rowHeight = std::max(rowHeight, r.h);
     }
-    return y + rowHeight + kGap;
+    return y + rowHeight + gap;
 }
 
 void FramePacker::pack(std::vector<PackedRect>& rects, int& textureWidth, int& textureHeight)
@@ -44,7 +44,7 @@ void FramePacker::pack(std::vector<PackedRect>& rects, int& textureWidth, int& t
         width *= 2;
     }
     for (;;) {
-        const int height = packInto(rects, width);
+        const int height = packRows(rects, width, kGap);
         if (height <= width || width >= 4096) {
             textureWidth = width;
             textureHeight = height;

@@ -19,9 +19,9 @@ public:
 
     // rects carry name, w and h; x and y are filled in. Returns the texture size.
     static void pack(std::vector<PackedRect>& rects, int& textureWidth, int& textureHeight);
-
-private:
-    static int packInto(std::vector<PackedRect>& rects, int width);
+    // Lays the rectangles out in their order, left to right in rows no wider than width, with the
+    // gap around and between them; returns the height used.
+    static int packRows(std::vector<PackedRect>& rects, int width, int gap);
 };
 
 } // namespace assetgen

@@ -12,7 +12,9 @@ namespace {
 constexpr const char* kKanaRow =
     "。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
 
-std::vector<std::string> splitUtf8(const std::string& text)
+} // namespace
+
+std::vector<std::string> GlyphFont::characters(const std::string& text)
 {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < text.size();) {
@@ -24,8 +26,6 @@ std::vector<std::string> splitUtf8(const std::string& text)
     return out;
 }
 
-} // namespace
-
 const std::map<std::string, GridCell>& GlyphFont::gridMap()
 {
     static const std::map<std::string, GridCell> map = [] {
@@ -36,7 +36,7 @@ const std::map<std::string, GridCell>& GlyphFont::gridMap()
         }
         m["\u3000"] = GridCell{10, 0};
         unsigned code = 0xA1;
-        for (const std::string& kana : splitUtf8(kKanaRow)) {
+        for (const std::string& kana : characters(kKanaRow)) {
             m[kana] = GridCell{code / 16, code % 16};
             ++code;
         }
@@ -106,7 +106,7 @@ bool GlyphFont::renderGrid(const Colours& colours, Canvas& out) const
 int GlyphFont::caption(Canvas& canvas, int x, int y, const std::string& text, Rgba colour) const
 {
     int pen = x;
-    for (const std::string& character : splitUtf8(text)) {
+    for (const std::string& character : characters(text)) {
         const auto it = mGlyphs.find(character);
         if (it == mGlyphs.end()) {
             pen += 4;

@@ -35,6 +35,8 @@ public:
     // Where each character sits: printable ASCII by code (the at sign's cell holds the copyright
     // sign), the full-width forms of the JIS X 0201 katakana block in rows 10 to 13.
     static const std::map<std::string, GridCell>& gridMap();
+    // The characters of a UTF-8 text, one string each.
+    static std::vector<std::string> characters(const std::string& text);
 
     bool load(const std::vector<TextBlock>& blocks, const std::string& file);
     bool has(const std::string& character) const { return mGlyphs.contains(character); }

@@ -19,12 +19,32 @@ std::optional<std::string> TextBlock::option(std::string_view key) const
 int TextBlock::intOption(std::string_view key, int fallback) const
 {
     const auto text = option(key);
-    if (!text) {
-        return fallback;
+    return text ? TextBlocks::toInt(*text).value_or(fallback) : fallback;
+}
+
+namespace {
+
+template <class T>
+std::optional<T> number(std::string_view text)
+{
+    T value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
     }
-    int value = 0;
-    const auto result = std::from_chars(text->data(), text->data() + text->size(), value);
-    return result.ec == std::errc() && result.ptr == text->data() + text->size() ? value : fallback;
+    return value;
+}
+
+} // namespace
+
+std::optional<float> TextBlocks::toFloat(std::string_view text)
+{
+    return number<float>(text);
+}
+
+std::optional<int> TextBlocks::toInt(std::string_view text)
+{
+    return number<int>(text);
 }
 
 bool TextBlock::hasFlag(std::string_view word) const

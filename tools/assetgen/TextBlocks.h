@@ -32,6 +32,9 @@ public:
     // nullopt when the file cannot be read.
     static std::optional<std::vector<TextBlock>> load(const std::string& path);
     static std::vector<std::string> splitWords(std::string_view line);
+    // The whole text as a number; nullopt when anything else is in it.
+    static std::optional<float> toFloat(std::string_view text);
+    static std::optional<int> toInt(std::string_view text);
 };
 
 } // namespace assetgen

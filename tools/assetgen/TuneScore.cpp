@@ -1,33 +1,8 @@
 #include "TuneScore.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace assetgen {
-
-namespace {
-
-std::optional<float> toFloat(const std::string& text)
-{
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<int> toInt(const std::string& text)
-{
-    int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
 
 bool TuneScore::parseVoice(const TextBlock& block, const std::string& where)
 {
@@ -43,7 +18,7 @@ bool TuneScore::parseVoice(const TextBlock& block, const std::string& where)
     };
     for (const auto& [key, target] : numbers) {
         if (const auto text = block.option(key)) {
-            const auto value = toFloat(*text);
+            const auto value = TextBlocks::toFloat(*text);
             if (!value) {
                 std::fprintf(stderr, "%s: %s=%s is not a number\n", where.c_str(), key, text->c_str());
                 return false;
@@ -73,7 +48,7 @@ bool TuneScore::parseTrack(const TextBlock& block, const std::string& where)
     for (const std::string& line : block.body) {
         const auto words = TextBlocks::splitWords(line);
         if (words.size() == 2 && words[0] == "repeat") {
-            const auto times = toInt(words[1]);
+            const auto times = TextBlocks::toInt(words[1]);
             if (!times || *times < 1) {
                 std::fprintf(stderr, "%s: bad repeat count\n", where.c_str());
                 return false;
@@ -105,7 +80,7 @@ bool TuneScore::parseTrack(const TextBlock& block, const std::string& where)
                 continue;
             }
             const auto slash = token.find('/');
-            const auto steps = slash == std::string::npos ? std::nullopt : toInt(token.substr(slash + 1));
+            const auto steps = slash == std::string::npos ? std::nullopt : TextBlocks::toInt(token.substr(slash + 1));
             if (!steps || *steps < 1) {
                 std::fprintf(stderr, "%s: \"%s\" needs a length like C5/2\n", where.c_str(), token.c_str());
                 return false;
@@ -157,9 +132,9 @@ std::optional<TuneScore> TuneScore::parse(const std::vector<TextBlock>& blocks, 
         const std::string where = file + ":" + std::to_string(block.line);
         const std::string& kind = block.header.empty() ? std::string() : block.header[0];
         if (kind == "tune") {
-            score.mTempo = toFloat(block.option("tempo").value_or("120")).value_or(0.0f);
-            score.mBeatsPerBar = toInt(block.option("beats").value_or("4")).value_or(0);
-            score.mStepsPerBeat = toInt(block.option("steps").value_or("4")).value_or(0);
+            score.mTempo = TextBlocks::toFloat(block.option("tempo").value_or("120")).value_or(0.0f);
+            score.mBeatsPerBar = TextBlocks::toInt(block.option("beats").value_or("4")).value_or(0);
+            score.mStepsPerBeat = TextBlocks::toInt(block.option("steps").value_or("4")).value_or(0);
             if (score.mTempo <= 0.0f || score.mBeatsPerBar < 1 || score.mStepsPerBeat < 1) {
                 std::fprintf(stderr, "%s: bad tempo, beats or steps\n", where.c_str());
                 return std::nullopt;

@@ -1,10 +1,10 @@
 #include "WavWriter.h"
 
+#include "OutputFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 
 namespace assetgen {
 
@@ -44,14 +44,7 @@ bool WavWriter::write(const std::string& path, const std::vector<float>& samples
         const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
         put16(out, static_cast<std::uint16_t>(v));
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << out;
-    file.close();
-    if (!file) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    return OutputFile::write(path, out);
 }
 
 } // namespace assetgen
