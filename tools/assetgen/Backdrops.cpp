@@ -188,24 +188,27 @@ Canvas Backdrops::splash(const Palette& world, const Canvas& lady, const Canvas&
 
 Canvas Backdrops::questBackdrop(const Palette& world)
 {
+    // The picture hangs from the top of the screen (174 of its 480 points): sky and hills behind
+    // the gauges, then the road the party stands on (its rows of figures have their feet between
+    // 319 and 359 points up the screen) leading to the dungeon on the right.
     auto c = [&](char key) { return world.colour(key); };
     Canvas canvas(320, 174);
     Brush brush(canvas);
-    brush.ditherGradient(0, 0, 320, 92, c('l'), c('n'), 4);
+    constexpr int kRoadTop = 110;
+    constexpr int kRoadBottom = 166;
+    brush.ditherGradient(0, 0, 320, 100, c('l'), c('n'), 4);
     cloud(brush, 150, 22, 6, c('W'), c('n'));
     cloud(brush, 290, 48, 5, c('W'), c('n'));
-    ridge(canvas, 80, 14, 2.0f, c('R').mix(c('n'), 0.45f), c('R').mix(c('W'), 0.6f));
-    ridge(canvas, 92, 8, 4.0f, c('h'), c('i'));
-    brush.ditherGradient(0, 96, 320, 78, c('i'), c('h'), 3);
-    // The dirt road the party stands on, from the left edge to the dungeon on the right.
-    for (int y = 104; y < 156; ++y) {
-        brush.hline(0, y, 320, y < 107 || y > 152 ? c('4') : c('5'));
-        if (y == 104 || y == 155) {
-            brush.hline(0, y, 320, c('h'));
-        }
+    ridge(canvas, 88, 14, 2.0f, c('R').mix(c('n'), 0.45f), c('R').mix(c('W'), 0.6f));
+    ridge(canvas, 100, 8, 4.0f, c('h'), c('i'));
+    brush.ditherGradient(0, 104, 320, 70, c('i'), c('h'), 3);
+    for (int y = kRoadTop; y <= kRoadBottom; ++y) {
+        const bool edge = y == kRoadTop || y == kRoadBottom;
+        const bool verge = y < kRoadTop + 3 || y > kRoadBottom - 3;
+        brush.hline(0, y, 320, edge ? c('h') : verge ? c('4') : c('5'));
     }
     for (int x = 0; x < 320; ++x) {
-        for (int y = 108; y < 152; ++y) {
+        for (int y = kRoadTop + 4; y < kRoadBottom - 3; ++y) {
             const float n = Brush::noise(x, y, 3u);
             if (n > 0.96f) {
                 canvas.set(x, y, c('4'));
@@ -215,13 +218,13 @@ Canvas Backdrops::questBackdrop(const Palette& world)
         }
         // Grass tufts along both edges of the road.
         if (Brush::noise(x, 0, 5u) > 0.7f) {
-            canvas.set(x, 103, c('j'));
-            canvas.set(x, 156, c('j'));
+            canvas.set(x, kRoadTop - 1, c('j'));
+            canvas.set(x, kRoadBottom + 1, c('j'));
         }
     }
     for (int i = 0; i < 18; ++i) {
         const int fx = static_cast<int>(Brush::noise(i, 1, 9u) * 316.0f);
-        const int fy = 160 + static_cast<int>(Brush::noise(i, 2, 9u) * 12.0f);
+        const int fy = kRoadBottom + 3 + static_cast<int>(Brush::noise(i, 2, 9u) * 4.0f);
         brush.set(fx, fy, c(i % 2 == 0 ? 'W' : 'G'));
         brush.set(fx + 1, fy + 1, c('g'));
     }
