@@ -57,10 +57,11 @@ bool GlyphFont::load(const std::vector<TextBlock>& blocks, const std::string& fi
             return false;
         }
         const std::string key = block.header[1] == "space" ? std::string(" ") : block.header[1];
+        // The rim adds a pixel on each side; two more keep neighbouring cells from touching.
         for (const std::string& row : block.body) {
-            if (row.size() > kCellWidth - 2 || row.find_first_not_of(".X") != std::string::npos) {
+            if (row.size() > kCellWidth - 4 || row.find_first_not_of(".X") != std::string::npos) {
                 std::fprintf(stderr, "%s:%d: glyph %s: rows are '.' and 'X', at most %d wide\n", file.c_str(),
-                             block.line, key.c_str(), kCellWidth - 2);
+                             block.line, key.c_str(), kCellWidth - 4);
                 return false;
             }
         }
