@@ -25,13 +25,16 @@ const char* const kEffects[] = {"se_register.ogg", "se_coin.ogg",  "se_attack.og
 
 class SoundFilesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
+        // No sound card is needed: the dummy driver takes the output (a caller's choice stands).
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         // Mono at the rate the tunes are made at, so decoding involves no resampling that could
         // itself disturb the ends.
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         Mix_Init(MIX_INIT_OGG);
         ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+        opened = true;
         int frequency = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);
@@ -39,12 +42,15 @@ protected:
         ASSERT_EQ(format, AUDIO_S16SYS);
         ASSERT_EQ(channels, 1);
     }
-    static void TearDownTestSuite()
+    void TearDown() override
     {
-        Mix_CloseAudio();
+        if (opened) {
+            Mix_CloseAudio();
+        }
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    bool opened = false;
 
     // The whole file decoded into samples; empty when the mixer cannot read it.
     static std::vector<std::int16_t> decode(const std::string& file)
