@@ -33,6 +33,11 @@ void Animate::startWithTarget(Node* target) {
     mSprite = dynamic_cast<Sprite*>(target);
     mOriginalFrame = mSprite ? mSprite->getSpriteFrame() : nullptr;
     mShowing = false;
+    // The first frame belongs to the very start of a pass. A repeat that begins its next pass right
+    // on a frame boundary starts it without stepping it, and the old pass's last frame would
+    // otherwise stay up for one more frame.
+    const auto& frames = mAnimation->getFrames();
+    if (mSprite && !frames.empty()) mSprite->setSpriteFrame(frames.front().get());
 }
 
 void Animate::update(float t) {
