@@ -27,8 +27,6 @@ class SoundFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // No sound card is needed: the dummy driver takes the output (a caller's choice stands).
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         // Mono at the rate the tunes are made at, so decoding involves no resampling that could
         // itself disturb the ends.
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
