@@ -3,68 +3,21 @@
 // when its standard input closes, so it never outlives a crashed test process.
 #pragma once
 
-#include <signal.h>
-#include <spawn.h>
-#include <stdio.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "../support/PeerProcess.h"
 
 namespace testing_support {
 
 class GameServerPeer final {
 public:
-    explicit GameServerPeer(const std::string& salt) {
-        // A peer that died must fail the test, not end the process on the next write.
-        ::signal(SIGPIPE, SIG_IGN);
-        int input[2];
-        int output[2];
-        if (::pipe(input) != 0) return;
-        if (::pipe(output) != 0) {
-            ::close(input[0]);
-            ::close(input[1]);
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, input[1]);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        std::string script = std::string(TROMELIA_SOURCE_DIR) + "/tests/server/game_server_peer.py";
-        std::string saltArgument = salt;
-        char* argv[] = {const_cast<char*>("python3"), script.data(), saltArgument.data(), nullptr};
-        const int spawned = posix_spawnp(&mPid, "python3", &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(input[0]);
-        ::close(output[1]);
-        mInput = ::fdopen(input[1], "w");
-        mOutput = ::fdopen(output[0], "r");
-        if (spawned != 0) {
-            mPid = -1;
-            return;
-        }
-        const std::string portLine = readLine();
-        mPort = std::atoi(portLine.c_str());
+    explicit GameServerPeer(const std::string& salt) : mProcess("tests/server/game_server_peer.py", {salt}) {
+        mPort = std::atoi(mProcess.readLine().c_str());
     }
-    ~GameServerPeer() {
-        if (mInput) std::fclose(mInput);
-        if (mOutput) std::fclose(mOutput);
-        if (mPid > 0) {
-            ::kill(mPid, SIGTERM);
-            int status = 0;
-            ::waitpid(mPid, &status, 0);
-        }
-    }
-    GameServerPeer(const GameServerPeer&) = delete;
-    GameServerPeer& operator=(const GameServerPeer&) = delete;
 
     // 0 when the peer did not start.
     int port() const { return mPort; }
@@ -94,26 +47,12 @@ public:
 
 private:
     nlohmann::json command(const nlohmann::json& request) {
-        if (!mInput || !mOutput) return nlohmann::json::object();
-        const std::string line = request.dump() + "\n";
-        std::fputs(line.c_str(), mInput);
-        std::fflush(mInput);
-        nlohmann::json answer = nlohmann::json::parse(readLine(), nullptr, false);
+        if (!mProcess.writeLine(request.dump())) return nlohmann::json::object();
+        nlohmann::json answer = nlohmann::json::parse(mProcess.readLine(), nullptr, false);
         return answer.is_object() ? answer : nlohmann::json::object();
     }
 
-    std::string readLine() {
-        char* buffer = nullptr;
-        size_t capacity = 0;
-        const ssize_t length = ::getline(&buffer, &capacity, mOutput);
-        std::string line = length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
-        std::free(buffer);
-        return line;
-    }
-
-    pid_t mPid = -1;
-    FILE* mInput = nullptr;
-    FILE* mOutput = nullptr;
+    PeerProcess mProcess;
     int mPort = 0;
 };
 
