@@ -1,12 +1,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
+#include "../base/TempDirectory.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/UserDefault.h"
+#include "engine/core/Renderer.h"
+#include "engine/render/FontCache.h"
 #include "engine/services/MessageBox.h"
 #include "host/CDesktopHost.h"
+#include "host/CHouseBanner.h"
 #include "host/CPlatformUtility.h"
 #include "host/CRecordingHost.h"
 
@@ -119,6 +128,87 @@ TEST_F(DesktopShare, HeadlessTheTextItselfIsShown) {
     const std::string written = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(written, "[message] トロメリア: 今日の売上 1200G\n");
     EXPECT_EQ(engine::MessageBox::shownCount(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DesktopHost, IdentityComesFromTheBuildAndTheKernelButNotTheMachinesName) {
+    CDesktopHost host;
+    utsname kernel{};
+    ASSERT_EQ(uname(&kernel), 0);
+    EXPECT_EQ(host.getAppVersion(), TROMELIA_VERSION);
+    EXPECT_FALSE(host.getAppVersion().empty());
+    EXPECT_EQ(host.getSystemName(), std::string(kernel.sysname) + " " + kernel.release);
+    EXPECT_EQ(host.getDeviceName(), std::string("desktop ") + kernel.machine);
+    EXPECT_EQ(host.getDeviceName().find(kernel.nodename), std::string::npos) << "a person's computer name stays theirs";
+}
+
+TEST(DesktopHost, SharedValuesLiveInTheStoredSettingsAndOutlastARestart) {
+    testing_support::TempDirectory dir;
+    ASSERT_FALSE(dir.path().empty());
+    engine::FileUtils::getInstance()->setWritablePath(dir.path());
+    engine::UserDefault::resetInstance();
+    const std::string summary = R"({"money":1200,"level":3,"shop":"お嬢様の店"})";
+    {
+        CDesktopHost host;
+        host.setSharedValue("convert", "convert", summary);
+        host.setSharedValue("convert", "other", "x");
+        host.setSharedValue("other", "convert", "y");
+    }
+    // A new process: only what reached the settings file is there.
+    engine::UserDefault::resetInstance();
+    CDesktopHost host;
+    EXPECT_EQ(host.getSharedValue("convert", "convert", ""), summary);
+    EXPECT_EQ(host.getSharedValue("convert", "other", ""), "x");
+    EXPECT_EQ(host.getSharedValue("other", "convert", ""), "y");
+    EXPECT_EQ(host.getSharedValue("other", "missing", "default"), "default");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("convert"), "")
+        << "shared values do not mix with the game's own settings";
+    engine::UserDefault::resetInstance();
+    engine::FileUtils::resetInstance();
+}
+
+// Collects the corners of everything drawn.
+class Bounds final : public engine::Renderer {
+public:
+    void drawTriangles(const engine::Texture*, const engine::Vertex* vertices, size_t count, const int*,
+                       size_t) override {
+        for (size_t i = 0; i < count; ++i) {
+            minX = std::min(minX, vertices[i].position.x);
+            maxX = std::max(maxX, vertices[i].position.x);
+            minY = std::min(minY, vertices[i].position.y);
+            maxY = std::max(maxY, vertices[i].position.y);
+        }
+        ++calls;
+    }
+    void pushClip(const engine::Rect&) override {}
+    void popClip() override {}
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    int calls = 0;
+};
+
+TEST(DesktopHost, TheBannerIsAStripAcrossTheBottomShownWhileAskedFor) {
+    CDesktopHost host;
+    EXPECT_FALSE(host.isAdShown());
+    host.showAd();
+    EXPECT_TRUE(host.isAdShown());
+    host.dismissAd();
+    EXPECT_FALSE(host.isAdShown());
+
+    engine::AutoreleasePool pool;
+    Bounds drawn;
+    {
+        CHouseBanner banner;
+        banner.draw(drawn);
+    }
+    EXPECT_GE(drawn.calls, 2) << "the strip and its text";
+    EXPECT_FLOAT_EQ(drawn.minX, 0);
+    EXPECT_FLOAT_EQ(drawn.maxX, 320);
+    EXPECT_FLOAT_EQ(drawn.minY, 0);
+    EXPECT_FLOAT_EQ(drawn.maxY, 50);
+    engine::FontCache::resetInstance();
 }
 
 } // namespace
