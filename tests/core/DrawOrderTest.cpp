@@ -48,7 +48,8 @@ TEST_F(DrawOrder, ChildRemovingASiblingWhileDrawnDoesNotBreakTheVisit) {
             getParent()->removeChildByTag(2);
         }
     };
-    auto* root = engine::Node::create();
+    // Held past the drain below, which ends the removed sibling and every other loose object.
+    const engine::RefPtr<engine::Node> root(engine::Node::create());
     root->addChild(engine::createAutoreleased<Remover>(&log, "remover"), 0, 1);
     root->addChild(LoggingNode::create(&log, "victim"), 0, 2);
     RecordingRenderer renderer;

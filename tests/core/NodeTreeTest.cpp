@@ -93,6 +93,8 @@ TEST_F(NodeTree, EnterAndExitReachTheWholeSubtreeInOrder) {
     auto* scene = engine::Scene::create();
     auto* parent = LoggingNode::create(&log, "parent");
     auto* child = LoggingNode::create(&log, "child");
+    // The scene's list holds the only other reference; the removal below would end both nodes.
+    const engine::RefPtr<Node> keep(parent);
     parent->addChild(child);
     scene->addChild(parent);
     director().runWithScene(scene);
