@@ -142,7 +142,8 @@ TEST(DesktopHost, IdentityComesFromTheBuildAndTheKernelButNotTheMachinesName) {
     EXPECT_FALSE(host.getAppVersion().empty());
     EXPECT_EQ(host.getSystemName(), std::string(kernel.sysname) + " " + kernel.release);
     EXPECT_EQ(host.getDeviceName(), std::string("desktop ") + kernel.machine);
-    EXPECT_EQ(host.getDeviceName().find(kernel.nodename), std::string::npos) << "a person's computer name stays theirs";
+    EXPECT_EQ(host.getDeviceName().find(kernel.nodename), std::string::npos)
+        << "a person's computer name stays theirs";
 }
 
 TEST(DesktopHost, SharedValuesLiveInTheStoredSettingsAndOutlastARestart) {
