@@ -50,14 +50,8 @@ private:
     bool* mDestroyed;
 };
 
-class Actions : public coretest::CoreTest {
+class Actions : public coretest::StagedTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        mScene = engine::Scene::create();
-        director().runWithScene(mScene);
-        frames(1);
-    }
     // A node on stage whose every property is off its default, so that "to" and "by" differ.
     Node* runningNode() {
         Node* node = Node::create();
@@ -70,8 +64,6 @@ protected:
         return node;
     }
     void run(int count, float dt) { frames(count, dt); }
-
-    engine::Scene* mScene = nullptr;
 };
 
 TEST_F(Actions, EveryKindEndsExactlyOnItsValueOnTheFrameItsTimeIsUpAndSoDoesItsClone) {

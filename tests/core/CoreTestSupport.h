@@ -150,4 +150,30 @@ private:
     bool mClaims;
 };
 
+// A test whose stage is one plain scene, already running.
+class StagedTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        mScene = engine::Scene::create();
+        director().runWithScene(mScene);
+        frames(1);
+    }
+
+    engine::Scene* mScene = nullptr;
+};
+
+// A test of scene changes that starts from a first logging scene.
+class SceneChangeTest : public CoreTest {
+protected:
+    // Runs `name` and clears the log, so tests see only what their own change caused.
+    LoggingScene* start(const std::string& name) {
+        auto* scene = LoggingScene::create(&log, name);
+        director().runWithScene(scene);
+        frames(1);
+        log.clear();
+        return scene;
+    }
+};
+
 } // namespace coretest

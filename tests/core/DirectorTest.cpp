@@ -10,17 +10,7 @@ using coretest::Log;
 using coretest::LoggingScene;
 using engine::Scene;
 
-class SceneFlow : public coretest::CoreTest {
-protected:
-    // Runs `first` and clears the log, so tests see only what their own change caused.
-    LoggingScene* start(const std::string& name) {
-        auto* scene = LoggingScene::create(&log, name);
-        director().runWithScene(scene);
-        frames(1);
-        log.clear();
-        return scene;
-    }
-};
+class SceneFlow : public coretest::SceneChangeTest {};
 
 TEST_F(SceneFlow, FirstSceneEntersInTheFirstFrame) {
     auto* scene = LoggingScene::create(&log, "a");

@@ -10,20 +10,13 @@ namespace {
 
 using engine::Node;
 
-class Scheduling : public coretest::CoreTest {
+class Scheduling : public coretest::StagedTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        mScene = engine::Scene::create();
-        director().runWithScene(mScene);
-        frames(1);
-    }
     Node* runningNode() {
         Node* node = Node::create();
         mScene->addChild(node);
         return node;
     }
-    engine::Scene* mScene = nullptr;
 };
 
 TEST_F(Scheduling, IntervalRepeatAndDelayDecideWhichFramesFire) {

@@ -10,16 +10,7 @@ using coretest::LoggingScene;
 using coretest::RecordingRenderer;
 using engine::Scene;
 
-class Transitions : public coretest::CoreTest {
-protected:
-    LoggingScene* start(const std::string& name) {
-        auto* scene = LoggingScene::create(&log, name);
-        director().runWithScene(scene);
-        frames(1);
-        log.clear();
-        return scene;
-    }
-};
+class Transitions : public coretest::SceneChangeTest {};
 
 TEST_F(Transitions, ReplaceThroughATransitionCallsEachStepOnceInOrder) {
     struct Case {
