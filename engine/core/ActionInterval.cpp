@@ -377,7 +377,9 @@ void RepeatForever::step(float dt) {
         mAction->stop();
         mAction->startWithTarget(mTarget);
         // A pass too short to measure runs once a frame, rather than without end inside one frame.
-        if (rest <= 0 || mAction->getDuration() <= ActionInterval::kTimeSlack) return;
+        if (mAction->getDuration() <= ActionInterval::kTimeSlack) return;
+        // Stepped even with nothing left over: the new pass shows its start on the frame the old one
+        // ended, as it does when the frame runs past the boundary.
         mAction->step(rest);
     }
 }

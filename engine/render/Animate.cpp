@@ -33,9 +33,9 @@ void Animate::startWithTarget(Node* target) {
     mSprite = dynamic_cast<Sprite*>(target);
     mOriginalFrame = mSprite ? mSprite->getSpriteFrame() : nullptr;
     mShowing = false;
-    // The first frame belongs to the very start of a pass. A repeat that begins its next pass right
-    // on a frame boundary starts it without stepping it, and the old pass's last frame would
-    // otherwise stay up for one more frame.
+    // The first frame belongs to the very start of a pass, so it shows as soon as the animation is
+    // run, before its first step: a figure turned while paused, off stage or during a frame's update
+    // (whose new actions wait for the next frame) faces its new way at once.
     const auto& frames = mAnimation->getFrames();
     if (mSprite && !frames.empty()) mSprite->setSpriteFrame(frames.front().get());
 }

@@ -297,6 +297,37 @@ TEST_F(Actions, RepeatForeverOfAPassWithoutLengthRunsItOnceAFrame) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST_F(Actions, RepeatForeverShowsTheStartOfEachPassOnTheFrameThePassBeforeEnded) {
+    // Each pass snaps back to x 0 and counts itself before moving 8 points in a quarter second.
+    struct Case {
+        const char* what;
+        float dt;
+        std::vector<float> xAfterEachFrame;
+        int passesBegun;
+    };
+    const Case cases[] = {
+        {"every other frame ends on a pass boundary", 0.125f, {4, 0, 4, 0}, 3},
+        {"every frame ends on a pass boundary", 0.25f, {0, 0, 0}, 4},
+        {"a long frame ends a chained pass on a boundary", 0.375f, {4, 0, 4}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* node = runningNode();
+        int passes = 0;
+        node->runAction(engine::RepeatForever::create(
+            engine::Sequence::create({engine::Place::create(Vec2(0, 0)), engine::CallFunc::create([&] { ++passes; }),
+                                      engine::MoveBy::create(0.25f, Vec2(8, 0))})));
+        std::vector<float> xs;
+        for (size_t i = 0; i < c.xAfterEachFrame.size(); ++i) {
+            run(1, c.dt);
+            xs.push_back(node->getPosition().x);
+        }
+        EXPECT_EQ(xs, c.xAfterEachFrame);
+        EXPECT_EQ(passes, c.passesBegun);
+        node->removeFromParent();
+    }
+}
+
 TEST_F(Actions, CallbacksGetTheirNodeAndValue) {
     Node* node = runningNode();
     Node* seenByN = nullptr;
