@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/app/SdlTextInput.h"
+#include "engine/app/WindowCoordinates.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
@@ -20,30 +21,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kMouseTouchId = 0;
-
-// Window coordinates (SDL's points) to design points through the letterbox of the last frame.
-Vec2 toDesign(SDL_Window* window, SDL_Renderer* sdl, const Viewport& viewport, int x, int y) {
-    int windowWide = 1, windowHigh = 1, pixelsWide = 1, pixelsHigh = 1;
-    SDL_GetWindowSize(window, &windowWide, &windowHigh);
-    SDL_GetRendererOutputSize(sdl, &pixelsWide, &pixelsHigh);
-    float px = static_cast<float>(x) * pixelsWide / std::max(windowWide, 1);
-    float py = static_cast<float>(y) * pixelsHigh / std::max(windowHigh, 1);
-    return {(px - viewport.left) / viewport.scale, viewport.design.height - (py - viewport.top) / viewport.scale};
-}
-
-// The way back: a node's rectangle on screen in window coordinates.
-SDL_Rect toWindow(SDL_Window* window, SDL_Renderer* sdl, const Viewport& viewport, const Node& node) {
-    int windowWide = 1, windowHigh = 1, pixelsWide = 1, pixelsHigh = 1;
-    SDL_GetWindowSize(window, &windowWide, &windowHigh);
-    SDL_GetRendererOutputSize(sdl, &pixelsWide, &pixelsHigh);
-    const Size& size = node.getContentSize();
-    Vec2 topLeft = viewport.toPixels(node.convertToWorldSpace({0, size.height}));
-    Vec2 bottomRight = viewport.toPixels(node.convertToWorldSpace({size.width, 0}));
-    const float sx = static_cast<float>(windowWide) / std::max(pixelsWide, 1);
-    const float sy = static_cast<float>(windowHigh) / std::max(pixelsHigh, 1);
-    return {static_cast<int>(topLeft.x * sx), static_cast<int>(topLeft.y * sy),
-            static_cast<int>((bottomRight.x - topLeft.x) * sx), static_cast<int>((bottomRight.y - topLeft.y) * sy)};
-}
 
 class Window final {
 public:
@@ -98,10 +75,30 @@ public:
         mRenderer->endFrame(true);
     }
 
-    Vec2 toDesign(int x, int y) const { return engine::toDesign(mWindow, mSdl, mRenderer->getViewport(), x, y); }
-    SDL_Rect toWindow(const Node& node) const { return engine::toWindow(mWindow, mSdl, mRenderer->getViewport(), node); }
+    // Through the letterbox of the last frame.
+    Vec2 toDesign(int x, int y) const {
+        return coordinates().toDesign(static_cast<float>(x), static_cast<float>(y));
+    }
+
+    // A node's rectangle on screen, in window coordinates.
+    SDL_Rect toWindow(const Node& node) const {
+        const WindowCoordinates mapping = coordinates();
+        const Size& size = node.getContentSize();
+        const Vec2 topLeft = mapping.toWindow(node.convertToWorldSpace({0, size.height}));
+        const Vec2 bottomRight = mapping.toWindow(node.convertToWorldSpace({size.width, 0}));
+        return {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x - topLeft.x),
+                static_cast<int>(bottomRight.y - topLeft.y)};
+    }
 
 private:
+    // The window may have been resized or moved to a screen of another density since the last call.
+    WindowCoordinates coordinates() const {
+        int windowWide = 1, windowHigh = 1, pixelsWide = 1, pixelsHigh = 1;
+        SDL_GetWindowSize(mWindow, &windowWide, &windowHigh);
+        SDL_GetRendererOutputSize(mSdl, &pixelsWide, &pixelsHigh);
+        return WindowCoordinates(mRenderer->getViewport(), windowWide, windowHigh, pixelsWide, pixelsHigh);
+    }
+
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mSdl = nullptr;
     std::unique_ptr<SdlRenderer> mRenderer;
