@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-float ratio(int pixels, int points) { return static_cast<float>(std::max(pixels, 1)) / static_cast<float>(std::max(points, 1)); }
+float ratio(int pixels, int points) {
+    return static_cast<float>(std::max(pixels, 1)) / static_cast<float>(std::max(points, 1));
+}
 } // namespace
 
 WindowCoordinates::WindowCoordinates(const Viewport& viewport, int windowWide, int windowHigh, int pixelsWide,

@@ -12,7 +12,8 @@ class WindowCoordinates final {
 public:
     // The window's size in its own points and the renderer's output in pixels; sizes below 1 count
     // as 1, so a window caught mid-resize maps nothing to infinity.
-    WindowCoordinates(const Viewport& viewport, int windowWide, int windowHigh, int pixelsWide, int pixelsHigh);
+    WindowCoordinates(const Viewport& viewport, int windowWide, int windowHigh, int pixelsWide,
+                      int pixelsHigh);
 
     // A point in the bars lands outside the design rectangle, where no node is hit.
     Vec2 toDesign(float x, float y) const;

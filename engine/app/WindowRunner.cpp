@@ -86,8 +86,8 @@ public:
         const Size& size = node.getContentSize();
         const Vec2 topLeft = mapping.toWindow(node.convertToWorldSpace({0, size.height}));
         const Vec2 bottomRight = mapping.toWindow(node.convertToWorldSpace({size.width, 0}));
-        return {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x - topLeft.x),
-                static_cast<int>(bottomRight.y - topLeft.y)};
+        return {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                static_cast<int>(bottomRight.x - topLeft.x), static_cast<int>(bottomRight.y - topLeft.y)};
     }
 
 private:

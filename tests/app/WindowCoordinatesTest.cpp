@@ -29,8 +29,10 @@ TEST(WindowCoordinates, MapsTheWindowOntoTheDesignThroughScaleBarsAndDensityAndB
     const Case cases[] = {
         {"scale 1, no bars", 320, 480, 320, 480,
          {{{0, 0}, {0, 480}}, {{320, 480}, {320, 0}}, {{320, 0}, {320, 480}}, {{10, 20}, {10, 460}}}},
-        {"scale 2", 640, 960, 640, 960, {{{0, 0}, {0, 480}}, {{640, 960}, {320, 0}}, {{100, 200}, {50, 380}}}},
-        {"scale 3", 960, 1440, 960, 1440, {{{0, 1440}, {0, 0}}, {{960, 1440}, {320, 0}}, {{30, 60}, {10, 460}}}},
+        {"scale 2", 640, 960, 640, 960,
+         {{{0, 0}, {0, 480}}, {{640, 960}, {320, 0}}, {{100, 200}, {50, 380}}}},
+        {"scale 3", 960, 1440, 960, 1440,
+         {{{0, 1440}, {0, 0}}, {{960, 1440}, {320, 0}}, {{30, 60}, {10, 460}}}},
         {"bars left and right", 800, 480, 800, 480,
          {{{240, 0}, {0, 480}}, {{560, 480}, {320, 0}}, {{100, 240}, {-140, 240}}, {{700, 240}, {460, 240}}}},
         {"bars above and below", 640, 1100, 640, 1100,
@@ -43,8 +45,8 @@ TEST(WindowCoordinates, MapsTheWindowOntoTheDesignThroughScaleBarsAndDensityAndB
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const WindowCoordinates mapping(Viewport::fit(kDesign, c.pixelsWide, c.pixelsHigh, true), c.windowWide,
-                                        c.windowHigh, c.pixelsWide, c.pixelsHigh);
+        const Viewport viewport = Viewport::fit(kDesign, c.pixelsWide, c.pixelsHigh, true);
+        const WindowCoordinates mapping(viewport, c.windowWide, c.windowHigh, c.pixelsWide, c.pixelsHigh);
         for (const Mapped& p : c.points) {
             SCOPED_TRACE(testing::Message() << "window (" << p.window.x << ", " << p.window.y << ")");
             const Vec2 design = mapping.toDesign(p.window.x, p.window.y);

@@ -33,15 +33,17 @@ public:
     }
     void onTouchMoved(Touch* touch) override { note("moved", touch); }
     void onTouchEnded(Touch* touch) override { note("ended", touch); }
-    void onTouchCancelled(Touch* touch) override { log.push_back("cancelled " + std::to_string(touch->getId())); }
+    void onTouchCancelled(Touch* touch) override {
+        log.push_back("cancelled " + std::to_string(touch->getId()));
+    }
 
     std::vector<std::string> log;
 
 private:
     void note(const char* phase, const Touch* touch) {
         std::ostringstream line;
-        line << phase << " " << touch->getId() << " (" << touch->getLocation().x << ", " << touch->getLocation().y
-             << ")";
+        const Vec2 at = touch->getLocation();
+        line << phase << " " << touch->getId() << " (" << at.x << ", " << at.y << ")";
         log.push_back(line.str());
     }
 };

@@ -314,9 +314,9 @@ TEST_F(Actions, RepeatForeverShowsTheStartOfEachPassOnTheFrameThePassBeforeEnded
         SCOPED_TRACE(c.what);
         Node* node = runningNode();
         int passes = 0;
-        node->runAction(engine::RepeatForever::create(
-            engine::Sequence::create({engine::Place::create(Vec2(0, 0)), engine::CallFunc::create([&] { ++passes; }),
-                                      engine::MoveBy::create(0.25f, Vec2(8, 0))})));
+        node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            {engine::Place::create(Vec2(0, 0)), engine::CallFunc::create([&] { ++passes; }),
+             engine::MoveBy::create(0.25f, Vec2(8, 0))})));
         std::vector<float> xs;
         for (size_t i = 0; i < c.xAfterEachFrame.size(); ++i) {
             run(1, c.dt);
