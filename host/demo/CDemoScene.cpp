@@ -1,76 +1,42 @@
 #include "host/demo/CDemoScene.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
+#include <iterator>
 #include <string>
 
-#include "engine/core/ActionEase.h"
-#include "engine/core/ActionInstant.h"
-#include "engine/core/ActionInterval.h"
-#include "engine/core/Layer.h"
-#include "engine/render/LabelTTF.h"
-#include "engine/render/Scale9Sprite.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteBatchNode.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/ControlButton.h"
-#include "engine/ui/TableView.h"
-#include "engine/ui/TableViewCell.h"
+#include "data/CDatabase.h"
+#include "hud/CStatusBar.h"
+#include "host/demo/CDemoCoinLayer.h"
+#include "host/demo/CDemoFloor.h"
+#include "host/demo/CDemoItemPanel.h"
+#include "host/demo/CDemoWalk.h"
+#include "host/demo/DemoTexts.h"
+#include "media/CShopSound.h"
+#include "save/CSavedata.h"
+#include "shop/CCharacter.h"
+#include "shop/CCharacterFactory.h"
+#include "windows/CTalkWindow.h"
 
 namespace {
 
-constexpr const char* kFont = "rounded-mplus-1m-regular.ttf";
-constexpr const char* kBoldFont = "rounded-mplus-1m-bold.ttf";
-constexpr int kCoinCount = 24;
+// Landmarks of the floor: the street, the aisle behind the counters, the way in and the way out.
+constexpr float kStreetY = 360.0f;
+constexpr float kAisleY = 258.0f;
+constexpr float kEntranceX = 140.0f;
+constexpr float kExitX = 180.0f;
+constexpr float kLeftEnd = -32.0f;
+constexpr float kRightEnd = 352.0f;
+constexpr float kBrowseSeconds = 1.0f;
 
-const char* const kItems[] = {"薬草", "オオカミの牙", "つるはし", "鉄鉱石", "化石", "水晶", "竜のうろこ", "手斧",
-                              "木の盾", "花束", "ベリー", "雷の矢"};
+constexpr unsigned kYoungLady = 38;
+constexpr unsigned kButler = 45;
+const engine::Vec2 kButlerSpot(260, 270);
+const engine::Vec2 kLadySpot(160, 176);
 
-// A texture painted pixel by pixel, so the demo needs no files.
-engine::Texture* paintTexture(int size, const std::function<engine::Color4B(float dx, float dy)>& paint) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    auto* pixels = static_cast<Uint32*>(surface->pixels);
-    const float centre = (size - 1) / 2.0f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            engine::Color4B c = paint(x - centre, y - centre);
-            pixels[y * (surface->pitch / 4) + x] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
-        }
-    }
-    // The texture adopts the surface.
-    return engine::Texture::createWithSurface(surface);
-}
+// The wares on the counters, left to right: a cheap herb, a potion, a rainbow crystal, a berry.
+constexpr unsigned kCounterItems[] = {1, 33, 16, 18};
 
-// A round gold coin with a rim and a shine.
-engine::Texture* makeCoinTexture() {
-    return paintTexture(12, [](float dx, float dy) {
-        float d = dx * dx + dy * dy;
-        if (d >= 30) return engine::Color4B(0, 0, 0, 0);
-        if (dx < -1 && dy < -1 && d < 12) return engine::Color4B(255, 250, 200, 255);
-        return d > 20 ? engine::Color4B(200, 140, 30, 255) : engine::Color4B(245, 200, 60, 255);
-    });
-}
-
-// A rounded plate with a darker rim, stretched as a nine-slice behind the button's title.
-engine::Scale9Sprite* makeButtonBackground(const engine::Color4B& fill) {
-    constexpr int kSize = 24;
-    engine::Texture* texture = paintTexture(kSize, [&fill](float dx, float dy) {
-        // Distance outside a square of half-side 6, which rounds the corners.
-        float ox = std::max(0.0f, std::abs(dx) - 6), oy = std::max(0.0f, std::abs(dy) - 6);
-        float d = std::sqrt(ox * ox + oy * oy);
-        if (d > 5.5f) return engine::Color4B(0, 0, 0, 0);
-        if (d > 4) return engine::Color4B(fill.r / 2, fill.g / 2, fill.b / 2, 255);
-        return fill;
-    });
-    if (!texture) return nullptr;
-    auto* frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, kSize, kSize));
-    return engine::Scale9Sprite::createWithSpriteFrame(frame, engine::Rect(8, 8, 8, 8));
-}
+// Figures further down the screen stand in front.
+int depthOf(const engine::Vec2& point) { return -static_cast<int>(point.y); }
 
 } // namespace
 
@@ -78,111 +44,106 @@ CDemoScene* CDemoScene::create() { return engine::createAutoreleased<CDemoScene>
 
 bool CDemoScene::init() {
     if (!Scene::init()) return false;
-    addChild(engine::LayerColor::create(engine::Color4B(250, 232, 200, 255)));
-    addChild(engine::LayerColor::create(engine::Color4B(140, 90, 60, 255), 320, 150));
+    mCounterItems.assign(std::begin(kCounterItems), std::end(kCounterItems));
+    mpFloor = CDemoFloor::createWithItems(mCounterItems);
+    if (!mpFloor) return false;
+    addChild(mpFloor);
 
-    auto* title = engine::LabelTTF::create("トロメリアのお店", kBoldFont, 24);
-    title->setColor(engine::Color3B(110, 60, 40));
-    // The title drops in from above the screen and settles.
-    title->setPosition(160, 520);
-    title->runAction(engine::EaseSineOut::create(engine::MoveTo::create(0.6f, engine::Vec2(160, 440))));
-    addChild(title);
+    mpPeople = engine::Node::create();
+    addChild(mpPeople);
+    addPeople();
 
-    mMessage = engine::LabelTTF::create("お嬢様、開店の準備が整いました。", kFont, 12);
-    mMessage->setColor(engine::Color3B(80, 50, 40));
-    mMessage->setPosition(160, 410);
-    addChild(mMessage);
-
-    addCoins();
-
-    auto* button = engine::ControlButton::create("はじめる", kBoldFont, 14,
-                                                 makeButtonBackground(engine::Color4B(200, 110, 70, 255)));
-    if (auto* pressed = makeButtonBackground(engine::Color4B(150, 80, 50, 255))) {
-        button->setBackgroundSpriteForState(pressed, engine::Control::State::Highlighted);
+    mpCoins = CDemoCoinLayer::create();
+    mpCoins->setCollectedHandler([this](unsigned value) { onCoinCollected(value); });
+    addChild(mpCoins);
+    // The shop opens with the takings of yesterday still on the floor.
+    for (size_t i = 0; i < mCounterItems.size(); ++i) {
+        if (CItemData* item = DatabaseItem()->dataWithID(mCounterItems[i])) {
+            mpCoins->popCoin(item->price, {mpFloor->getCounterCenterX(i), CDemoFloor::kCounterY});
+        }
     }
-    button->setPreferredSize(engine::Size(120, 36));
-    button->setPosition(160, 180);
-    button->addHandler(engine::ControlEvent::TouchUpInside, this, &CDemoScene::onStartButtonPushed);
-    addChild(button);
 
-    auto* list = engine::TableView::create(this, engine::Size(280, 130));
-    list->setDelegate(this);
-    list->setPosition(20, 10);
-    addChild(list);
+    if (CDemoItemPanel* panel = CDemoItemPanel::create()) {
+        panel->setTalkHandler([this] { showGreeting(); });
+        addChild(panel);
+    }
+
+    SaveUser()->setName(demo_texts::kShopName);
+    mpStatusBar = CStatusBar::createFromLayout();
+    if (mpStatusBar) {
+        mpStatusBar->updateAll();
+        addChild(mpStatusBar);
+    }
     return true;
 }
 
-void CDemoScene::addCoins() {
-    engine::Texture* texture = makeCoinTexture();
-    if (!texture) return;
-    mCoins = engine::SpriteBatchNode::createWithTexture(texture, 8);
-    addChild(mCoins);
-    for (int i = 0; i < kCoinCount; ++i) {
-        auto* coin = engine::Sprite::createWithTexture(texture);
-        float x = 20.0f + (i % 12) * 25.0f;
-        float y = 250.0f + (i / 12) * 60.0f;
-        coin->setPosition(x, y);
-        coin->setScale(2);
-        float lap = 1.2f + (i % 5) * 0.2f;
-        coin->runAction(engine::RepeatForever::create(engine::Sequence::create({
-            engine::JumpBy::create(lap, engine::Vec2(0, 0), 30 + (i % 3) * 10, 1),
-            engine::DelayTime::create(0.1f * (i % 4)),
-        })));
-        mCoins->addChild(coin);
-    }
+void CDemoScene::onEnterTransitionDidFinish() {
+    Scene::onEnterTransitionDidFinish();
+    PlayBgm(CShopSound::kBgmShop);
 }
 
-void CDemoScene::onStartButtonPushed(engine::Node*, engine::ControlEvent) {
-    ++mPresses;
-    mMessage->setString("いらっしゃいませ！ (" + std::to_string(mPresses) + ")");
-    for (const auto& coin : mCoins->getChildren()) {
-        coin->runAction(engine::Sequence::create({
-            engine::ScaleTo::create(0.1f, 3),
-            engine::ScaleTo::create(0.2f, 2),
-        }));
+void CDemoScene::addPeople() {
+    auto* factory = CCharacterFactory::sharedInstance();
+    if (CCharacter* butler = factory->characterWithNo(kButler)) {
+        butler->setPosition(kButlerSpot);
+        butler->turnDown();
+        mpPeople->addChild(butler, depthOf(kButlerSpot));
     }
-    // The takings float up over the button, fade and take themselves away.
-    std::string amount = "+";
-    amount += std::to_string(mPresses * 40);
-    amount += "G";
-    auto* takings = engine::LabelTTF::create(amount, kBoldFont, 14);
-    takings->setColor(engine::Color3B(200, 140, 30));
-    takings->setPosition(160, 210);
-    takings->runAction(engine::Sequence::create({
-        engine::MoveBy::create(0.1f, engine::Vec2(0, 20)),
-        engine::DelayTime::create(1.0f),
-        engine::FadeTo::create(0.1f, 0),
-        engine::RemoveSelf::create(),
-    }));
-    addChild(takings);
+    if (CCharacter* lady = factory->characterWithNo(kYoungLady)) {
+        lady->setPosition(kLadySpot);
+        mpPeople->addChild(lady, depthOf(kLadySpot));
+        const auto hum = [](CCharacter* walker) { walker->showEmotion(CCharacter::kEmotionMusicNote, 1.0f); };
+        std::vector<CDemoWalk::Leg> round{
+            {{250, kLadySpot.y}, 0.8f, {}},
+            {kLadySpot, 0.6f, hum},
+            {{70, kLadySpot.y}, 0.8f, {}},
+            {kLadySpot, 0.6f, {}},
+        };
+        if (CDemoWalk* walk = CDemoWalk::create(lady, std::move(round), 0.5f)) walk->start();
+    }
+    addVisitor(12, {kLeftEnd, kStreetY}, 0.0f, 0, true);
+    addVisitor(27, {kRightEnd, kStreetY}, 1.0f, 3, false);
+    addVisitor(5, {kLeftEnd, kStreetY}, 4.0f, 2, true);
 }
 
-unsigned CDemoScene::numberOfCellsInTableView(engine::TableView*) { return std::size(kItems); }
-
-engine::Size CDemoScene::cellSizeForTable(engine::TableView*) { return {280, 32}; }
-
-engine::TableViewCell* CDemoScene::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-    constexpr int kLabelTag = 1;
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::TableViewCell::create();
-        auto* background = engine::LayerColor::create(engine::Color4B(255, 248, 236, 255), 276, 30);
-        background->setPosition(2, 1);
-        cell->addChild(background);
-        auto* label = engine::LabelTTF::create("", kFont, 12);
-        label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        label->setColor(engine::Color3B(80, 50, 40));
-        label->setPosition(12, 16);
-        cell->addChild(label, 1, kLabelTag);
-    }
-    // Rows count from the bottom; the list reads from the top.
-    unsigned item = numberOfCellsInTableView(table) - 1 - idx;
-    auto* label = static_cast<engine::LabelTTF*>(cell->getChildByTag(kLabelTag));
-    label->setString(std::string(kItems[item]) + "  " + std::to_string((item + 1) * 40) + "G");
-    return cell;
+void CDemoScene::addVisitor(unsigned figure, const engine::Vec2& start, float delay, size_t counter, bool fromLeft) {
+    CCharacter* visitor = CCharacterFactory::sharedInstance()->characterWithNo(figure);
+    if (!visitor || counter >= mCounterItems.size()) return;
+    visitor->setPosition(start);
+    mpPeople->addChild(visitor, depthOf(start));
+    const float farEnd = fromLeft ? kRightEnd : kLeftEnd;
+    const float counterX = mpFloor->getCounterCenterX(counter);
+    // In at the entrance, browse at the counter, out at the exit, down the street and back again.
+    std::vector<CDemoWalk::Leg> round{
+        {{kEntranceX, kStreetY}, 0, {}},
+        {{kEntranceX, kAisleY}, 0, {}},
+        {{counterX, kAisleY}, kBrowseSeconds, [this, counter](CCharacter* buyer) { sellAt(counter, buyer); }},
+        {{kExitX, kAisleY}, 0, {}},
+        {{kExitX, kStreetY}, 0, {}},
+        {{farEnd, kStreetY}, 1.5f, {}},
+        {start, 1.0f, {}},
+    };
+    if (CDemoWalk* walk = CDemoWalk::create(visitor, std::move(round), delay)) walk->start();
 }
 
-void CDemoScene::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) {
-    unsigned item = numberOfCellsInTableView(table) - 1 - cell->getIdx();
-    mMessage->setString(std::string(kItems[item]) + "を棚に並べましょう。");
+void CDemoScene::sellAt(size_t counter, CCharacter* buyer) {
+    CItemData* item = DatabaseItem()->dataWithID(mCounterItems[counter]);
+    if (!item) return;
+    buyer->showEmotion(CCharacter::kEmotionMusicNote, kBrowseSeconds);
+    mpCoins->popCoin(item->price, {mpFloor->getCounterCenterX(counter), CDemoFloor::kCounterY});
+    PlaySe(CShopSound::kSeRegister);
+}
+
+void CDemoScene::onCoinCollected(unsigned value) {
+    // Only this run's copy of the purse: the preview never loads or writes a save.
+    SaveUser()->addMoney(value);
+    if (mpStatusBar) mpStatusBar->updateMoney();
+}
+
+void CDemoScene::showGreeting() {
+    CTalkWindow* window = TalkWindow();
+    if (!window) return;
+    window->setupWithMessages({std::begin(demo_texts::kGreeting), std::end(demo_texts::kGreeting)},
+                              demo_texts::kGreetingClose);
+    window->show();
 }

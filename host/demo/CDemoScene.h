@@ -1,36 +1,44 @@
-// A small scene that shows the engine at work until the game's own scenes take over the start-up:
-// coins bouncing in one batch, a Japanese title, a button and a scrolling list.
+// A preview of the shop until the game's own scenes take over the start-up: the floor and its
+// counters, visitors who walk in and buy, the young lady strolling and the butler standing by, the
+// status bar, the list of wares, coins to pick up and the shop tune. No rules run and nothing is
+// saved: the money picked up only lives in this run's records.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Scene.h"
-#include "engine/ui/ControlEvent.h"
-#include "engine/ui/TableViewDataSource.h"
-#include "engine/ui/TableViewDelegate.h"
+
+class CDemoCoinLayer;
+class CDemoFloor;
+class CDemoWalk;
+class CCharacter;
+class CStatusBar;
 
 namespace engine {
-class LabelTTF;
 class Node;
-class SpriteBatchNode;
-class Texture;
-} // namespace engine
+}
 
-class CDemoScene final : public engine::Scene,
-                         public engine::TableViewDataSource,
-                         public engine::TableViewDelegate {
+class CDemoScene final : public engine::Scene {
 public:
     static CDemoScene* create();
     bool init() override;
+    void onEnterTransitionDidFinish() override;
 
-    unsigned numberOfCellsInTableView(engine::TableView* table) override;
-    engine::Size cellSizeForTable(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    // The butler's greeting in his talk window.
+    void showGreeting();
+
+    CDemoCoinLayer* getCoinLayer() const { return mpCoins; }
+    CStatusBar* getStatusBar() const { return mpStatusBar; }
 
 private:
-    void addCoins();
-    void onStartButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void addPeople();
+    void addVisitor(unsigned figure, const engine::Vec2& start, float delay, size_t counter, bool fromLeft);
+    void sellAt(size_t counter, CCharacter* buyer);
+    void onCoinCollected(unsigned value);
 
-    engine::LabelTTF* mMessage = nullptr;
-    engine::SpriteBatchNode* mCoins = nullptr;
-    unsigned mPresses = 0;
+    CDemoFloor* mpFloor = nullptr;
+    engine::Node* mpPeople = nullptr;
+    CDemoCoinLayer* mpCoins = nullptr;
+    CStatusBar* mpStatusBar = nullptr;
+    std::vector<unsigned> mCounterItems;
 };
