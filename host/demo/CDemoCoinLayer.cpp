@@ -63,7 +63,8 @@ void CDemoCoinLayer::collect(CDemoCoin* coin) {
 }
 
 void CDemoCoinLayer::showValue(unsigned value, const engine::Vec2& at) {
-    CSpriteFontLabel* label = CDappleFontLabel::create(engine::Log::format("%u", value), CSpriteFontDapple::kDappleNormal);
+    CSpriteFontLabel* label =
+        CDappleFontLabel::create(engine::Log::format("%u", value), CSpriteFontDapple::kDappleNormal);
     if (!label) return;
     label->setPosition(at);
     addChild(label);

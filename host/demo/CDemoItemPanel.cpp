@@ -100,7 +100,8 @@ engine::TableViewCell* CDemoItemPanel::tableCellAtIndex(engine::TableView* table
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell) {
         cell = engine::TableViewCell::create();
-        if (auto* paper = engine::Scale9Sprite::createWithSpriteFrameName("table_cell.png", engine::Rect(6, 6, 308, 32))) {
+        if (auto* paper =
+                engine::Scale9Sprite::createWithSpriteFrameName("table_cell.png", engine::Rect(6, 6, 308, 32))) {
             paper->setAnchorPoint(engine::Vec2(0, 0));
             paper->setPreferredSize(engine::Size(kListWidth, kRowHeight - 2));
             paper->setPosition(0, 1);

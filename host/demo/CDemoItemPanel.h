@@ -16,9 +16,7 @@ namespace engine {
 class TableView;
 }
 
-class CDemoItemPanel final : public engine::Node,
-                             public engine::TableViewDataSource,
-                             public engine::TableViewDelegate {
+class CDemoItemPanel final : public engine::Node, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr float kHeight = 150.0f;
     static constexpr float kRowHeight = 34.0f;

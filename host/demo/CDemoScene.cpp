@@ -4,12 +4,12 @@
 #include <string>
 
 #include "data/CDatabase.h"
-#include "hud/CStatusBar.h"
 #include "host/demo/CDemoCoinLayer.h"
 #include "host/demo/CDemoFloor.h"
 #include "host/demo/CDemoItemPanel.h"
 #include "host/demo/CDemoWalk.h"
 #include "host/demo/DemoTexts.h"
+#include "hud/CStatusBar.h"
 #include "media/CShopSound.h"
 #include "save/CSavedata.h"
 #include "shop/CCharacter.h"
