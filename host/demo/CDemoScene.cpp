@@ -38,6 +38,17 @@ constexpr unsigned kCounterItems[] = {1, 33, 16, 18};
 // Figures further down the screen stand in front.
 int depthOf(const engine::Vec2& point) { return -static_cast<int>(point.y); }
 
+// A figure's steps run on its inner sprite and balloons, so pausing reaches down the whole tree.
+void setTreePaused(engine::Node* node, bool paused) {
+    if (!node) return;
+    if (paused) {
+        node->pauseSchedulerAndActions();
+    } else {
+        node->resumeSchedulerAndActions();
+    }
+    for (const auto& child : node->getChildren()) setTreePaused(child.get(), paused);
+}
+
 } // namespace
 
 CDemoScene* CDemoScene::create() { return engine::createAutoreleased<CDemoScene>(); }
@@ -80,6 +91,18 @@ bool CDemoScene::init() {
 void CDemoScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
     PlayBgm(CShopSound::kBgmShop);
+}
+
+void CDemoScene::pauseSchedulerAndActions() {
+    Scene::pauseSchedulerAndActions();
+    setTreePaused(mpPeople, true);
+    setTreePaused(mpCoins, true);
+}
+
+void CDemoScene::resumeSchedulerAndActions() {
+    Scene::resumeSchedulerAndActions();
+    setTreePaused(mpPeople, false);
+    setTreePaused(mpCoins, false);
 }
 
 void CDemoScene::addPeople() {

@@ -23,6 +23,10 @@ public:
     static CDemoScene* create();
     bool init() override;
     void onEnterTransitionDidFinish() override;
+    // The talk window pauses the scene beneath it; the whole floor stands still with it, figures
+    // and coins alike, as the shop does.
+    void pauseSchedulerAndActions() override;
+    void resumeSchedulerAndActions() override;
 
     // The butler's greeting in his talk window.
     void showGreeting();

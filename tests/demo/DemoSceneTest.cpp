@@ -144,7 +144,7 @@ TEST_F(DemoSceneTest, AVisitorAtACounterBuysRingsTheTillAndDropsTheItemsPrice) {
     EXPECT_EQ(coins.back()->getValue(), priceOf(1));
 }
 
-TEST_F(DemoSceneTest, TheButlersButtonOpensHisTwoPageGreetingWhichHoldsEveryTouchUntilClosed) {
+TEST_F(DemoSceneTest, TheButlersButtonOpensHisTwoPageGreetingWhichHoldsTheFloorStillUntilClosed) {
     run(1.1f);
     tap(kTalkButton);
     run(0.2f);
@@ -153,9 +153,12 @@ TEST_F(DemoSceneTest, TheButlersButtonOpensHisTwoPageGreetingWhichHoldsEveryTouc
     EXPECT_NE(window->getTextLabel()->getString().find("お嬢様"), std::string::npos);
     EXPECT_TRUE(window->getNextButton()->isVisible());
 
-    // The window takes every touch: the coins under it stay where they are.
+    // The window takes every touch, and the floor stands still under it: no coin is picked up,
+    // not even by itself.
     tap({166, 168});
+    run(CDemoCoinLayer::kLyingSeconds + 1);
     EXPECT_EQ(catchableCoins().size(), 4u);
+    EXPECT_EQ(SaveUser()->getMoney(), 0u);
 
     tap(window->getNextButton()->convertToWorldSpace({10, 10}));
     EXPECT_FALSE(window->getNextButton()->isVisible());
