@@ -9,9 +9,11 @@ namespace engine {
 
 namespace {
 // Every texture alive, so that a renderer going away can take its copies back from all of them.
+// Never destroyed: textures kept by the process-wide caches (frames, images) die while the program
+// exits, after a list with static lifetime could already be gone.
 std::vector<Texture*>& liveTextures() {
-    static std::vector<Texture*> textures;
-    return textures;
+    static auto* textures = new std::vector<Texture*>();
+    return *textures;
 }
 } // namespace
 
