@@ -6,26 +6,21 @@
 #include <vector>
 
 #include "../base/TempDirectory.h"
+#include "../widgets/WidgetTest.h"
 #include "data/CDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
-#include "engine/render/FontCache.h"
 #include "engine/render/LabelTTF.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/LayoutReader.h"
 #include "host/demo/CDemoApplication.h"
 #include "host/demo/CDemoCoin.h"
 #include "host/demo/CDemoCoinLayer.h"
 #include "host/demo/CDemoScene.h"
 #include "hud/CStatusBar.h"
-#include "media/CShopSound.h"
 #include "save/CSavedata.h"
-#include "shop/CCharacterFactory.h"
 #include "windows/CTalkWindow.h"
 
 namespace {
@@ -36,18 +31,10 @@ using Kind = engine::NullAudioBackend::Call::Kind;
 const engine::Vec2 kTalkButton(254, 133);
 const engine::Vec2 kTopRow(150, 95);
 
+// A new game's singletons, the tables too: the preview reads them.
 void resetAll() {
-    engine::Director::resetInstance();
-    CCharacterFactory::resetSharedInstance();
-    CShopSound::resetSharedInstance();
-    CSavedata::resetSharedSavedata();
+    widget_test::resetAll();
     CDatabase::resetSharedInstance();
-    engine::AudioEngine::resetInstance();
-    engine::LayoutReader::reset();
-    engine::SpriteFrameCache::resetInstance();
-    engine::TextureCache::resetInstance();
-    engine::FontCache::resetInstance();
-    engine::FileUtils::resetInstance();
 }
 
 class DemoSceneTest : public ::testing::Test {
