@@ -124,17 +124,17 @@ void CDemoScene::addPeople() {
         };
         if (CDemoWalk* walk = CDemoWalk::create(lady, std::move(round), 0.5f)) walk->start();
     }
-    addVisitor(12, {kLeftEnd, kStreetY}, 0.0f, 0, true);
-    addVisitor(27, {kRightEnd, kStreetY}, 1.0f, 3, false);
-    addVisitor(5, {kLeftEnd, kStreetY}, 4.0f, 2, true);
+    addVisitor(12, {kLeftEnd, kStreetY}, 0.0f, 0);
+    addVisitor(27, {kRightEnd, kStreetY}, 1.0f, 3);
+    addVisitor(5, {kLeftEnd, kStreetY}, 4.0f, 2);
 }
 
-void CDemoScene::addVisitor(unsigned figure, const engine::Vec2& start, float delay, size_t counter, bool fromLeft) {
+void CDemoScene::addVisitor(unsigned figure, const engine::Vec2& start, float delay, size_t counter) {
     CCharacter* visitor = CCharacterFactory::sharedInstance()->characterWithNo(figure);
     if (!visitor || counter >= mCounterItems.size()) return;
     visitor->setPosition(start);
     mpPeople->addChild(visitor, depthOf(start));
-    const float farEnd = fromLeft ? kRightEnd : kLeftEnd;
+    const float farEnd = start.x < kEntranceX ? kRightEnd : kLeftEnd;
     const float counterX = mpFloor->getCounterCenterX(counter);
     // In at the entrance, browse at the counter, out at the exit, down the street and back again.
     std::vector<CDemoWalk::Leg> round{

@@ -10,7 +10,6 @@
 
 class CDemoCoinLayer;
 class CDemoFloor;
-class CDemoWalk;
 class CCharacter;
 class CStatusBar;
 
@@ -36,7 +35,8 @@ public:
 
 private:
     void addPeople();
-    void addVisitor(unsigned figure, const engine::Vec2& start, float delay, size_t counter, bool fromLeft);
+    // A visitor who starts at one end of the street and buys at the counter.
+    void addVisitor(unsigned figure, const engine::Vec2& start, float delay, size_t counter);
     void sellAt(size_t counter, CCharacter* buyer);
     void onCoinCollected(unsigned value);
 
