@@ -47,7 +47,6 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->mTag = tag;
     insertChild(child, zOrder);
     child->mParent = this;
-    child->updateDisplayedColor();
     if (mRunning) {
         child->onEnter();
         if (mTransitionFinished) child->onEnterTransitionDidFinish();
@@ -74,7 +73,6 @@ void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find_if(mChildren.begin(), mChildren.end(),
                            [child](const RefPtr<Node>& c) { return c.get() == child; });
     if (it != mChildren.end()) mChildren.erase(it);
-    child->updateDisplayedColor();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
@@ -207,25 +205,13 @@ Rect Node::getBoundingBox() const {
 
 // --- colour -----------------------------------------------------------------------------------
 
-void Node::setColor(const Color3B& color) {
-    mColor = color;
-    updateDisplayedColor();
-}
+void Node::setColor(const Color3B& color) { mColor = color; }
 
-void Node::setOpacity(uint8_t opacity) {
-    mOpacity = opacity;
-    updateDisplayedColor();
-}
+void Node::setOpacity(uint8_t opacity) { mOpacity = opacity; }
 
-void Node::setCascadeColorEnabled(bool enabled) {
-    mCascadeColor = enabled;
-    updateDisplayedColor();
-}
+void Node::setCascadeColorEnabled(bool enabled) { mCascadeColor = enabled; }
 
-void Node::setCascadeOpacityEnabled(bool enabled) {
-    mCascadeOpacity = enabled;
-    updateDisplayedColor();
-}
+void Node::setCascadeOpacityEnabled(bool enabled) { mCascadeOpacity = enabled; }
 
 Color3B Node::getDisplayedColor() const {
     if (!mParent || !mParent->mCascadeColor) return mColor;
@@ -236,10 +222,6 @@ Color3B Node::getDisplayedColor() const {
 uint8_t Node::getDisplayedOpacity() const {
     if (!mParent || !mParent->mCascadeOpacity) return mOpacity;
     return multiply(mOpacity, mParent->getDisplayedOpacity());
-}
-
-void Node::updateDisplayedColor() {
-    for (auto& child : mChildren) child->updateDisplayedColor();
 }
 
 // --- lifecycle --------------------------------------------------------------------------------

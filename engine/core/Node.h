@@ -158,10 +158,6 @@ public:
     // Public so that createAutoreleased<T>() can build any node; code outside factories uses create().
     Node();
 
-protected:
-    // Called by the parent when the displayed colour or opacity may have changed.
-    virtual void updateDisplayedColor();
-
 private:
     void insertChild(Node* child, int zOrder);
     void sortChildren() const;
