@@ -14,8 +14,6 @@ std::unique_ptr<FontCache>& instance() {
     return cache;
 }
 
-constexpr const char* kRegularName = "rounded-mplus-1m-regular.ttf";
-constexpr const char* kBoldName = "rounded-mplus-1m-bold.ttf";
 constexpr const char* kSystemFontDir = "/usr/share/fonts/opentype/mplus/";
 // Best first: M+ 1 is proportional with full kana and kanji; M+ 2 has the same coverage.
 const std::vector<std::string> kRegularFiles{"Mplus1-Regular.otf", "Mplus2-Regular.otf"};

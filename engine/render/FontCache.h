@@ -15,6 +15,10 @@ namespace engine {
 
 class FontCache final {
 public:
+    // The game's two font names.
+    static constexpr const char* kRegularName = "rounded-mplus-1m-regular.ttf";
+    static constexpr const char* kBoldName = "rounded-mplus-1m-bold.ttf";
+
     static FontCache* getInstance();
     // Closes every font. Tests only.
     static void resetInstance();

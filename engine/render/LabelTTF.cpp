@@ -13,7 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kDefaultFont = "rounded-mplus-1m-regular.ttf";
 constexpr float kDefaultFontSize = 12;
 
 int pixelSize(float points, float scale) { return std::max(1, static_cast<int>(std::lround(points * scale))); }
@@ -33,7 +32,7 @@ LabelTTF::LabelTTF(const std::string& text, const std::string& fontName, float f
     relayout();
 }
 
-LabelTTF* LabelTTF::create() { return create("", kDefaultFont, kDefaultFontSize); }
+LabelTTF* LabelTTF::create() { return create("", FontCache::kRegularName, kDefaultFontSize); }
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
     return create(text, fontName, fontSize, Size(), TextHAlignment::kCenter);
