@@ -20,10 +20,7 @@ Animate::Animate(Animation* animation) : mAnimation(animation) {
 }
 
 Animate* Animate::create(Animation* animation) {
-    if (!animation) return nullptr;
-    auto* animate = new Animate(animation);
-    animate->autorelease();
-    return animate;
+    return animation ? autoreleased(new Animate(animation)) : nullptr;
 }
 
 Animate* Animate::clone() const { return create(mAnimation.get()); }
