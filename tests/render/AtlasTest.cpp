@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RenderFixture.h"
 #include "engine/render/AtlasPlistReader.h"
 #include "engine/render/SpriteFrame.h"

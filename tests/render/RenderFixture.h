@@ -6,13 +6,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "../base/TempDirectory.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
@@ -50,12 +49,10 @@ using PixelFunction = std::function<SDL_Color(int x, int y)>;
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/render-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        mDir = pattern;
+        ASSERT_FALSE(mDir.path().empty());
         engine::FileUtils::resetInstance();
-        engine::FileUtils::getInstance()->setSearchPaths({mDir});
-        engine::FileUtils::getInstance()->setWritablePath(mDir + "/writable");
+        engine::FileUtils::getInstance()->setSearchPaths({mDir.path()});
+        engine::FileUtils::getInstance()->setWritablePath(mDir.file("writable"));
         engine::TextureCache::resetInstance();
         engine::SpriteFrameCache::resetInstance();
     }
@@ -66,10 +63,9 @@ protected:
         engine::TextureCache::resetInstance();
         engine::FontCache::resetInstance();
         engine::FileUtils::resetInstance();
-        std::filesystem::remove_all(mDir);
     }
 
-    std::string path(const std::string& name) const { return mDir + "/" + name; }
+    std::string path(const std::string& name) const { return mDir.file(name); }
 
     void writeText(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
@@ -93,7 +89,7 @@ protected:
         writePng(name, wide, high, [color](int, int) { return color; });
     }
 
-    std::string mDir;
+    testing_support::TempDirectory mDir;
     engine::AutoreleasePool mPool;
 };
 
