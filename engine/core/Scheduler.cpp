@@ -6,6 +6,31 @@
 
 namespace engine {
 
+namespace {
+
+// Every entry lives in one of two lists: the live one, and the one for entries added while the live
+// one is being walked. A lookup or a removal always covers both.
+template <class Entry, class Matches>
+void markRemoved(std::vector<Entry>& live, std::vector<Entry>& pending, const Matches& matches) {
+    for (auto* list : {&live, &pending}) {
+        for (Entry& e : *list) {
+            if (matches(e)) e.removed = true;
+        }
+    }
+}
+
+template <class Entry, class Matches>
+bool anyLeft(const std::vector<Entry>& live, const std::vector<Entry>& pending, const Matches& matches) {
+    for (const auto* list : {&live, &pending}) {
+        for (const Entry& e : *list) {
+            if (!e.removed && matches(e)) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() = default;
@@ -20,21 +45,12 @@ void Scheduler::scheduleUpdate(Node* target) {
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    for (auto* list : {&mUpdates, &mPendingUpdates}) {
-        for (UpdateEntry& e : *list) {
-            if (e.target == target) e.removed = true;
-        }
-    }
+    markRemoved(mUpdates, mPendingUpdates, [target](const UpdateEntry& e) { return e.target == target; });
     compact();
 }
 
 bool Scheduler::isUpdateScheduled(const Node* target) const {
-    for (const auto* list : {&mUpdates, &mPendingUpdates}) {
-        for (const UpdateEntry& e : *list) {
-            if (!e.removed && e.target == target) return true;
-        }
-    }
-    return false;
+    return anyLeft(mUpdates, mPendingUpdates, [target](const UpdateEntry& e) { return e.target == target; });
 }
 
 // --- keyed callbacks --------------------------------------------------------------------------
@@ -49,44 +65,26 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback callback
 }
 
 void Scheduler::unschedule(const Node* target, const std::string& key) {
-    for (auto* list : {&mTimers, &mPendingTimers}) {
-        for (Timer& t : *list) {
-            if (t.target == target && t.key == key) t.removed = true;
-        }
-    }
+    markRemoved(mTimers, mPendingTimers, [target, &key](const Timer& t) { return t.target == target && t.key == key; });
     compact();
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
-    for (const auto* list : {&mTimers, &mPendingTimers}) {
-        for (const Timer& t : *list) {
-            if (!t.removed && t.target == target && t.key == key) return true;
-        }
-    }
-    return false;
+    return anyLeft(mTimers, mPendingTimers,
+                   [target, &key](const Timer& t) { return t.target == target && t.key == key; });
 }
 
 void Scheduler::unscheduleAllForTarget(const Node* target) {
-    for (auto* list : {&mTimers, &mPendingTimers}) {
-        for (Timer& t : *list) {
-            if (t.target == target) t.removed = true;
-        }
-    }
-    for (auto* list : {&mUpdates, &mPendingUpdates}) {
-        for (UpdateEntry& e : *list) {
-            if (e.target == target) e.removed = true;
-        }
-    }
+    const auto ofTarget = [target](const auto& e) { return e.target == target; };
+    markRemoved(mTimers, mPendingTimers, ofTarget);
+    markRemoved(mUpdates, mPendingUpdates, ofTarget);
     compact();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto* list : {&mTimers, &mPendingTimers}) {
-        for (Timer& t : *list) t.removed = true;
-    }
-    for (auto* list : {&mUpdates, &mPendingUpdates}) {
-        for (UpdateEntry& e : *list) e.removed = true;
-    }
+    const auto every = [](const auto&) { return true; };
+    markRemoved(mTimers, mPendingTimers, every);
+    markRemoved(mUpdates, mPendingUpdates, every);
     compact();
 }
 
