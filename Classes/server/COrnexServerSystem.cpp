@@ -93,19 +93,10 @@ void COrnexServerSystem::onReportErrorFinished(bool /*success*/, const nlohmann:
 unsigned COrnexServerSystem::giftGems(const nlohmann::json& event) {
     if (!event.is_object()) return 0;
     auto name = event.find(kEventKey);
-    auto value = event.find(kValueKey);
-    if (name == event.end() || value == event.end()) return 0;
-    if (!name->is_string() || name->get_ref<const std::string&>() != kAddGemEvent) return 0;
-
-    constexpr unsigned kMost = std::numeric_limits<unsigned>::max();
-    if (value->is_number_unsigned()) return static_cast<unsigned>(std::min<uint64_t>(value->get<uint64_t>(), kMost));
-    if (value->is_number_integer()) {
-        const auto number = value->get<int64_t>();
-        return number <= 0 ? 0 : static_cast<unsigned>(std::min<int64_t>(number, kMost));
-    }
-    if (!value->is_number_float()) return 0;
-    const double number = value->get<double>();
-    if (!(number > 0)) return 0;  // NaN too
-    if (number >= static_cast<double>(kMost)) return kMost;
-    return static_cast<unsigned>(number);
+    if (name == event.end() || !name->is_string() || name->get_ref<const std::string&>() != kAddGemEvent) return 0;
+    // Narrowed as a saved count is: truncated, negative as 0, the 32-bit top for anything larger;
+    // a missing value or one that is no number leaves the 0.
+    unsigned gems = 0;
+    CSavedataBase::loadUint(event, &gems, kValueKey);
+    return gems;
 }
