@@ -32,6 +32,9 @@ public:
     virtual T* dataWithID(unsigned id) const { return dataWithIndex(id - 1); }
     // The table's own rows, shared, not copied. Loops over the whole table use this.
     virtual const Rows& allData() const { return mRows; }
+    // The table's own row with the id, shared, not copied, for reads that change nothing; null for
+    // 0 or past the end.
+    const T* rowWithID(unsigned id) const { return id >= 1 && id <= mRows.size() ? mRows[id - 1].get() : nullptr; }
 
     // Called around the rows of one load, only when the text has at least one row.
     virtual void onBeforeLoadData(unsigned /*count*/) {}

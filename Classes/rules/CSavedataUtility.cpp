@@ -56,11 +56,6 @@ CSavedataUtility* Savedata() {
     return static_cast<CSavedataUtility*>(CSavedata::sharedSavedata());
 }
 
-const CItemData* CSavedataUtility::itemRow(unsigned itemID) {
-    const auto& rows = DatabaseItem()->allData();
-    return itemID >= 1 && itemID <= rows.size() ? rows[itemID - 1].get() : nullptr;
-}
-
 unsigned CSavedataUtility::feverPointsForCount(unsigned count) {
     if (count <= 17) return 5;
     if (count >= 48) return 15;
@@ -103,7 +98,7 @@ unsigned CSavedataUtility::onVisitorPurchased(unsigned shelfID, bool sellNow) {
     if (sellNow || shop->getCountForSell(shelfID) == 0) {
         earned = onItemSell(itemID, 1);
         shop->subStock(shelfID, 1);
-        const CItemData* row = itemRow(itemID);
+        const CItemData* row = DatabaseItem()->rowWithID(itemID);
         if (shop->getStock(shelfID) > 0 && row != nullptr) {
             shop->setCountForSell(shelfID, row->count);
         } else {
@@ -115,7 +110,7 @@ unsigned CSavedataUtility::onVisitorPurchased(unsigned shelfID, bool sellNow) {
 }
 
 unsigned CSavedataUtility::onItemSell(unsigned itemID, unsigned count) {
-    const CItemData* row = itemRow(itemID);
+    const CItemData* row = DatabaseItem()->rowWithID(itemID);
     if (row == nullptr) return 0;
 
     CSavedataItem* items = getItem();
@@ -146,7 +141,7 @@ void CSavedataUtility::advanceMissions(unsigned itemID, unsigned count) {
 }
 
 void CSavedataUtility::onGetBonus(unsigned itemID) {
-    const CItemData* row = itemRow(itemID);
+    const CItemData* row = DatabaseItem()->rowWithID(itemID);
     if (row == nullptr) return;
 
     getItem()->setGotBonus(itemID, true);
@@ -247,7 +242,7 @@ void CSavedataUtility::setItemToShelf(unsigned shelfID, unsigned itemID, unsigne
     CSavedataShop* shop = getShop();
     // Emptied first so that the shelf's own units count as free for the new placement.
     shop->setItem(shelfID, 0);
-    const CItemData* row = itemRow(itemID);
+    const CItemData* row = DatabaseItem()->rowWithID(itemID);
     if (row == nullptr || count == 0) {
         shop->setStock(shelfID, 0);
         shop->setCountForSell(shelfID, 0);
@@ -351,7 +346,7 @@ void CSavedataUtility::onStartAutoSells() {
     unsigned seconds = 0;
     for (unsigned shelf = 1; shelf <= shop->getShelfLevel(); ++shelf) {
         const unsigned stock = shop->getStock(shelf);
-        const CItemData* row = itemRow(shop->getItem(shelf));
+        const CItemData* row = DatabaseItem()->rowWithID(shop->getItem(shelf));
         if (stock == 0 || row == nullptr) continue;
         // Every visitor picking this shelf: the rest of the current countdown, then a full
         // countdown for each further unit.

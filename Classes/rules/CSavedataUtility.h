@@ -87,8 +87,6 @@ public:
     CConvertData makeConvertData() const;
 
 private:
-    // The item row of the table, shared; null for an id outside the table.
-    static const CItemData* itemRow(unsigned itemID);
     // Fever points a sale of an item with that count (売れにくさ) adds outside a fever.
     static unsigned feverPointsForCount(unsigned count);
 

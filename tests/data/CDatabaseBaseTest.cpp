@@ -92,6 +92,8 @@ TEST_F(CDatabaseBaseTest, IdsArePositionsAndLookupsHandOutCopies) {
     EXPECT_EQ(second->name, "b");
     EXPECT_EQ(table.allData()[1]->name, "b");
     EXPECT_EQ(table.dataWithIndex(1)->cost, 2u);
+    // The shared lookup hands out the table's own row, by the same position.
+    EXPECT_EQ(table.rowWithID(2), table.allData()[1].get());
 }
 
 TEST_F(CDatabaseBaseTest, LookupsOutsideTheTableGiveNull) {
@@ -100,6 +102,9 @@ TEST_F(CDatabaseBaseTest, LookupsOutsideTheTableGiveNull) {
     EXPECT_EQ(table.dataWithID(2), nullptr);
     EXPECT_EQ(table.dataWithIndex(1), nullptr);
     EXPECT_EQ(table.dataWithIndex(static_cast<unsigned>(-1)), nullptr);
+    EXPECT_EQ(table.rowWithID(0), nullptr);
+    EXPECT_EQ(table.rowWithID(2), nullptr);
+    EXPECT_NE(table.rowWithID(1), nullptr);
 }
 
 TEST_F(CDatabaseBaseTest, TheBaseTableReadsNothingOfItsOwn) {
