@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../base/TempDirectory.h"
 #include "data/BuiltinTableText.h"
 #include "data/CCSVReader.h"
 #include "data/CDatabaseChara.h"
@@ -37,12 +34,7 @@ const std::vector<TableShape> kShapes = {
     {"soldier_list.csv", "傭兵リスト", 9, 8},
 };
 
-std::string readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+std::string readWhole(const std::string& path) { return engine::FileUtils::getInstance()->readFile(path).value_or(""); }
 
 TEST(BuiltinTables, CompiledTextIsTheInstalledAndTheSourceFile) {
     for (const TableShape& shape : kShapes) {
@@ -96,21 +88,17 @@ TEST(BuiltinTables, ItemDescriptionsAreOneShortSentenceAndTheLastColumnIsPricePe
 class TableSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mDirectory = std::filesystem::temp_directory_path() /
-                     ("table_source_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(mDirectory);
-        engine::FileUtils::getInstance()->setSearchPaths({mDirectory.string()});
+        ASSERT_FALSE(mDirectory.path().empty());
+        engine::FileUtils::getInstance()->setSearchPaths({mDirectory.path()});
         engine::Log::setErrorSink([this](const std::string& line) { mErrors.push_back(line); });
     }
     void TearDown() override {
         engine::Log::resetErrorSink();
         engine::FileUtils::resetInstance();
-        std::filesystem::remove_all(mDirectory);
     }
 
     engine::AutoreleasePool mPool;
-    std::filesystem::path mDirectory;
+    testing_support::TempDirectory mDirectory;
     std::vector<std::string> mErrors;
 };
 
@@ -131,7 +119,8 @@ TEST_F(TableSourceTest, EveryTableFallsBack) {
 }
 
 TEST_F(TableSourceTest, AnInstalledResourceReplacesTheBuiltInText) {
-    std::ofstream(mDirectory / "quest_list.csv", std::ios::binary) << "t,,,,\n,,,,\nID,a,b,c,d\n1,試しの庭,1,2,3\n";
+    std::ofstream(mDirectory.file("quest_list.csv"), std::ios::binary)
+        << "t,,,,\n,,,,\nID,a,b,c,d\n1,試しの庭,1,2,3\n";
     CDatabaseQuest quests;
     ASSERT_EQ(quests.numData(), 1u);
     EXPECT_EQ(quests.dataWithID(1)->name, "試しの庭");

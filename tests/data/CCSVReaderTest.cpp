@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "../base/TempDirectory.h"
 #include "data/CCSVReader.h"
 #include "engine/base/FileUtils.h"
 
@@ -78,27 +76,19 @@ TEST(CCSVReader, NumbersReadTheirLeadingDigits) {
 
 class CCSVReaderFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mDirectory = std::filesystem::temp_directory_path() /
-                     ("csv_reader_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(mDirectory);
-    }
-    void TearDown() override {
-        engine::FileUtils::resetInstance();
-        std::filesystem::remove_all(mDirectory);
-    }
-    std::filesystem::path mDirectory;
+    void SetUp() override { ASSERT_FALSE(mDirectory.path().empty()); }
+    void TearDown() override { engine::FileUtils::resetInstance(); }
+    testing_support::TempDirectory mDirectory;
 };
 
 TEST_F(CCSVReaderFileTest, FileReadsLikeItsText) {
-    std::string path = (mDirectory / "table.csv").string();
+    std::string path = mDirectory.file("table.csv");
     std::ofstream(path, std::ios::binary) << "h,h\n1,2\n";
     EXPECT_EQ(CCSVReader::getLinesFromFile(path, "\n"), CCSVReader::getLines("h,h\n1,2\n", "\n"));
 }
 
 TEST_F(CCSVReaderFileTest, UnreadableFileReadsAsTheEmptyText) {
-    std::vector<CCSVReader::Fields> lines = CCSVReader::getLinesFromFile((mDirectory / "none.csv").string(), "\n");
+    std::vector<CCSVReader::Fields> lines = CCSVReader::getLinesFromFile(mDirectory.file("none.csv"), "\n");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], (Pieces{""}));
 }
