@@ -2,6 +2,7 @@
 // Coordinates are design points, origin at the lower left, y growing upwards.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -92,6 +93,19 @@ struct AffineTransform {
     static constexpr AffineTransform identity() { return {}; }
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The smallest upright rectangle that holds the transformed rectangle.
+    Rect apply(const Rect& r) const {
+        const Vec2 corners[] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
+                                apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Vec2& corner : corners) {
+            minX = std::min(minX, corner.x);
+            maxX = std::max(maxX, corner.x);
+            minY = std::min(minY, corner.y);
+            maxY = std::max(maxY, corner.y);
+        }
+        return {minX, minY, maxX - minX, maxY - minY};
+    }
     // this then other: (other * this)(p) = other.apply(this.apply(p)).
     constexpr AffineTransform concat(const AffineTransform& o) const {
         return {a * o.a + b * o.c,       a * o.b + b * o.d,       c * o.a + d * o.c,

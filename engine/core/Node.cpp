@@ -188,20 +188,7 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNode
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
 
-Rect Node::getBoundingBox() const {
-    const AffineTransform t = nodeToParentTransform();
-    const Vec2 corners[] = {t.apply({0, 0}), t.apply({mContentSize.width, 0}),
-                            t.apply({0, mContentSize.height}),
-                            t.apply({mContentSize.width, mContentSize.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect Node::getBoundingBox() const { return nodeToParentTransform().apply(Rect({}, mContentSize)); }
 
 // --- colour -----------------------------------------------------------------------------------
 
