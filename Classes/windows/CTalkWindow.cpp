@@ -58,8 +58,6 @@ CTalkWindow* CTalkWindow::createFromLayout() {
     return dynamic_cast<CTalkWindow*>(engine::LayoutReader::read(kLayoutName));
 }
 
-bool CTalkWindow::init() { return Layer::init(); }
-
 bool CTalkWindow::onAssignMember(engine::Ref*, const char* name, engine::Node* node) {
     using engine::bindLayoutMember;
     return bindLayoutMember(name, "mpWindowLayer", node, mpWindowLayer) ||

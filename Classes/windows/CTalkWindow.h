@@ -43,7 +43,6 @@ public:
     static CTalkWindow* create();
     // A new window read from its layout, not yet on stage; null when the layout cannot be read.
     static CTalkWindow* createFromLayout();
-    bool init() override;
 
     // Starts over with these pages; the cancel button gets the title and calls the action (if any)
     // when pressed.
