@@ -18,11 +18,15 @@ void LayoutProperties::fail(const std::string& reason) {
     if (mError.empty()) mError = reason;
 }
 
+void LayoutProperties::failKey(const char* key, const std::string& problem) {
+    fail(std::string("\"") + key + "\" " + problem);
+}
+
 bool LayoutProperties::boolean(const char* key, bool& out) {
     const nlohmann::json* value = find(key);
     if (!value) return false;
     if (!value->is_boolean()) {
-        fail(std::string("\"") + key + "\" must be true or false");
+        failKey(key, "must be true or false");
         return false;
     }
     out = value->get<bool>();
@@ -34,7 +38,7 @@ bool LayoutProperties::integer(const char* key, int& out) {
     if (!value) return false;
     if (!value->is_number_integer() || value->get<int64_t>() < std::numeric_limits<int>::min() ||
         value->get<int64_t>() > std::numeric_limits<int>::max()) {
-        fail(std::string("\"") + key + "\" must be an integer");
+        failKey(key, "must be an integer");
         return false;
     }
     out = static_cast<int>(value->get<int64_t>());
@@ -45,7 +49,7 @@ bool LayoutProperties::number(const char* key, float& out) {
     const nlohmann::json* value = find(key);
     if (!value) return false;
     if (!value->is_number() || !std::isfinite(value->get<double>())) {
-        fail(std::string("\"") + key + "\" must be a number");
+        failKey(key, "must be a number");
         return false;
     }
     out = static_cast<float>(value->get<double>());
@@ -56,7 +60,7 @@ bool LayoutProperties::text(const char* key, std::string& out) {
     const nlohmann::json* value = find(key);
     if (!value) return false;
     if (!value->is_string()) {
-        fail(std::string("\"") + key + "\" must be a string");
+        failKey(key, "must be a string");
         return false;
     }
     out = value->get<std::string>();
@@ -72,7 +76,7 @@ bool LayoutProperties::numbers(const char* key, float* out, size_t count) {
         valid = part.is_number() && std::isfinite(part.get<double>());
     }
     if (!valid) {
-        fail(std::string("\"") + key + "\" must be an array of " + std::to_string(count) + " numbers");
+        failKey(key, "must be an array of " + std::to_string(count) + " numbers");
         return false;
     }
     for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>((*value)[i].get<double>());
@@ -101,7 +105,7 @@ bool LayoutProperties::size(const char* key, Size& out) {
     float v[2];
     if (!numbers(key, v, 2)) return false;
     if (v[0] < 0 || v[1] < 0) {
-        fail(std::string("\"") + key + "\" must not be negative");
+        failKey(key, "must not be negative");
         return false;
     }
     out = {v[0], v[1]};
@@ -120,7 +124,7 @@ bool LayoutProperties::color(const char* key, Color3B& out) {
     if (!numbers(key, v, 3)) return false;
     for (float part : v) {
         if (part < 0 || part > 255 || part != std::floor(part)) {
-            fail(std::string("\"") + key + "\" parts must be whole numbers from 0 to 255");
+            failKey(key, "parts must be whole numbers from 0 to 255");
             return false;
         }
     }
@@ -132,7 +136,7 @@ bool LayoutProperties::opacity(const char* key, uint8_t& out) {
     int value = 0;
     if (!integer(key, value)) return false;
     if (value < 0 || value > 255) {
-        fail(std::string("\"") + key + "\" must be from 0 to 255");
+        failKey(key, "must be from 0 to 255");
         return false;
     }
     out = static_cast<uint8_t>(value);
@@ -142,7 +146,7 @@ bool LayoutProperties::opacity(const char* key, uint8_t& out) {
 const nlohmann::json* LayoutProperties::object(const char* key) {
     const nlohmann::json* value = find(key);
     if (value && !value->is_object()) {
-        fail(std::string("\"") + key + "\" must be an object");
+        failKey(key, "must be an object");
         return nullptr;
     }
     return value;
@@ -151,7 +155,7 @@ const nlohmann::json* LayoutProperties::object(const char* key) {
 const nlohmann::json* LayoutProperties::array(const char* key) {
     const nlohmann::json* value = find(key);
     if (value && !value->is_array()) {
-        fail(std::string("\"") + key + "\" must be an array");
+        failKey(key, "must be an array");
         return nullptr;
     }
     return value;
@@ -168,7 +172,7 @@ bool LayoutProperties::choice(const char* key, std::initializer_list<const char*
         }
         ++index;
     }
-    fail(std::string("\"") + key + "\" has an unknown value \"" + value + "\"");
+    failKey(key, "has an unknown value \"" + value + "\"");
     return false;
 }
 

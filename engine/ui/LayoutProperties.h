@@ -47,6 +47,8 @@ public:
 private:
     const nlohmann::json* find(const char* key) const;
     bool numbers(const char* key, float* out, size_t count);
+    // Fails with a reason that names the key first, the way every getter reports a bad value.
+    void failKey(const char* key, const std::string& problem);
 
     const nlohmann::json& mEntry;
     std::string mError;
