@@ -18,10 +18,7 @@ std::string& lastErrorText() {
 }
 
 std::string fileNameFor(const std::string& name) {
-    const std::string extension = LayoutReader::kExtension;
-    const bool hasExtension =
-        name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
-    return hasExtension ? name : name + extension;
+    return name.ends_with(LayoutReader::kExtension) ? name : name + LayoutReader::kExtension;
 }
 
 } // namespace
