@@ -102,15 +102,11 @@ void TableView::onScrolled() {
 void TableView::layoutCells() {
     if (mLayingOut || !mDataSource) return;
     mLayingOut = true;
-    const Vec2 offset = getContentOffset();
-    const float low = isVertical() ? -offset.y : -offset.x;
-    const float high = low + (isVertical() ? getViewSize().height : getViewSize().width);
+    const auto [low, high] = visibleSpan();
 
     std::vector<unsigned> outOfView;
     for (const auto& entry : mUsed) {
-        const float start = mPositions[entry.first];
-        const float end = mPositions[entry.first + 1];
-        if (end <= low || start >= high) outOfView.push_back(entry.first);
+        if (!isRowInView(entry.first)) outOfView.push_back(entry.first);
     }
     for (unsigned idx : outOfView) recycleCell(idx);
 
@@ -124,11 +120,19 @@ void TableView::layoutCells() {
     mLayingOut = false;
 }
 
-void TableView::placeCell(unsigned idx) {
+std::pair<float, float> TableView::visibleSpan() const {
     const Vec2 offset = getContentOffset();
     const float low = isVertical() ? -offset.y : -offset.x;
-    const float high = low + (isVertical() ? getViewSize().height : getViewSize().width);
-    if (mPositions[idx + 1] <= low || mPositions[idx] >= high) return;
+    return {low, low + (isVertical() ? getViewSize().height : getViewSize().width)};
+}
+
+bool TableView::isRowInView(unsigned idx) const {
+    const auto [low, high] = visibleSpan();
+    return mPositions[idx + 1] > low && mPositions[idx] < high;
+}
+
+void TableView::placeCell(unsigned idx) {
+    if (!isRowInView(idx)) return;
 
     RefPtr<TableViewCell> cell = mDataSource->tableCellAtIndex(this, idx);
     if (!cell) return;

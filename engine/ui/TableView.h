@@ -13,6 +13,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -58,6 +59,10 @@ private:
     bool isVertical() const { return getDirection() != Direction::Horizontal; }
     // The row at a point along the axis, in container points, or -1.
     long indexAtPosition(float position) const;
+    // The stretch of the container along the axis that the view shows now: [low, high).
+    std::pair<float, float> visibleSpan() const;
+    // True when any part of the row lies in the visible stretch.
+    bool isRowInView(unsigned idx) const;
     void recalculatePositions();
     void layoutCells();
     void placeCell(unsigned idx);
