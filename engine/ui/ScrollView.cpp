@@ -172,16 +172,7 @@ void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     }
     const AffineTransform toWorld = nodeToParentTransform().concat(parentToWorld);
     const Size& view = getViewSize();
-    const Vec2 corners[] = {toWorld.apply({0, 0}), toWorld.apply({view.width, 0}),
-                            toWorld.apply({0, view.height}), toWorld.apply({view.width, view.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    renderer.pushClip(Rect(minX, minY, maxX - minX, maxY - minY));
+    renderer.pushClip(toWorld.apply(Rect(0, 0, view.width, view.height)));
     Layer::visit(renderer, parentToWorld);
     renderer.popClip();
 }
