@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,9 +27,14 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 };
 
+// One frame at 60 a second: the step of a fixed-length run, and the pace of a window without vsync.
+inline constexpr float kFrameSeconds = 1.0f / 60;
+
 struct RunOptions {
     // Game seconds to run, then go to the background and return 0; none: until closed.
     std::optional<double> seconds;
+    // The frames a fixed-length run takes; -1 when it runs until closed.
+    long fixedFrameCount() const { return seconds ? std::lround(*seconds / kFrameSeconds) : -1; }
     // With `seconds`: the last frame is drawn into this PNG through the software renderer.
     std::string screenshotPath;
     // Pixels per design point of the screenshot, and of the window (0: the largest that fits).

@@ -12,12 +12,10 @@ namespace engine {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 extern "C" void onStopSignal(int) { Application::requestQuit(); }
 
 void stepOneFrame(const RunOptions& options) {
-    Director::getInstance()->step(kFrame);
+    Director::getInstance()->step(kFrameSeconds);
     if (options.onFrame) options.onFrame();
 }
 
@@ -35,7 +33,7 @@ int HeadlessRunner::run(ApplicationDelegate& delegate, const RunOptions& options
 
     int status = 0;
     if (options.seconds) {
-        const long frames = std::lround(*options.seconds / kFrame);
+        const long frames = options.fixedFrameCount();
         for (long i = 0; i < frames && !Application::isQuitRequested(); ++i) stepOneFrame(options);
         if (!options.screenshotPath.empty() &&
             !Application::saveScreenshot(options.screenshotPath, options.scale, options)) {

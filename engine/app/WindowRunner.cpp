@@ -19,7 +19,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kMouseTouchId = 0;
 
 class Window final {
@@ -120,7 +119,7 @@ int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) 
     if (!delegate.applicationDidFinishLaunching()) return 1;
 
     const bool fixedRun = options.seconds.has_value();
-    const long frames = fixedRun ? std::lround(*options.seconds / kFrame) : -1;
+    const long frames = options.fixedFrameCount();
     bool inBackground = false;
     bool fingerDown = false;
     Uint64 previous = SDL_GetPerformanceCounter();
@@ -176,7 +175,7 @@ int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) 
         previous = now;
         // A run of fixed length is game time, not wall time; a live window follows the clock but
         // never jumps more than a quarter second (the window was dragged, the machine slept).
-        float dt = fixedRun ? kFrame : std::clamp(elapsed, 0.0f, 0.25f);
+        float dt = fixedRun ? kFrameSeconds : std::clamp(elapsed, 0.0f, 0.25f);
         director->step(dt);
         if (options.onFrame) options.onFrame();
         if (inBackground) {
@@ -186,7 +185,9 @@ int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) 
         window.draw(options);
         // Without vsync (some X servers) keep to about 60 frames a second.
         float spent = static_cast<float>((SDL_GetPerformanceCounter() - now) / ticksPerSecond);
-        if (!fixedRun && spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
+        if (!fixedRun && spent < kFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        }
     }
 
     int status = 0;

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/FontCache.h"
 #include "engine/ui/Control.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Scale9Sprite;
 
 class ControlButton : public Control {
 public:
-    static constexpr const char* kDefaultFontName = "rounded-mplus-1m-regular.ttf";
+    static constexpr const char* kDefaultFontName = FontCache::kRegularName;
     static constexpr float kDefaultFontSize = 12;
     static constexpr float kZoomScale = 1.1f;
     static constexpr float kMarginH = 12;

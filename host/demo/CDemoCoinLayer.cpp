@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
 #include "host/demo/CDemoCoin.h"
 #include "media/CDappleFontLabel.h"
 #include "media/CShopSound.h"
@@ -34,7 +35,8 @@ void CDemoCoinLayer::popCoin(unsigned value, const engine::Vec2& from) {
     const engine::Vec2& landing = kLandings[mPopped++ % std::size(kLandings)];
     engine::Vec2 to = from + landing;
     // A coin never lands off the edge of the floor; it drops straight down instead.
-    if (to.x < kScreenMargin || to.x > 320 - kScreenMargin) to.x = from.x;
+    const float floorWidth = engine::Director::getInstance()->getWinSize().width;
+    if (to.x < kScreenMargin || to.x > floorWidth - kScreenMargin) to.x = from.x;
     addChild(coin);
     coin->pop(from, to);
     coin->runAction(engine::Sequence::create({

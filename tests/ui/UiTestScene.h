@@ -21,6 +21,8 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutReader.h"
 
+#include "../support/PlainFrame.h"
+
 namespace ui_test {
 
 // A layer that claims every touch reaching it and counts them: what lies behind a widget.
@@ -70,12 +72,7 @@ protected:
 
     // A white picture of the given size in the frame cache under `name`.
     static void addFrame(const std::string& name, int width, int height) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr, 0xFFFFFFFF);
-        engine::Texture* texture = engine::Texture::createWithSurface(surface);
-        ASSERT_NE(texture, nullptr);
-        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-            engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, float(width), float(height))), name);
+        ASSERT_NE(testing_support::addPlainFrame(name, width, height), nullptr);
     }
 
     engine::Director* director = nullptr;

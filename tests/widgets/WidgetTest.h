@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../base/TempDirectory.h"
+#include "../support/PlainFrame.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -110,14 +111,9 @@ protected:
     }
 
     // A plain picture of its own under `name`, of the given size.
-    static engine::SpriteFrame* addFrame(const std::string& name, int width, int height, SDL_Color color = {255, 255, 255, 255}) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-        engine::Texture* texture = engine::Texture::createWithSurface(surface);
-        engine::SpriteFrame* frame =
-            engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, float(width), float(height)));
-        engine::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-        return frame;
+    static engine::SpriteFrame* addFrame(const std::string& name, int width, int height,
+                                         SDL_Color color = {255, 255, 255, 255}) {
+        return testing_support::addPlainFrame(name, width, height, color);
     }
 
     testing_support::TempDirectory mFolder;
