@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/CPlatformHost.h"
+#include "platform/CPlatformHost.h"
 
 class CDesktopHost final : public CPlatformHost {
 public:

@@ -6,11 +6,12 @@
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/base/FileUtils.h"
+#include "flow/CGameApplication.h"
 #include "host/CDesktopHost.h"
 #include "host/CHouseBanner.h"
 #include "host/CLaunchOptions.h"
-#include "host/CPlatformUtility.h"
-#include "host/demo/CDemoApplication.h"
+#include "platform/CPlatformUtility.h"
+#include "server/CServerSettings.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->dataDirectory.empty()) engine::FileUtils::getInstance()->setWritablePath(options->dataDirectory);
-    CPlatformUtility::setServerUrlOverride(options->serverUrl);
+    CServerSettings::setServerUrlOverride(options->serverUrl);
 
     auto desktop = std::make_unique<CDesktopHost>();
     CDesktopHost* host = desktop.get();
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         if (host->isAdShown()) banner.draw(renderer);
     };
 
-    CDemoApplication application;
+    CGameApplication application;
     int status = options->headless ? engine::HeadlessRunner::run(application, run)
                                    : engine::WindowRunner::run(application, run);
     if (status != 0 && !options->headless) {

@@ -8,9 +8,9 @@
 #include "data/CDatabase.h"
 #include "frame/CDate.h"
 #include "frame/CRandom.h"
-#include "host/CPlatformUtility.h"
+#include "platform/CPlatformUtility.h"
+#include "rules/CTutorialPresenter.h"
 #include "save/CCompactJsonWriter.h"
-#include "windows/CTalkWindow.h"
 
 namespace {
 
@@ -274,11 +274,8 @@ bool CSavedataUtility::showTutorialIfNeeded(CDatabaseGameParameter::nTutorial tu
     // Marked before it is shown, so that a game stopped while the window is open never shows it
     // again.
     user->setTutorialFinished(tutorial, true);
-    CTalkWindow* window = TalkWindow();
-    if (window == nullptr) return false;
-    window->setupWithMessages(pages, kTutorialButtonTitle);
-    window->show();
-    return true;
+    CTutorialPresenter* presenter = CTutorialPresenter::installed();
+    return presenter != nullptr && presenter->presentTutorial(pages, kTutorialButtonTitle);
 }
 
 unsigned CSavedataUtility::getCurrentTime() const { return CDate::secondFrom1970(); }

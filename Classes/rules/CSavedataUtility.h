@@ -65,8 +65,8 @@ public:
     void setItemToShelf(unsigned shelfID, unsigned itemID);
     // Items found on an expedition or given.
     void onGetItem(unsigned itemID, unsigned count);
-    // Shows the tutorial's pages in the talk window the first time it is asked for in this save;
-    // true when shown.
+    // Shows the tutorial's pages through the installed presenter the first time it is asked for in
+    // this save; true when shown.
     bool showTutorialIfNeeded(CDatabaseGameParameter::nTutorial tutorial);
 
     unsigned getCurrentTime() const;

@@ -7,7 +7,8 @@
 
 #include "engine/base/UserDefault.h"
 #include "engine/services/HttpClient.h"
-#include "host/CPlatformUtility.h"
+#include "platform/CPlatformUtility.h"
+#include "server/CServerSettings.h"
 #include "server/ServerTexts.h"
 
 namespace {
@@ -145,10 +146,4 @@ std::string CPaltoServerManager::createQueryWithDictionary(const Fields& fields)
     return query;
 }
 
-std::string CPaltoServerManager::serverUrl() {
-    std::string url = CPlatformUtility::serverUrlOverride();
-    if (url.empty()) url = TROMELIA_SERVER_URL;
-    // The paths begin with "/"; a base written with a trailing one would double it.
-    while (!url.empty() && url.back() == '/') url.pop_back();
-    return url;
-}
+std::string CPaltoServerManager::serverUrl() { return CServerSettings::serverUrl(); }

@@ -15,6 +15,8 @@
 // removed without cleanup keeps its (paused) actions until it is added again or cleaned up.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 #include <string>
 #include <vector>

@@ -6,6 +6,8 @@
 // the control or its whole window.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <vector>
 
 #include "engine/core/Layer.h"

@@ -7,6 +7,8 @@
 // zoom on touch down, the button grows by kZoomScale while it is highlighted.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <map>
 #include <string>
 

@@ -2,6 +2,8 @@
 // registered for several events at once.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <cstdint>
 
 namespace engine {

@@ -1,6 +1,8 @@
 // The callback of a pressed control or menu item: the node that was touched and what happened.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 
 #include "engine/ui/ControlEvent.h"

@@ -10,6 +10,8 @@
 // never inside a UTF-8 sequence, and malformed bytes and control characters are dropped.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 #include <string>
 

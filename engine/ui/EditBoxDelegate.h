@@ -1,6 +1,8 @@
 // Told what happens while the player edits an EditBox.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 
 namespace engine {

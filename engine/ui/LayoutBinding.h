@@ -10,6 +10,8 @@
 // The error line names the caller's source file, function and line.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <cstring>
 #include <source_location>
 

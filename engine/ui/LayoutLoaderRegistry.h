@@ -4,6 +4,8 @@
 // layouts; registering a name again replaces its loader. Process-wide; reset() is for tests.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 #include <map>
 #include <string>

@@ -5,6 +5,8 @@
 // leave the node without a picture; values of the wrong shape fail the entry (see LayoutProperties).
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 #include <string>
 

@@ -7,6 +7,8 @@
 // owner involved gets onLayoutLoaded once, inner custom classes before outer ones.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/ui/ControlHandler.h"
 
 namespace engine {

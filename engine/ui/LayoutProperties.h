@@ -6,6 +6,8 @@
 // Nothing here throws.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>

@@ -9,6 +9,8 @@
 // an error line, and no owner hears of any part of it.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 #include <vector>
 

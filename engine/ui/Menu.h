@@ -4,6 +4,8 @@
 // when the finger is lifted over it. Lifting it elsewhere, or a cancelled touch, activates nothing.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/core/Layer.h"
 #include "engine/ui/MenuItem.h"
 

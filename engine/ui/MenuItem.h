@@ -2,6 +2,8 @@
 // finger is lifted over it. Its rectangle (0, 0, content size) is what the finger must hit.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 
 #include "engine/core/Node.h"

@@ -2,6 +2,8 @@
 // An empty or unknown name gives no image for that state.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 
 #include "engine/ui/MenuItemSprite.h"

@@ -2,6 +2,8 @@
 // pressed and takes the disabled colour while disabled.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/ui/MenuItem.h"
 
 namespace engine {

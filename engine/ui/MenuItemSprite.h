@@ -4,6 +4,8 @@
 // opacity reach the images.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/ui/MenuItem.h"
 
 namespace engine {

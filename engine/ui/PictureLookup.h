@@ -3,6 +3,8 @@
 // so a layout may move a picture into an atlas without being changed.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 
 namespace engine {

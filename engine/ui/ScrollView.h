@@ -14,6 +14,8 @@
 // to the view.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/core/Layer.h"
 
 namespace engine {

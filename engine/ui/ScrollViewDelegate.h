@@ -1,6 +1,8 @@
 // Told when a scroll view's content moved (by a drag, an animation or setContentOffset).
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 namespace engine {
 
 class ScrollView;

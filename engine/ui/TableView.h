@@ -12,6 +12,8 @@
 // touched (see TableViewDelegate).
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <map>
 #include <utility>
 #include <vector>

@@ -3,6 +3,8 @@
 // refill.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <limits>
 
 #include "engine/core/Node.h"

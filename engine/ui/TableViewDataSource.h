@@ -2,6 +2,8 @@
 // top map row r to element count - 1 - r.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/base/Types.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 // ends, is cancelled or starts to scroll, and touched only after a tap.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/ui/ScrollViewDelegate.h"
 
 namespace engine {

@@ -5,6 +5,8 @@
 // pressable through the frame around the list.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/base/Types.h"
 
 namespace engine {

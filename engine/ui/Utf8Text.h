@@ -6,6 +6,8 @@
 // label would draw garbage and the save file would hold an invalid string.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>

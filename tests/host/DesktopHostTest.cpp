@@ -16,8 +16,8 @@
 #include "engine/services/MessageBox.h"
 #include "host/CDesktopHost.h"
 #include "host/CHouseBanner.h"
-#include "host/CPlatformUtility.h"
-#include "host/CRecordingHost.h"
+#include "platform/CPlatformUtility.h"
+#include "platform/CRecordingHost.h"
 
 namespace {
 

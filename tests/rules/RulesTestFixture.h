@@ -17,8 +17,8 @@
 #include "engine/base/UserDefault.h"
 #include "frame/CDate.h"
 #include "frame/CRandom.h"
-#include "host/CPlatformUtility.h"
-#include "host/CRecordingHost.h"
+#include "platform/CPlatformUtility.h"
+#include "platform/CRecordingHost.h"
 #include "rules/CSavedataUtility.h"
 #include "save/CSavedataBase.h"
 

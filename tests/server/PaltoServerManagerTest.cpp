@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "server/CServerSettings.h"
 #include "server/CPaltoServerManager.h"
 #include "tests/server/ServerTestFixture.h"
 
@@ -241,10 +242,10 @@ TEST_F(PaltoServerManagerTest, TheServerAddressIsTheOverrideWithoutATrailingSlas
         {"https://example.test/", "https://example.test"},
     };
     for (const auto& c : cases) {
-        CPlatformUtility::setServerUrlOverride(c.override);
+        CServerSettings::setServerUrlOverride(c.override);
         EXPECT_EQ(CPaltoServerManager::serverUrl(), c.expected);
     }
-    CPlatformUtility::setServerUrlOverride("");
+    CServerSettings::setServerUrlOverride("");
     EXPECT_EQ(CPaltoServerManager::serverUrl().rfind("https://", 0), 0u);
 }
 

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/CServerSettings.h"
 #include "../base/TempDirectory.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
@@ -21,8 +22,8 @@
 #include "engine/core/Director.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/MessageBox.h"
-#include "host/CPlatformUtility.h"
-#include "host/CRecordingHost.h"
+#include "platform/CPlatformUtility.h"
+#include "platform/CRecordingHost.h"
 #include "save/CSavedata.h"
 #include "save/CSavedataBase.h"
 #include "server/COrnexServerSystem.h"
@@ -43,7 +44,7 @@ protected:
         auto host = std::make_unique<CRecordingHost>();
         mHost = host.get();
         CPlatformUtility::setHost(std::move(host));
-        CPlatformUtility::setServerUrlOverride(sPeer->baseUrl());
+        CServerSettings::setServerUrlOverride(sPeer->baseUrl());
         engine::Director::resetInstance();
         engine::HttpClient::resetInstance();
         engine::HttpClient::getInstance()->setTimeouts(1, 2);
@@ -60,7 +61,7 @@ protected:
         sPeer->reset();
         CSavedataBase::setLoadErrorReporter({});
         CSavedata::resetSharedSavedata();
-        CPlatformUtility::setServerUrlOverride("");
+        CServerSettings::setServerUrlOverride("");
         CPlatformUtility::setHost(nullptr);
         engine::UserDefault::resetInstance();
         engine::FileUtils::resetInstance();

@@ -5,7 +5,7 @@
 #include "engine/render/Animate.h"
 #include "engine/render/Animation.h"
 #include "engine/core/ActionInterval.h"
-#include "shop/CCharacter.h"
+#include "widgets/CCharacter.h"
 
 namespace {
 

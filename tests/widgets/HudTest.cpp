@@ -5,8 +5,8 @@
 
 #include "WidgetTest.h"
 #include "engine/render/LabelTTF.h"
-#include "hud/CProgressBar.h"
-#include "hud/CStatusBar.h"
+#include "widgets/CProgressBar.h"
+#include "widgets/CStatusBar.h"
 #include "rules/CSavedataUtility.h"
 
 namespace {

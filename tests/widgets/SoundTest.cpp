@@ -5,7 +5,7 @@
 
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
-#include "media/CShopSound.h"
+#include "sound/CShopSound.h"
 #include "save/CSavedata.h"
 
 namespace {

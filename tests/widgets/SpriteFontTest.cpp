@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "WidgetTest.h"
-#include "media/CDappleFontLabel.h"
-#include "media/CSpriteFontDapple.h"
-#include "media/CSpriteFontLabel.h"
+#include "widgets/CDappleFontLabel.h"
+#include "widgets/CSpriteFontDapple.h"
+#include "widgets/CSpriteFontLabel.h"
 
 namespace {
 

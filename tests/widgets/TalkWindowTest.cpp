@@ -7,8 +7,8 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
-#include "shop/CCharacter.h"
-#include "windows/CTalkWindow.h"
+#include "widgets/CCharacter.h"
+#include "widgets/CTalkWindow.h"
 
 namespace {
 

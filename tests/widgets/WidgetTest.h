@@ -24,10 +24,10 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
 #include "engine/ui/LayoutReader.h"
-#include "frame/CBaseScene.h"
-#include "media/CShopSound.h"
+#include "flow/CBaseScene.h"
+#include "sound/CShopSound.h"
 #include "save/CSavedata.h"
-#include "shop/CCharacterFactory.h"
+#include "widgets/CCharacterFactory.h"
 
 namespace widget_test {
 

@@ -1,0 +1,84 @@
+#include "flow/CBaseScene.h"
+
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Layer.h"
+#include "engine/render/Sprite.h"
+#include "platform/CPlatformUtility.h"
+#include "rules/CSavedataUtility.h"
+
+namespace {
+// The tab bar stands on the banner strip; dismissed, it waits just below the screen.
+const engine::Vec2 kTabBarShown(0, 50);
+const engine::Vec2 kTabBarDismissed(0, -60);
+constexpr float kTabBarSlideSeconds = 0.4f;
+constexpr float kShakeStepSeconds = 0.05f;
+} // namespace
+
+CBaseScene* CBaseScene::create() { return engine::createAutoreleased<CBaseScene>(); }
+
+void CBaseScene::setSelectedTab(CTabBar::nTabKind kind) {
+    if (mpTabBar) mpTabBar->setSelectedTab(kind);
+}
+
+void CBaseScene::showTabBar() {
+    if (!mpTabBar) return;
+    engine::Layer* layer = mpTabBar->getLayer();
+    layer->setTouchEnabled(false);
+    layer->runAction(engine::MoveTo::create(kTabBarSlideSeconds, kTabBarShown));
+}
+
+void CBaseScene::dismissTabBar() {
+    if (!mpTabBar) return;
+    mpTabBar->getLayer()->runAction(engine::MoveTo::create(kTabBarSlideSeconds, kTabBarDismissed));
+}
+
+void CBaseScene::showAd() { CPlatformUtility::showAd(); }
+
+void CBaseScene::dismissAd() { CPlatformUtility::dismissAd(); }
+
+void CBaseScene::shake(float amplitude) {
+    const engine::Vec2 start(-amplitude, amplitude);
+    const engine::Vec2 across(amplitude, -amplitude);
+    setPosition(start);
+    auto* swing = engine::Sequence::create(
+        {engine::MoveTo::create(kShakeStepSeconds, across), engine::MoveTo::create(kShakeStepSeconds, start)});
+    auto* action = engine::Sequence::create({engine::Repeat::create(swing, 2), engine::Place::create({0, 0})});
+    action->setTag(kShakeActionTag);
+    runAction(action);
+}
+
+void CBaseScene::stopShake() { stopActionByTag(kShakeActionTag); }
+
+void CBaseScene::pauseScene() { pauseSchedulerAndActions(); }
+
+void CBaseScene::resumeScene() { resumeSchedulerAndActions(); }
+
+void CBaseScene::onEnter() {
+    engine::Scene::onEnter();
+    if (mTabBarEnable && !mpTabBar) addTabBar();
+    // Before the first load this saves nothing, so the splash's own entry writes no file.
+    Savedata()->onTimeElapsed();
+    Savedata()->doSave();
+}
+
+void CBaseScene::onEnterTransitionDidFinish() {
+    engine::Scene::onEnterTransitionDidFinish();
+    if (mAdEnable) {
+        showAd();
+    } else {
+        dismissAd();
+    }
+}
+
+void CBaseScene::addTabBar() {
+    mpTabBar = engine::RefPtr<CTabBar>(CTabBar::create());
+    if (!mpTabBar) return;
+    addChild(mpTabBar->getLayer());
+    // The strip where the host shows its banner, drawn over the foot of the tab bar.
+    if (engine::Sprite* strip = engine::Sprite::createWithSpriteFrameName("adbar.png")) {
+        strip->setAnchorPoint({0, 0});
+        strip->setPosition({0, 0});
+        addChild(strip);
+    }
+}

@@ -1,0 +1,63 @@
+// The base of every full-screen scene of the game.
+//
+// On every entry it applies the real time that passed and saves all records, so that a game
+// stopped anywhere resumes from the last screen change. The four tab scenes turn on the tab bar
+// (made on their first entry, at the bottom, with the banner strip below it) and the banner; every
+// other scene, and the bare scene that hosts full-screen windows, leaves both off and so hides the
+// banner while it is shown.
+//
+// Modal windows freeze the scene beneath them through pauseScene and resumeScene; scenes whose
+// actors live in nodes of their own (visitors, coins, the butler) extend both.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/core/Scene.h"
+#include "flow/CTabBar.h"
+
+class CBaseScene : public engine::Scene {
+public:
+    // The tag of the shake action, so that stopShake finds it.
+    static constexpr int kShakeActionTag = 101;
+
+    // A bare scene: the host of full-screen windows pushed over the current one.
+    static CBaseScene* create();
+
+    // Set by a subclass's creation step, before the scene is first entered.
+    void setTabBarEnable(bool enable) { mTabBarEnable = enable; }
+    void setAdEnable(bool enable) { mAdEnable = enable; }
+    bool isTabBarEnable() const { return mTabBarEnable; }
+    bool isAdEnable() const { return mAdEnable; }
+
+    // The tab bar, made on the first entry of a scene that enables it; null before and otherwise.
+    CTabBar* getTabBar() const { return mpTabBar.get(); }
+    void setSelectedTab(CTabBar::nTabKind kind);
+    // Slide the tab bar back into place (taking no touches itself) or below the screen's edge.
+    void showTabBar();
+    void dismissTabBar();
+    void showAd();
+    void dismissAd();
+
+    // Shakes the scene around its origin for 0.2 s and ends exactly at (0, 0).
+    void shake(float amplitude);
+    // Stops a shake where it is.
+    void stopShake();
+
+    // Freeze and thaw the scene's own per-frame step and actions; its children keep running.
+    virtual void pauseScene();
+    virtual void resumeScene();
+    // The application leaves for the background and comes back, while this scene is shown.
+    virtual void onEnterBackground() {}
+    virtual void onResumeFromBackground() {}
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+
+    CBaseScene() = default;
+
+private:
+    void addTabBar();
+
+    engine::RefPtr<CTabBar> mpTabBar;
+    bool mTabBarEnable = false;
+    bool mAdEnable = false;
+};

@@ -1,0 +1,51 @@
+#include "flow/CGameApplication.h"
+
+#include <memory>
+
+#include "engine/core/Director.h"
+#include "flow/CBaseScene.h"
+#include "flow/CSplashScene.h"
+#include "platform/CPlatformUtility.h"
+#include "rules/CSavedataUtility.h"
+#include "server/COrnexServerSystem.h"
+#include "sound/CShopSound.h"
+#include "widgets/CTalkWindowTutorialPresenter.h"
+
+namespace {
+CBaseScene* runningGameScene() {
+    return dynamic_cast<CBaseScene*>(engine::Director::getInstance()->getRunningScene());
+}
+} // namespace
+
+bool CGameApplication::applicationDidFinishLaunching() {
+    auto* director = engine::Director::getInstance();
+    director->setAnimationInterval(1.0f / 60);
+    director->setDesignResolutionSize(engine::Size(320, 480));
+    CTutorialPresenter::install(std::make_unique<CTalkWindowTutorialPresenter>());
+    CSplashScene* splash = CSplashScene::scene();
+    if (!splash) return false;
+    director->runWithScene(splash);
+    CPlatformUtility::removeAllNotifications();
+    return true;
+}
+
+void CGameApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    CShopSound::sharedInstance()->pauseBgm();
+    CShopSound::sharedInstance()->pauseAllSe();
+    if (CBaseScene* scene = runningGameScene()) scene->onEnterBackground();
+    Savedata()->doSave();
+    Savedata()->setNotifications();
+    Savedata()->setupConvertData();
+    mEnteredBackground = true;
+}
+
+void CGameApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    if (!mEnteredBackground) return;
+    CShopSound::sharedInstance()->resumeBgm();
+    CShopSound::sharedInstance()->resumeAllSe();
+    if (CBaseScene* scene = runningGameScene()) scene->onResumeFromBackground();
+    COrnexServerSystem::sharedInstance()->login();
+    Savedata()->removeNotifications();
+}

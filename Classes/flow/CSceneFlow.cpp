@@ -1,0 +1,102 @@
+#include "flow/CSceneFlow.h"
+
+#include <array>
+#include <functional>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/core/TransitionMoveInB.h"
+#include "preview/CDemoScene.h"
+
+namespace {
+
+enum class Change { kReplace, kPush };
+enum class Transition { kNone, kFade, kMoveInFromBottom };
+
+struct FlowStep {
+    CSceneFlow::nStep step;
+    // Null while the game has no such scene.
+    std::function<engine::Scene*(unsigned storyNo)> makeScene;
+    Change change;
+    Transition transition;
+    float seconds;
+};
+
+constexpr float kWindowMoveInSeconds = 0.25f;
+
+// Until the shop and the opening are built, the steps that lead to them open the shop preview.
+engine::Scene* makePreview(unsigned) { return CDemoScene::create(); }
+
+const std::array<FlowStep, 11>& flowTable() {
+    static const std::array<FlowStep, 11> table{{
+        {CSceneFlow::kStepOpening, makePreview, Change::kReplace, Transition::kFade, 0.5f},
+        {CSceneFlow::kStepShopFromSplash, makePreview, Change::kReplace, Transition::kFade, 0.5f},
+        {CSceneFlow::kStepNameEntry, nullptr, Change::kReplace, Transition::kFade, 0.5f},
+        {CSceneFlow::kStepShopAfterNaming, nullptr, Change::kReplace, Transition::kFade, 0.25f},
+        {CSceneFlow::kStepRename, nullptr, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
+        {CSceneFlow::kStepStory, nullptr, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
+        {CSceneFlow::kStepShopAfterStory, nullptr, Change::kReplace, Transition::kFade, 0.25f},
+        {CSceneFlow::kStepTabShop, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabQuest, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabBook, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabInfo, nullptr, Change::kReplace, Transition::kNone, 0},
+    }};
+    return table;
+}
+
+const FlowStep* findStep(CSceneFlow::nStep step) {
+    for (const FlowStep& entry : flowTable()) {
+        if (entry.step == step) return &entry;
+    }
+    return nullptr;
+}
+
+engine::Scene* withTransition(engine::Scene* scene, Transition transition, float seconds) {
+    switch (transition) {
+    case Transition::kFade: return engine::TransitionFade::create(seconds, scene);
+    case Transition::kMoveInFromBottom: return engine::TransitionMoveInB::create(seconds, scene);
+    case Transition::kNone: break;
+    }
+    return scene;
+}
+
+CSceneFlow::nStep tabStep(CTabBar::nTabKind kind) {
+    return static_cast<CSceneFlow::nStep>(CSceneFlow::kStepTabShop + static_cast<int>(kind));
+}
+
+} // namespace
+
+bool CSceneFlow::canGo(nStep step) {
+    const FlowStep* entry = findStep(step);
+    return entry && entry->makeScene;
+}
+
+bool CSceneFlow::go(nStep step, unsigned storyNo) {
+    const FlowStep* entry = findStep(step);
+    if (!entry || !entry->makeScene) return false;
+    engine::Scene* scene = entry->makeScene(storyNo);
+    if (!scene) return false;
+    engine::Scene* shown = withTransition(scene, entry->transition, entry->seconds);
+    if (!shown) return false;
+    auto* director = engine::Director::getInstance();
+    if (entry->change == Change::kPush) {
+        director->pushScene(shown);
+    } else {
+        director->replaceScene(shown);
+    }
+    return true;
+}
+
+bool CSceneFlow::openTab(CTabBar::nTabKind kind) { return go(tabStep(kind)); }
+
+bool CSceneFlow::hasTab(CTabBar::nTabKind kind) { return canGo(tabStep(kind)); }
+
+void CSceneFlow::pushWindowScene(engine::Scene* host) {
+    if (!host) return;
+    if (engine::Scene* shown = withTransition(host, Transition::kMoveInFromBottom, kWindowMoveInSeconds)) {
+        engine::Director::getInstance()->pushScene(shown);
+    }
+}
+
+void CSceneFlow::popWindowScene() { engine::Director::getInstance()->popScene(); }

@@ -1,0 +1,44 @@
+// Every change of screen the game makes, in one table: for each step of the flow, the scene it
+// opens, whether that scene replaces the current one or is pushed over it, and the transition.
+// The screens ask for a step; only this class knows which class stands behind it.
+//
+// A step whose scene the game does not have yet cannot be taken (the tab bar greys its button).
+#pragma once
+
+#include "flow/CTabBar.h"
+
+namespace engine {
+class Scene;
+}
+
+class CSceneFlow final {
+public:
+    enum nStep {
+        kStepOpening,          // the splash, for a new game
+        kStepShopFromSplash,   // the splash, for a game under way
+        kStepNameEntry,        // the opening's end
+        kStepShopAfterNaming,  // the shop's first naming
+        kStepRename,           // the info screen's renaming, pushed
+        kStepStory,            // the shop, when a story is due
+        kStepShopAfterStory,   // a story's end
+        kStepTabShop,
+        kStepTabQuest,
+        kStepTabBook,
+        kStepTabInfo,
+    };
+
+    CSceneFlow() = delete;
+
+    // Makes the step's scene and starts the change (the story steps take the story's number).
+    // False, with nothing changed, when the scene does not exist or could not be made.
+    static bool go(nStep step, unsigned storyNo = 0);
+    static bool canGo(nStep step);
+
+    static bool openTab(CTabBar::nTabKind kind);
+    static bool hasTab(CTabBar::nTabKind kind);
+
+    // A full-screen window on a scene of its own, moving in from the bottom over the current scene.
+    static void pushWindowScene(engine::Scene* host);
+    // Back to the scene beneath the pushed window.
+    static void popWindowScene();
+};

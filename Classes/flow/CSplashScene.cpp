@@ -1,0 +1,75 @@
+#include "flow/CSplashScene.h"
+
+#include "data/CDatabase.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "flow/CSceneFlow.h"
+#include "frame/CRandom.h"
+#include "rules/CSavedataUtility.h"
+#include "server/COrnexServerSystem.h"
+#include "sound/CShopSound.h"
+
+namespace {
+constexpr const char* kAtlases[] = {"bgAtlas.plist", "iconAtlas.plist", "shopAtlas.plist", "fontAtlas.plist"};
+// Pixel art stays crisp at every window scale; only the painted backdrops are filtered.
+constexpr const char* kPixelTextures[] = {"shopAtlas.png", "iconAtlas.png", "fontAtlas.png"};
+} // namespace
+
+CSplashScene* CSplashScene::create() { return engine::createAutoreleased<CSplashScene>(); }
+
+bool CSplashScene::init() {
+    if (!CBaseScene::init()) return false;
+    setupResources();
+    if (engine::Sprite* title = engine::Sprite::createWithSpriteFrameName("Default.png")) {
+        title->setAnchorPoint({0, 0});
+        title->setPosition({0, 0});
+        addChild(title);
+    }
+    mTimer.duration = kShowSeconds;
+    return true;
+}
+
+void CSplashScene::setupResources() {
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* atlas : kAtlases) {
+        if (!frames->addSpriteFramesWithFile(atlas)) ENGINE_LOG_ERROR("cannot read the atlas %s", atlas);
+    }
+    for (const char* name : kPixelTextures) {
+        if (engine::Texture* texture = engine::TextureCache::getInstance()->addImage(name)) {
+            texture->setAliasTexParameters();
+        }
+    }
+}
+
+void CSplashScene::onEnterTransitionDidFinish() {
+    CBaseScene::onEnterTransitionDidFinish();
+    setupGameData();
+    scheduleUpdate();
+}
+
+void CSplashScene::setupGameData() {
+    CRandom::initRand();
+    // Installed before the load, so that a record that cannot be read is reported.
+    COrnexServerSystem::installLoadErrorReporter();
+    Savedata()->doLoad();
+    CDatabase::sharedInstance();
+    CShopSound::sharedInstance()->preLoadSe();
+    COrnexServerSystem::sharedInstance()->login();
+}
+
+void CSplashScene::update(float dt) {
+    mTimer.update(dt);
+    if (mTimer.duration > 0 && mTimer.progress() >= 1) {
+        mTimer.duration = 0;
+        mTimer.elapsed = 0;
+        nextScene();
+    }
+}
+
+void CSplashScene::nextScene() {
+    const bool newGame = SaveUser()->getStoryProgress() == 0;
+    CSceneFlow::go(newGame ? CSceneFlow::kStepOpening : CSceneFlow::kStepShopFromSplash);
+}

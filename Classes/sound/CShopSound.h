@@ -1,0 +1,58 @@
+// The game's tunes and effects by number, honouring the player's music and effect switches in the
+// config record. A tune that is already playing is left alone, so scenes can ask for their tune on
+// every entry without restarting it.
+#pragma once
+
+#include "frame/TSingleton.h"
+#include "sound/CSoundPlayer.h"
+
+class CShopSound : public CSoundPlayer, public TSingleton<CShopSound> {
+    friend class TSingleton<CShopSound>;
+
+public:
+    enum nBgm {
+        kBgmNone = 0,
+        kBgmShop,
+        kBgmQuest,
+        kBgmDungeon1,
+        kBgmDungeon2,
+        kBgmFever,
+        kBgmStory1,
+        kBgmStory2,
+    };
+    enum nSe {
+        kSeRegister = 0,
+        kSeCoin,
+        kSeAttack,
+        kSeDamage,
+        kSeFinish,
+        kSeItem,
+        kSeClick,
+        kSeStep,
+        kSeHeal,
+    };
+
+    // With music switched off the music stops and the tune is forgotten, so switching it on again
+    // starts the tune from its beginning. Numbers outside the list are ignored.
+    void playShopBgm(nBgm bgm);
+    void playShopSe(nSe se);
+    // Every effect file, in list order; done once at start-up.
+    using CSoundPlayer::preLoadSe;
+    void preLoadSe();
+
+    // Also forgets the tune.
+    void stopBgm() override;
+    // Starts the tune again when the device lost it while the game was away.
+    void resumeBgm() override;
+
+    nBgm getCurrentBgm() const { return mCurrentBgm; }
+
+private:
+    CShopSound() = default;
+
+    nBgm mCurrentBgm = kBgmNone;
+};
+
+// What every scene and window calls to play sound.
+void PlayBgm(CShopSound::nBgm bgm);
+void PlaySe(CShopSound::nSe se);

@@ -1,0 +1,251 @@
+#include "widgets/CTalkWindow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animate.h"
+#include "engine/render/Animation.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/LayoutBinding.h"
+#include "engine/ui/LayoutReader.h"
+#include "flow/CBaseScene.h"
+#include "sound/CShopSound.h"
+#include "widgets/CCharacter.h"
+#include "widgets/CCharacterFactory.h"
+
+namespace {
+
+void setShown(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+void pause(engine::Scene* scene) {
+    if (auto* base = dynamic_cast<CBaseScene*>(scene)) {
+        base->pauseScene();
+    } else {
+        scene->pauseSchedulerAndActions();
+    }
+}
+
+void resume(engine::Scene* scene) {
+    if (auto* base = dynamic_cast<CBaseScene*>(scene)) {
+        base->resumeScene();
+    } else {
+        scene->resumeSchedulerAndActions();
+    }
+}
+
+// Whether a window other than `self` still holds the scene paused.
+bool anotherWindowOpen(const engine::Scene* scene, const CTalkWindow* self) {
+    return std::any_of(scene->getChildren().begin(), scene->getChildren().end(), [self](const auto& child) {
+        const auto* window = dynamic_cast<const CTalkWindow*>(child.get());
+        return window && window != self && window->isOpen();
+    });
+}
+
+} // namespace
+
+CTalkWindow* CTalkWindow::create() { return engine::createAutoreleased<CTalkWindow>(); }
+
+CTalkWindow* CTalkWindow::createFromLayout() {
+    engine::LayoutReader::registerLoader(kClassName, [] { return static_cast<engine::Node*>(CTalkWindow::create()); });
+    return dynamic_cast<CTalkWindow*>(engine::LayoutReader::read(kLayoutName));
+}
+
+bool CTalkWindow::onAssignMember(engine::Ref*, const char* name, engine::Node* node) {
+    using engine::bindLayoutMember;
+    return bindLayoutMember(name, "mpWindowLayer", node, mpWindowLayer) ||
+           bindLayoutMember(name, "mpCharacterNode", node, mpCharacterNode) ||
+           bindLayoutMember(name, "mpTextLabel", node, mpTextLabel) ||
+           bindLayoutMember(name, "mpCancelButton", node, mpCancelButton) ||
+           bindLayoutMember(name, "mpAddedButton", node, mpAddedButton) ||
+           bindLayoutMember(name, "mpNextButton", node, mpNextButton) ||
+           bindLayoutMember(name, "mpArrow", node, mpArrow);
+}
+
+engine::LayoutHandler CTalkWindow::onResolveHandler(engine::Ref*, const char* name) {
+    const std::string handler = name ? name : "";
+    if (handler == "onCancelButtonPushed") return engine::bindHandler(this, &CTalkWindow::onCancelButtonPushed);
+    if (handler == "onAddedButtonPushed") return engine::bindHandler(this, &CTalkWindow::onAddedButtonPushed);
+    if (handler == "onNextButtonPushed") return engine::bindHandler(this, &CTalkWindow::onNextButtonPushed);
+    return {};
+}
+
+void CTalkWindow::onLayoutLoaded() {
+    using engine::requireLayoutMember;
+    requireLayoutMember(mpWindowLayer, "mpWindowLayer");
+    requireLayoutMember(mpCharacterNode, "mpCharacterNode");
+    requireLayoutMember(mpTextLabel, "mpTextLabel");
+    requireLayoutMember(mpCancelButton, "mpCancelButton");
+    requireLayoutMember(mpAddedButton, "mpAddedButton");
+    requireLayoutMember(mpNextButton, "mpNextButton");
+    requireLayoutMember(mpArrow, "mpArrow");
+
+    setTouchEnabled(true);
+    setTouchPriority(kWindowTouchPriority);
+    setSwallowsTouches(true);
+    for (engine::ControlButton* button : {mpCancelButton, mpAddedButton, mpNextButton}) {
+        if (button) button->setTouchPriority(kButtonTouchPriority);
+    }
+    if (mpCharacterNode) {
+        if (CCharacter* butler = CCharacterFactory::sharedInstance()->characterWithNo(kButlerNo)) {
+            butler->turnDown();
+            mpCharacterNode->addChild(butler);
+        }
+    }
+    if (mpArrow) {
+        engine::Animation* blink = engine::Animation::create();
+        blink->addSpriteFrameWithName("talk_arrow_1.png");
+        blink->addSpriteFrameWithName("talk_arrow_2.png");
+        blink->setDelayPerUnit(kArrowFrameSeconds);
+        if (engine::Animate* animate = engine::Animate::create(blink)) {
+            mpArrow->runAction(engine::RepeatForever::create(animate));
+        }
+    }
+    reset();
+}
+
+void CTalkWindow::reset() {
+    mPages.clear();
+    mPageIndex = 0;
+    if (mpTextLabel) mpTextLabel->setString("");
+    if (mpCancelButton && mpWindowLayer) {
+        mpCancelButton->setPosition(mpWindowLayer->getContentSize().width / 2, kButtonY);
+    }
+    setShown(mpCancelButton, false);
+    setShown(mpAddedButton, false);
+    setShown(mpNextButton, false);
+    mHasAddedButton = false;
+    mCancelAction = {};
+    mAddedAction = {};
+    setShown(mpArrow, false);
+    if (mpWindowLayer) mpWindowLayer->setScale(0);
+}
+
+void CTalkWindow::setupWithMessages(const std::vector<std::string>& pages, const char* cancelTitle, TalkAction action) {
+    reset();
+    mPages = pages;
+    setButtonTitle(mpCancelButton, cancelTitle);
+    mCancelAction = std::move(action);
+}
+
+void CTalkWindow::setupWithMessage(const char* text, const char* cancelTitle, TalkAction action) {
+    setupWithMessages({text ? text : ""}, cancelTitle, std::move(action));
+}
+
+void CTalkWindow::addButtonWithTitle(const char* title, TalkAction action) {
+    setButtonTitle(mpAddedButton, title);
+    mAddedAction = std::move(action);
+    mHasAddedButton = true;
+    if (mpCancelButton && mpWindowLayer) {
+        mpCancelButton->setPosition(mpWindowLayer->getContentSize().width / 2 - kCancelShiftWithAddedButton, kButtonY);
+    }
+}
+
+void CTalkWindow::setButtonTitle(engine::ControlButton* button, const char* title) {
+    if (button) button->setTitleForState(title ? title : "", engine::Control::State::Normal);
+}
+
+void CTalkWindow::show(bool animated, bool dismissOnButton) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    engine::RefPtr<CTalkWindow> keep(this);
+    // Kept without cleanup: the arrow's blinking must survive the move onto the stage.
+    removeFromParent(false);
+    int topZ = 0;
+    for (const auto& child : scene->getChildren()) topZ = std::max(topZ, child->getZOrder());
+    scene->addChild(this, topZ);
+
+    mpPausedScene = scene;
+    pause(scene);
+    mOpen = true;
+    mClosing = false;
+    mDismissOnButton = dismissOnButton;
+
+    if (!mpWindowLayer) {
+        showNextMessage();
+    } else if (animated) {
+        mpWindowLayer->runAction(engine::Sequence::create({
+            engine::ScaleTo::create(kOpenCloseSeconds, 1.0f),
+            engine::CallFunc::create([this] { showNextMessage(); }),
+        }));
+    } else {
+        mpWindowLayer->setScale(1.0f);
+        showNextMessage();
+    }
+}
+
+bool CTalkWindow::hasPageAfterCurrent() const { return mPageIndex + 1 < mPages.size(); }
+
+void CTalkWindow::showNextMessage() {
+    if (mpTextLabel) mpTextLabel->setString(mPageIndex < mPages.size() ? mPages[mPageIndex] : "");
+    if (hasPageAfterCurrent()) {
+        ++mPageIndex;
+        setShown(mpNextButton, true);
+        setShown(mpArrow, true);
+        return;
+    }
+    setShown(mpCancelButton, true);
+    setShown(mpAddedButton, mHasAddedButton);
+    setShown(mpNextButton, false);
+    setShown(mpArrow, false);
+}
+
+void CTalkWindow::dismiss(bool animated) {
+    if (mClosing) return;
+    mClosing = true;
+    mOpen = false;
+    if (animated && mpWindowLayer) {
+        mpWindowLayer->runAction(engine::Sequence::create({
+            engine::ScaleTo::create(kOpenCloseSeconds, 0.0f),
+            engine::CallFunc::create([this] { finishDismiss(); }),
+        }));
+        return;
+    }
+    if (mpWindowLayer) mpWindowLayer->setScale(0);
+    finishDismiss();
+}
+
+void CTalkWindow::finishDismiss() {
+    engine::RefPtr<CTalkWindow> keep(this);
+    engine::Scene* scene = std::exchange(mpPausedScene, nullptr);
+    // With windows stacked, the scene stays frozen until the last one has closed.
+    if (scene && !anotherWindowOpen(scene, this)) resume(scene);
+    removeFromParent();
+}
+
+void CTalkWindow::onButtonPushed(const TalkAction& action) {
+    // A second press while the box shrinks must not run the action twice.
+    if (mClosing) return;
+    const TalkAction run = action;
+    if (mDismissOnButton) dismiss(true);
+    if (run) run();
+    PlaySe(CShopSound::kSeClick);
+}
+
+void CTalkWindow::onCancelButtonPushed(engine::Node*, engine::ControlEvent) { onButtonPushed(mCancelAction); }
+
+void CTalkWindow::onAddedButtonPushed(engine::Node*, engine::ControlEvent) { onButtonPushed(mAddedAction); }
+
+void CTalkWindow::onNextButtonPushed(engine::Node*, engine::ControlEvent) {
+    if (mClosing) return;
+    showNextMessage();
+    PlaySe(CShopSound::kSeClick);
+}
+
+bool CTalkWindow::onTouchBegan(engine::Touch*) { return true; }
+
+CTalkWindow* TalkWindow() { return CTalkWindow::createFromLayout(); }
+
+void ShowMessage(const char* text) {
+    CTalkWindow* window = TalkWindow();
+    if (!window) return;
+    window->setupWithMessage(text, "OK");
+    window->show(true);
+}

@@ -1,0 +1,197 @@
+#include "support/SceneHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+
+#include "data/CDatabase.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefault.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/MessageBox.h"
+#include "engine/services/NullAudioBackend.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/LayoutReader.h"
+#include "flow/CGameApplication.h"
+#include "frame/CRandom.h"
+#include "platform/CPlatformUtility.h"
+#include "platform/CRecordingHost.h"
+#include "rules/CTutorialPresenter.h"
+#include "save/CSavedata.h"
+#include "save/CSavedataBase.h"
+#include "server/COrnexServerSystem.h"
+#include "server/CServerSettings.h"
+#include "sound/CShopSound.h"
+#include "widgets/CCharacterFactory.h"
+
+namespace scene_test {
+
+namespace {
+// Nothing listens there: a login fails at once instead of reaching out of the machine.
+constexpr const char* kNoServer = "http://127.0.0.1:9";
+
+bool isNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+engine::Node* findByName(engine::Node* node, const std::string& name) {
+    for (const auto& child : node->getChildren()) {
+        if (child->getName() == name) return child.get();
+        if (engine::Node* found = findByName(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+bool shownOnScreen(const engine::Node* node) {
+    for (const engine::Node* at = node; at; at = at->getParent()) {
+        if (!at->isVisible()) return false;
+    }
+    return node->isRunning();
+}
+} // namespace
+
+void resetEverything() {
+    engine::Director::resetInstance();
+    engine::HttpClient::resetInstance();
+    COrnexServerSystem::resetSharedInstance();
+    CCharacterFactory::resetSharedInstance();
+    CShopSound::resetSharedInstance();
+    CSavedata::resetSharedSavedata();
+    CDatabase::resetSharedInstance();
+    CTutorialPresenter::install(nullptr);
+    CSavedataBase::setLoadErrorReporter({});
+    engine::AudioEngine::resetInstance();
+    engine::LayoutReader::reset();
+    engine::SpriteFrameCache::resetInstance();
+    engine::TextureCache::resetInstance();
+    engine::FontCache::resetInstance();
+    engine::MessageBox::reset();
+    engine::EditBox::resetTextInput();
+    engine::UserDefault::resetInstance();
+    engine::FileUtils::resetInstance();
+    CPlatformUtility::setHost(nullptr);
+    CServerSettings::setServerUrlOverride("");
+    engine::Log::resetErrorSink();
+}
+
+SceneHarness::SceneHarness() : mApplication(std::make_unique<CGameApplication>()) {
+    EXPECT_FALSE(mDataFolder.path().empty());
+    resetEverything();
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    engine::Clock::setFixed(kStartTime);
+    CRandom::setSeed(kSeed);
+    engine::FileUtils::getInstance()->setSearchPaths({TROMELIA_RESOURCE_DIR});
+    engine::FileUtils::getInstance()->setWritablePath(mDataFolder.path());
+    engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::NullAudioBackend>());
+    auto host = std::make_unique<CRecordingHost>();
+    mpHost = host.get();
+    CPlatformUtility::setHost(std::move(host));
+    CServerSettings::setServerUrlOverride(kNoServer);
+    engine::Log::setErrorSink([this](const std::string& line) { mErrors.push_back(line); });
+}
+
+SceneHarness::~SceneHarness() {
+    resetEverything();
+    engine::Clock::useSystemClock();
+    mPool.drain();
+}
+
+bool SceneHarness::launch() {
+    if (!mApplication->applicationDidFinishLaunching()) return false;
+    step();
+    return true;
+}
+
+void SceneHarness::toBackground() { mApplication->applicationDidEnterBackground(); }
+
+void SceneHarness::toForeground() { mApplication->applicationWillEnterForeground(); }
+
+void SceneHarness::step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(kFrameSeconds);
+}
+
+void SceneHarness::run(float seconds) { step(static_cast<int>(seconds / kFrameSeconds + 0.5f)); }
+
+void SceneHarness::advanceClock(int64_t seconds) { engine::Clock::advance(seconds); }
+
+engine::Scene* SceneHarness::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
+
+engine::Node* SceneHarness::find(const std::string& path) const {
+    engine::Node* node = runningScene();
+    size_t start = 0;
+    while (node && start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string segment = path.substr(start, end - start);
+        if (!segment.empty()) {
+            node = isNumber(segment) ? node->getChildByTag(std::stoi(segment)) : findByName(node, segment);
+        }
+        start = end + 1;
+    }
+    return node;
+}
+
+engine::Vec2 SceneHarness::centreOf(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+bool SceneHarness::tap(const std::string& path) {
+    engine::Node* node = find(path);
+    if (!node || !shownOnScreen(node)) return false;
+    tapAt(centreOf(node));
+    return true;
+}
+
+void SceneHarness::tapAt(engine::Vec2 point) {
+    auto* director = engine::Director::getInstance();
+    const int id = mNextTouchId++;
+    director->queueTouch(engine::TouchPhase::Began, id, point);
+    director->queueTouch(engine::TouchPhase::Ended, id, point);
+    step();
+}
+
+void SceneHarness::drag(engine::Vec2 from, engine::Vec2 to, int moves) {
+    auto* director = engine::Director::getInstance();
+    const int id = mNextTouchId++;
+    director->queueTouch(engine::TouchPhase::Began, id, from);
+    step();
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / moves;
+        director->queueTouch(engine::TouchPhase::Moved, id, from + (to - from) * t);
+        step();
+    }
+    director->queueTouch(engine::TouchPhase::Ended, id, to);
+    step();
+}
+
+void SceneHarness::pressBackKey() {
+    engine::Director::getInstance()->queueBackKey();
+    step();
+}
+
+engine::NullAudioBackend& SceneHarness::audio() const {
+    return dynamic_cast<engine::NullAudioBackend&>(*engine::AudioEngine::getInstance()->getBackend());
+}
+
+std::vector<std::string> SceneHarness::dataFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(mDataFolder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+} // namespace scene_test

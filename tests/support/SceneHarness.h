@@ -1,0 +1,97 @@
+// A fresh game around a scene test, driven the way a player drives it.
+//
+// Every engine and game singleton starts again; the clock is fixed (and moved only by the test),
+// the generator seeded, the saves go to a temporary data folder, the build's real layouts, atlases
+// and tables are read, the host records what the game asked of it and the sound goes to the
+// recording back end. Taps go through the director's input queue at a node's on-screen centre,
+// found by name (a layout's member name, or a node's name) or by a path of names and tags.
+//
+// The same helpers will drive a scripted player through the whole game: keep them free of any
+// knowledge of particular screens.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../base/TempDirectory.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+class Director;
+class Node;
+class Scene;
+class NullAudioBackend;
+} // namespace engine
+
+class CGameApplication;
+class CRecordingHost;
+
+namespace scene_test {
+
+// Drops every engine and game singleton, so the next use builds each afresh.
+void resetEverything();
+
+class SceneHarness final {
+public:
+    // 2026-06-15 12:00:00 UTC.
+    static constexpr int64_t kStartTime = 1781524800;
+    static constexpr uint32_t kSeed = 20261225;
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    SceneHarness();
+    ~SceneHarness();
+    SceneHarness(const SceneHarness&) = delete;
+    SceneHarness& operator=(const SceneHarness&) = delete;
+
+    // --- the application ------------------------------------------------------------------------
+    // Launches the game's application object as the executable does; false when launch failed.
+    bool launch();
+    CGameApplication& application() { return *mApplication; }
+    void toBackground();
+    void toForeground();
+
+    // --- time -----------------------------------------------------------------------------------
+    void step(int frames = 1);
+    // Frames of 1/60 s for about this many seconds.
+    void run(float seconds);
+    // Moves the wall clock the game reads (not the frames).
+    static void advanceClock(int64_t seconds);
+
+    // --- looking ----------------------------------------------------------------------------------
+    engine::Scene* runningScene() const;
+    // A path of segments separated by "/": each a node name (searched among all descendants of the
+    // node found so far) or a number (a tag, among its direct children). Null when nothing matches.
+    engine::Node* find(const std::string& path) const;
+    // The node's centre in design points.
+    static engine::Vec2 centreOf(const engine::Node* node);
+
+    // --- touching -------------------------------------------------------------------------------
+    // A tap (press and lift) at the centre of the node the path finds, dispatched in the next
+    // frame; false (and no tap) when nothing matches or the node is not visible on screen.
+    bool tap(const std::string& path);
+    void tapAt(engine::Vec2 point);
+    // Presses at `from`, moves to `to` in `moves` frames and lifts there.
+    void drag(engine::Vec2 from, engine::Vec2 to, int moves = 8);
+    void pressBackKey();
+
+    // --- what the game did ------------------------------------------------------------------------
+    CRecordingHost& host() { return *mpHost; }
+    engine::NullAudioBackend& audio() const;
+    const std::vector<std::string>& errors() const { return mErrors; }
+    const testing_support::TempDirectory& dataFolder() const { return mDataFolder; }
+    // The names of the files in the data folder.
+    std::vector<std::string> dataFiles() const;
+
+private:
+    testing_support::TempDirectory mDataFolder;
+    engine::AutoreleasePool mPool;
+    std::unique_ptr<CGameApplication> mApplication;
+    CRecordingHost* mpHost = nullptr;
+    std::vector<std::string> mErrors;
+    int mNextTouchId = 1;
+};
+
+} // namespace scene_test
