@@ -77,6 +77,7 @@ void CBaseScene::addTabBar() {
     addChild(mpTabBar->getLayer());
     // The strip where the host shows its banner, drawn over the foot of the tab bar.
     if (engine::Sprite* strip = engine::Sprite::createWithSpriteFrameName("adbar.png")) {
+        strip->setName("bannerStrip");
         strip->setAnchorPoint({0, 0});
         strip->setPosition({0, 0});
         addChild(strip);

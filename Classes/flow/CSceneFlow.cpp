@@ -61,6 +61,11 @@ engine::Scene* withTransition(engine::Scene* scene, Transition transition, float
     return scene;
 }
 
+CSceneFlow::nStep& lastStepSlot() {
+    static CSceneFlow::nStep step = CSceneFlow::kStepNone;
+    return step;
+}
+
 CSceneFlow::nStep tabStep(CTabBar::nTabKind kind) {
     return static_cast<CSceneFlow::nStep>(CSceneFlow::kStepTabShop + static_cast<int>(kind));
 }
@@ -85,8 +90,13 @@ bool CSceneFlow::go(nStep step, unsigned storyNo) {
     } else {
         director->replaceScene(shown);
     }
+    lastStepSlot() = step;
     return true;
 }
+
+CSceneFlow::nStep CSceneFlow::lastStep() { return lastStepSlot(); }
+
+void CSceneFlow::resetLastStep() { lastStepSlot() = kStepNone; }
 
 bool CSceneFlow::openTab(CTabBar::nTabKind kind) { return go(tabStep(kind)); }
 

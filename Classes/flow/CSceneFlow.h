@@ -14,6 +14,7 @@ class Scene;
 class CSceneFlow final {
 public:
     enum nStep {
+        kStepNone = -1,
         kStepOpening,          // the splash, for a new game
         kStepShopFromSplash,   // the splash, for a game under way
         kStepNameEntry,        // the opening's end
@@ -33,6 +34,9 @@ public:
     // False, with nothing changed, when the scene does not exist or could not be made.
     static bool go(nStep step, unsigned storyNo = 0);
     static bool canGo(nStep step);
+    // The last step taken since the process started (or the last reset); kStepNone before any.
+    static nStep lastStep();
+    static void resetLastStep();
 
     static bool openTab(CTabBar::nTabKind kind);
     static bool hasTab(CTabBar::nTabKind kind);

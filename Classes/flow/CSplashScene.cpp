@@ -24,6 +24,7 @@ bool CSplashScene::init() {
     if (!CBaseScene::init()) return false;
     setupResources();
     if (engine::Sprite* title = engine::Sprite::createWithSpriteFrameName("Default.png")) {
+        title->setName("splashPicture");
         title->setAnchorPoint({0, 0});
         title->setPosition({0, 0});
         addChild(title);

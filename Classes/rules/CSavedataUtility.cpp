@@ -10,17 +10,15 @@
 #include "frame/CRandom.h"
 #include "platform/CPlatformUtility.h"
 #include "rules/CTutorialPresenter.h"
+#include "rules/RulesTexts.h"
 #include "save/CCompactJsonWriter.h"
 
 namespace {
 
-// The butler's words and sounds of the two local notices.
-constexpr const char* kSellOutNotificationText = "商品がすべて売り切れましたぞ！";
+// The sounds of the two local notices.
 constexpr const char* kSellOutNotificationSound = "se_register.wav";
-constexpr const char* kStaminaNotificationText = "スタミナが全回復しましたぞ！";
 constexpr const char* kStaminaNotificationSound = "se_heal.wav";
 constexpr const char* kConvertName = "convert";
-constexpr const char* kTutorialButtonTitle = "OK";
 
 enum nBonusType : unsigned {
     kBonusStaminaMax = 1,
@@ -275,7 +273,7 @@ bool CSavedataUtility::showTutorialIfNeeded(CDatabaseGameParameter::nTutorial tu
     // again.
     user->setTutorialFinished(tutorial, true);
     CTutorialPresenter* presenter = CTutorialPresenter::installed();
-    return presenter != nullptr && presenter->presentTutorial(pages, kTutorialButtonTitle);
+    return presenter != nullptr && presenter->presentTutorial(pages, rules_texts::kTutorialButtonTitle);
 }
 
 unsigned CSavedataUtility::getCurrentTime() const { return CDate::secondFrom1970(); }
@@ -419,12 +417,12 @@ void CSavedataUtility::setNotifications() const {
     const CSavedataShop* shop = getShop();
     const unsigned now = getCurrentTime();
     if (config->getSellsPushEnable() && shop->getAutoSellsStartTime() != 0 && shop->getAutoSellsFinishTime() > now) {
-        CPlatformUtility::setNotification(kSellOutNotificationText, static_cast<int>(shop->getAutoSellsFinishTime() - now),
+        CPlatformUtility::setNotification(rules_texts::kSellOutNotification, static_cast<int>(shop->getAutoSellsFinishTime() - now),
                                           kSellOutNotificationSound, kSellOutNotificationId);
     }
     const unsigned untilFull = getHealTimeToStamina(getUser()->getStaminaMax());
     if (config->getStaminaPushEnable() && untilFull != 0) {
-        CPlatformUtility::setNotification(kStaminaNotificationText, static_cast<int>(untilFull), kStaminaNotificationSound,
+        CPlatformUtility::setNotification(rules_texts::kStaminaNotification, static_cast<int>(untilFull), kStaminaNotificationSound,
                                           kStaminaNotificationId);
     }
 }

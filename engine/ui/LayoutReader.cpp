@@ -155,7 +155,11 @@ RefPtr<Node> LayoutReader::buildEntry(const nlohmann::json& entry, const Target&
     }
 
     std::string memberName;
-    if (properties.text("memberName", memberName)) mMembers.push_back({entryTarget, memberName, node});
+    if (properties.text("memberName", memberName)) {
+        // Named after its member, so that tests and tools can find the node in a running scene.
+        if (node->getName().empty()) node->setName(memberName);
+        mMembers.push_back({entryTarget, memberName, node});
+    }
     if (properties.failed()) return fail(properties.error());
 
     if (childTarget.owner && childTarget.ref == node.get()) {

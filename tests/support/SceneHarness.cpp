@@ -25,6 +25,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutReader.h"
 #include "flow/CGameApplication.h"
+#include "flow/CSceneFlow.h"
 #include "frame/CRandom.h"
 #include "platform/CPlatformUtility.h"
 #include "platform/CRecordingHost.h"
@@ -46,10 +47,11 @@ bool isNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-engine::Node* findByName(engine::Node* node, const std::string& name) {
+// Depth first, a node before its children.
+engine::Node* findBelow(engine::Node* node, const std::function<bool(const engine::Node&)>& matches) {
     for (const auto& child : node->getChildren()) {
-        if (child->getName() == name) return child.get();
-        if (engine::Node* found = findByName(child.get(), name)) return found;
+        if (matches(*child)) return child.get();
+        if (engine::Node* found = findBelow(child.get(), matches)) return found;
     }
     return nullptr;
 }
@@ -83,15 +85,21 @@ void resetEverything() {
     engine::FileUtils::resetInstance();
     CPlatformUtility::setHost(nullptr);
     CServerSettings::setServerUrlOverride("");
+    CSceneFlow::resetLastStep();
     engine::Log::resetErrorSink();
 }
 
-SceneHarness::SceneHarness() : mApplication(std::make_unique<CGameApplication>()) {
+SceneHarness::SceneHarness() {
     EXPECT_FALSE(mDataFolder.path().empty());
-    resetEverything();
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     engine::Clock::setFixed(kStartTime);
+    prepare();
+}
+
+void SceneHarness::prepare() {
+    resetEverything();
+    mApplication = std::make_unique<CGameApplication>();
     CRandom::setSeed(kSeed);
     engine::FileUtils::getInstance()->setSearchPaths({TROMELIA_RESOURCE_DIR});
     engine::FileUtils::getInstance()->setWritablePath(mDataFolder.path());
@@ -107,6 +115,11 @@ SceneHarness::~SceneHarness() {
     resetEverything();
     engine::Clock::useSystemClock();
     mPool.drain();
+}
+
+bool SceneHarness::restart() {
+    prepare();
+    return launch();
 }
 
 bool SceneHarness::launch() {
@@ -136,7 +149,12 @@ engine::Node* SceneHarness::find(const std::string& path) const {
         const size_t end = std::min(path.find('/', start), path.size());
         const std::string segment = path.substr(start, end - start);
         if (!segment.empty()) {
-            node = isNumber(segment) ? node->getChildByTag(std::stoi(segment)) : findByName(node, segment);
+            if (isNumber(segment)) {
+                const int tag = std::stoi(segment);
+                node = findBelow(node, [tag](const engine::Node& n) { return n.getTag() == tag; });
+            } else {
+                node = findBelow(node, [&segment](const engine::Node& n) { return n.getName() == segment; });
+            }
         }
         start = end + 1;
     }

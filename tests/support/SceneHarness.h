@@ -49,6 +49,9 @@ public:
     // --- the application ------------------------------------------------------------------------
     // Launches the game's application object as the executable does; false when launch failed.
     bool launch();
+    // The player quits and starts the game again: every singleton is dropped, the data folder and
+    // the clock stay, and a new application object launches.
+    bool restart();
     CGameApplication& application() { return *mApplication; }
     void toBackground();
     void toForeground();
@@ -62,8 +65,8 @@ public:
 
     // --- looking ----------------------------------------------------------------------------------
     engine::Scene* runningScene() const;
-    // A path of segments separated by "/": each a node name (searched among all descendants of the
-    // node found so far) or a number (a tag, among its direct children). Null when nothing matches.
+    // A path of segments separated by "/", each a node name or a number (a tag), searched depth
+    // first among all descendants of the node found so far. Null when nothing matches.
     engine::Node* find(const std::string& path) const;
     // The node's centre in design points.
     static engine::Vec2 centreOf(const engine::Node* node);
@@ -86,6 +89,8 @@ public:
     std::vector<std::string> dataFiles() const;
 
 private:
+    void prepare();
+
     testing_support::TempDirectory mDataFolder;
     engine::AutoreleasePool mPool;
     std::unique_ptr<CGameApplication> mApplication;
