@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "engine/base/Format.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
@@ -66,7 +66,7 @@ void CDemoCoinLayer::collect(CDemoCoin* coin) {
 
 void CDemoCoinLayer::showValue(unsigned value, const engine::Vec2& at) {
     CSpriteFontLabel* label =
-        CDappleFontLabel::create(engine::Log::format("%u", value), CSpriteFontDapple::kDappleNormal);
+        CDappleFontLabel::create(engine::format("%u", value), CSpriteFontDapple::kDappleNormal);
     if (!label) return;
     label->setPosition(at);
     addChild(label);

@@ -1,7 +1,7 @@
 #include "preview/CDemoItemPanel.h"
 
 #include "data/CDatabase.h"
-#include "engine/base/Log.h"
+#include "engine/base/Format.h"
 #include "engine/core/LayerColor.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Scale9Sprite.h"
@@ -127,11 +127,11 @@ engine::TableViewCell* CDemoItemPanel::tableCellAtIndex(engine::TableView* table
     CItemData* item = itemAtRow(idx);
     if (!item) return cell;
     static_cast<engine::Sprite*>(cell->getChildByTag(kFrameTag))
-        ->setSpriteFrame(engine::Log::format("frame_%u.png", item->rank));
+        ->setSpriteFrame(engine::format("frame_%u.png", item->rank));
     static_cast<engine::Sprite*>(cell->getChildByTag(kPictureTag))->setSpriteFrame(item->imageName());
     static_cast<engine::LabelTTF*>(cell->getChildByTag(kNameTag))->setString(item->name);
     if (auto* price = static_cast<CSpriteFontLabel*>(cell->getChildByTag(kPriceTag))) {
-        price->setString(engine::Log::format("%uG", item->price));
+        price->setString(engine::format("%uG", item->price));
     }
     return cell;
 }

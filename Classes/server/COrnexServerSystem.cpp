@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/base/Log.h"
+#include "engine/base/Format.h"
 #include "engine/services/MessageBox.h"
 #include "save/CSavedata.h"
 #include "save/CSavedataBase.h"
@@ -23,7 +23,7 @@ void COrnexServerSystem::installLoadErrorReporter() {
 
 void COrnexServerSystem::login() {
     if (mpServerManager->isBusy()) return;
-    const std::string info = engine::Log::format(server_texts::kLoginInfoFormat, SaveUser()->getStoryProgress());
+    const std::string info = engine::format(server_texts::kLoginInfoFormat, SaveUser()->getStoryProgress());
     mpServerManager->login([this](bool success, const nlohmann::json& reply) { onLoginFinished(success, reply); },
                            info);
 }
@@ -83,7 +83,7 @@ void COrnexServerSystem::onReportEventFinished(bool success, const nlohmann::jso
     // The server now counts the gift as delivered: written at once, so that a game ended before
     // the next scene change cannot lose it.
     CSavedata::sharedSavedata()->doSave();
-    engine::MessageBox::show(engine::Log::format(server_texts::kGiftMessageFormat, gems), server_texts::kGiftTitle);
+    engine::MessageBox::show(engine::format(server_texts::kGiftMessageFormat, gems), server_texts::kGiftTitle);
 }
 
 void COrnexServerSystem::onReportErrorFinished(bool /*success*/, const nlohmann::json& /*reply*/) {

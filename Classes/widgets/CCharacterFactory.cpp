@@ -1,6 +1,6 @@
 #include "widgets/CCharacterFactory.h"
 
-#include "engine/base/Log.h"
+#include "engine/base/Format.h"
 #include "widgets/CCharacter.h"
 
 namespace {
@@ -18,7 +18,7 @@ CCharacterFactory::CCharacterFactory() {
 
 std::vector<engine::RefPtr<CCharacterImageUnit>> CCharacterFactory::unitsWithCharacterSheetNo(unsigned sheet) {
     std::vector<engine::RefPtr<CCharacterImageUnit>> units;
-    const std::string prefix = engine::Log::format("chara_%02u", sheet);
+    const std::string prefix = engine::format("chara_%02u", sheet);
     for (unsigned figure = 0; figure < kFiguresPerSheet; ++figure) {
         CCharacterImageUnit* unit = CCharacterImageUnit::create();
         for (unsigned facing = 0; facing < CCharacterImageUnit::kFacingCount; ++facing) {
@@ -26,7 +26,7 @@ std::vector<engine::RefPtr<CCharacterImageUnit>> CCharacterFactory::unitsWithCha
             for (unsigned k = 0; k < CCharacterImageUnit::kFramesPerFacing; ++k) {
                 const unsigned column = 3 * (figure % 4) + k;
                 unit->setFrameName(static_cast<CCharacterImageUnit::nFacing>(facing), k,
-                                   engine::Log::format("%s_%u_%u.png", prefix.c_str(), row, column));
+                                   engine::format("%s_%u_%u.png", prefix.c_str(), row, column));
             }
         }
         units.emplace_back(unit);

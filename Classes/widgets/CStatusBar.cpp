@@ -1,6 +1,6 @@
 #include "widgets/CStatusBar.h"
 
-#include "engine/base/Log.h"
+#include "engine/base/Format.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutReader.h"
@@ -65,15 +65,15 @@ void CStatusBar::updateName() {
 void CStatusBar::updateMoney() {
     if (!mpMoneyLabel) return;
     const unsigned money = SaveUser()->getMoney();
-    mpMoneyLabel->setString(engine::Log::format(money < kMoneyWithoutUnit ? "%uG" : "%u", money));
+    mpMoneyLabel->setString(engine::format(money < kMoneyWithoutUnit ? "%uG" : "%u", money));
 }
 
 void CStatusBar::updateGem() {
-    if (mpGemLabel) mpGemLabel->setString(engine::Log::format("%u", SaveUser()->getGem()));
+    if (mpGemLabel) mpGemLabel->setString(engine::format("%u", SaveUser()->getGem()));
 }
 
 void CStatusBar::updateGrow() {
-    if (mpGrowLevel) mpGrowLevel->setString(engine::Log::format("王国発展度 %u", SaveShop()->getGrowLevel()));
+    if (mpGrowLevel) mpGrowLevel->setString(engine::format("王国発展度 %u", SaveShop()->getGrowLevel()));
 }
 
 void CStatusBar::updateFever() {
@@ -83,7 +83,7 @@ void CStatusBar::updateFever() {
     if (progress < 1.0f) {
         // In whole numbers: the float product shows 530 points as 52%.
         const unsigned percent = static_cast<unsigned>(static_cast<unsigned long long>(points) * 100 / kFeverPointsFull);
-        mpFeverBar->setString(engine::Log::format("%u%%", percent).c_str());
+        mpFeverBar->setString(engine::format("%u%%", percent).c_str());
         mpFeverBar->setProgressRate(progress);
         return;
     }

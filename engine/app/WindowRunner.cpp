@@ -155,7 +155,7 @@ int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) 
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !inBackground) {
-                    if (fingerDown) director->queueTouch(TouchPhase::Cancelled, kMouseTouchId, {});
+                    director->cancelTouchesNow();
                     fingerDown = false;
                     inBackground = true;
                     delegate.applicationDidEnterBackground();

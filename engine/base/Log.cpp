@@ -1,6 +1,5 @@
 #include "engine/base/Log.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <mutex>
 #include <string_view>
@@ -52,24 +51,6 @@ void Log::error(const char* file, const char* function, int line, const std::str
     }
     text += '\n';
     std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
-std::string Log::format(const char* fmt, ...) {
-    if (!fmt) return {};
-    va_list args;
-    va_start(args, fmt);
-    va_list measure;
-    va_copy(measure, args);
-    int length = std::vsnprintf(nullptr, 0, fmt, measure);
-    va_end(measure);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), fmt, args);
-        text.resize(static_cast<size_t>(length));
-    }
-    va_end(args);
-    return text;
 }
 
 } // namespace engine

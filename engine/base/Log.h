@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Format.h"
+
 namespace engine {
 
 class Log final {
@@ -20,8 +22,6 @@ public:
     static void resetErrorSink();
 
     static void error(const char* file, const char* function, int line, const std::string& message);
-    // printf-style formatting into a string; a bad format yields "".
-    [[gnu::format(printf, 1, 2)]] static std::string format(const char* fmt, ...);
 };
 
 inline void logError(const char* file, const char* function, int line, const std::string& message) {
@@ -32,4 +32,4 @@ inline void logError(const char* file, const char* function, int line, const std
 
 // ENGINE_LOG_ERROR("could not read %s", name.c_str());
 #define ENGINE_LOG_ERROR(...) \
-    ::engine::logError(__FILE__, __func__, __LINE__, ::engine::Log::format(__VA_ARGS__))
+    ::engine::logError(__FILE__, __func__, __LINE__, ::engine::format(__VA_ARGS__))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -111,11 +112,12 @@ struct AffineTransform {
         return {a * o.a + b * o.c,       a * o.b + b * o.d,       c * o.a + d * o.c,
                 c * o.b + d * o.d,       tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
     }
-    AffineTransform inverse() const {
+    // None when the transform squashes the plane flat (a scale of 0): no point maps back.
+    std::optional<AffineTransform> inverse() const {
         float det = a * d - b * c;
-        if (det == 0) return identity();
+        if (det == 0 || !std::isfinite(det)) return std::nullopt;
         float inv = 1.0f / det;
-        return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+        return AffineTransform{d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
 };
 

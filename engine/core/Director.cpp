@@ -216,6 +216,11 @@ void Director::queueTouch(TouchPhase phase, int id, Vec2 location) {
 
 void Director::queueBackKey() { mImpl->input.push_back({true, TouchPhase::Began, 0, {}}); }
 
+void Director::cancelTouchesNow() {
+    std::erase_if(mImpl->input, [](const Impl::InputEvent& event) { return !event.backKey; });
+    mImpl->touches.cancelAll();
+}
+
 void Director::dispatchInput() {
     std::vector<Impl::InputEvent> events;
     events.swap(mImpl->input);

@@ -17,8 +17,8 @@ bool Layer::init() {
 }
 
 void Layer::onEnter() {
-    // Registered before the children enter, so at equal priority a layer hears touches before the
-    // layers inside it that registered after it.
+    // Registered before the children enter, so at equal priority the layers inside it, registered
+    // later, hear touches first.
     if (mTouchEnabled) registerTouches();
     if (mKeypadEnabled) registerKeypad();
     Node::onEnter();

@@ -182,9 +182,13 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+std::optional<AffineTransform> Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+std::optional<Vec2> Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    const std::optional<AffineTransform> toNode = worldToNodeTransform();
+    if (!toNode) return std::nullopt;
+    return toNode->apply(worldPoint);
+}
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
 

@@ -90,8 +90,9 @@ public:
     // Parent space <- node space, and the world (scene) transform.
     AffineTransform nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
-    AffineTransform worldToNodeTransform() const;
-    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    // None while the node or an ancestor is scaled to 0: no world point lies on it then.
+    std::optional<AffineTransform> worldToNodeTransform() const;
+    std::optional<Vec2> convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     // The node's rectangle (0,0,content size) in its parent's space (axis-aligned bounds).
     Rect getBoundingBox() const;

@@ -3,7 +3,7 @@
 // Targeted handlers are registered with an integer priority (lower acts first) and a swallow flag.
 // A began event goes to the handlers in priority order; the first whose onTouchBegan returns true
 // claims the touch, and with swallowing on, no later handler sees it. Moved, ended and cancelled go to
-// every claimer of that touch. Handlers of equal priority are asked in the order they registered.
+// every claimer of that touch. Handlers of equal priority are asked newest registration first.
 // Handlers may be added or removed while a touch is dispatched; the change takes effect for the next
 // event, except that a removed handler is never called again, not even later in the same event.
 // A handler that is also a Ref is kept alive while it is being called, so it may remove itself.

@@ -127,7 +127,9 @@ TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) {
 void TouchDispatcher::sortHandlers() {
     std::sort(mHandlers.begin(), mHandlers.end(), [](const Handler& l, const Handler& r) {
         if (l.priority != r.priority) return l.priority < r.priority;
-        return l.order < r.order;
+        // A layer registers before the layers inside it: the newest must act first, or a swallowing
+        // panel would take every touch meant for the list or the card shown over it.
+        return l.order > r.order;
     });
 }
 

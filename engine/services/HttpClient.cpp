@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,13 +32,18 @@ std::unique_ptr<HttpClient>& instanceSlot() {
     return instance;
 }
 
+// What the worker sees of a request: never its callback, which may hold game objects that must be
+// released where they live, on the main thread.
 struct Job {
-    HttpRequest request;
+    uint64_t id;
+    std::string url;
+    std::string body;
+    std::string tag;
     HttpTransfer::Limits limits;
 };
 
 struct Completion {
-    std::function<void(const HttpResponse&)> onComplete;
+    uint64_t id;
     HttpResponse response;
 };
 
@@ -56,6 +63,9 @@ struct HttpClient::Worker {
     std::thread thread;
     // The scheduler entry that hands finished transfers to their callbacks, once per frame.
     const std::string deliveryKey = nextDeliveryKey();
+    // Main thread only (posting, delivering, destruction): the callbacks by request id.
+    std::map<uint64_t, std::function<void(const HttpResponse&)>> callbacks;
+    uint64_t nextId = 0;
 
     void run() {
         std::unique_lock lock(mutex);
@@ -65,11 +75,11 @@ struct HttpClient::Worker {
             Job job = std::move(queue.front());
             queue.pop_front();
             lock.unlock();
-            HttpResponse response = HttpTransfer::post(job.request.url, job.request.body, job.limits, cancel);
-            response.tag = job.request.tag;
+            HttpResponse response = HttpTransfer::post(job.url, job.body, job.limits, cancel);
+            response.tag = std::move(job.tag);
             lock.lock();
             if (closed) return;
-            finished.push_back({std::move(job.request.onComplete), std::move(response)});
+            finished.push_back({job.id, std::move(response)});
         }
     }
 
@@ -83,7 +93,11 @@ struct HttpClient::Worker {
             outstanding -= ready.size();
         }
         for (const auto& completion : ready) {
-            if (completion.onComplete) completion.onComplete(completion.response);
+            auto it = callbacks.find(completion.id);
+            if (it == callbacks.end()) continue;
+            const std::function<void(const HttpResponse&)> onComplete = std::move(it->second);
+            callbacks.erase(it);
+            if (onComplete) onComplete(completion.response);
         }
     }
 
@@ -107,6 +121,8 @@ HttpClient::~HttpClient() {
         mWorker->queue.clear();
         mWorker->finished.clear();
     }
+    // Dropped here, on the main thread, whatever the worker was doing with their requests.
+    mWorker->callbacks.clear();
     mWorker->cancel = true;
     mWorker->wake.notify_all();
     mWorker->thread.join();
@@ -128,7 +144,10 @@ void HttpClient::setTimeouts(long connectSeconds, long totalSeconds) {
 void HttpClient::post(HttpRequest request) {
     {
         std::lock_guard lock(mWorker->mutex);
-        mWorker->queue.push_back({std::move(request), {mConnectTimeout, mTotalTimeout, kMaxResponseBytes}});
+        const uint64_t id = mWorker->nextId++;
+        mWorker->callbacks.emplace(id, std::move(request.onComplete));
+        mWorker->queue.push_back({id, std::move(request.url), std::move(request.body), std::move(request.tag),
+                                  {mConnectTimeout, mTotalTimeout, kMaxResponseBytes}});
         ++mWorker->outstanding;
     }
     mWorker->wake.notify_one();

@@ -1,6 +1,7 @@
 // Asynchronous HTTP POST. Transfers run on a worker thread through libcurl; each completion is
-// delivered on the main thread inside a frame (through Scheduler::performInMainThread), never from
-// the worker. Every request has a connect and a total timeout, so a hung server ends as a failure
+// delivered on the main thread inside a frame (by a per-frame scheduler entry that runs while
+// requests are outstanding), never from the worker. The worker sees only the address, the body, the
+// tag and an id; the callbacks stay on the main side and are called or dropped there. Every request has a connect and a total timeout, so a hung server ends as a failure
 // instead of keeping a request in flight for ever. TLS certificates and host names are verified.
 //
 // Requests run one after another in the order posted, so completions arrive in that order. Only

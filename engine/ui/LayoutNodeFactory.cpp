@@ -69,9 +69,15 @@ void applyNode(Node* node, LayoutProperties& p) {
     bool flag = false;
     Color3B color;
     uint8_t opacity = 0;
-    if (p.vec2("anchor", vec)) node->setAnchorPoint(vec);
+    const bool anchored = p.vec2("anchor", vec);
+    if (anchored) node->setAnchorPoint(vec);
+    const bool sized = p.size("size", size);
+    if (sized) node->setContentSize(size);
+    // Layers place their lower-left corner by default; a layout that gives a layer an anchor and a
+    // size means it to stand on that anchor (a panel hung from the top edge, a window grown from its
+    // centre).
+    if (anchored && sized) node->setIgnoreAnchorPointForPosition(false);
     if (p.boolean("ignoreAnchor", flag)) node->setIgnoreAnchorPointForPosition(flag);
-    if (p.size("size", size)) node->setContentSize(size);
     if (p.vec2("position", vec)) node->setPosition(vec);
     if (p.numberOrPair("scale", vec)) {
         node->setScaleX(vec.x);

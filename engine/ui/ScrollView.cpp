@@ -113,7 +113,8 @@ void ScrollView::onScrolled() {
 
 bool ScrollView::viewContainsWorldPoint(Vec2 worldPoint) const {
     const Size& view = getViewSize();
-    return Rect(0, 0, view.width, view.height).containsPoint(convertToNodeSpace(worldPoint));
+    const std::optional<Vec2> local = convertToNodeSpace(worldPoint);
+    return local && Rect(0, 0, view.width, view.height).containsPoint(*local);
 }
 
 bool ScrollView::onTouchBegan(Touch* touch) {
@@ -121,14 +122,18 @@ bool ScrollView::onTouchBegan(Touch* touch) {
     stopAnimation();
     mTracking = true;
     mDragging = false;
-    mTouchStart = convertToNodeSpace(touch->getLocation());
+    // The hit test above found the view upright enough to hold the point.
+    mTouchStart = convertToNodeSpace(touch->getLocation()).value_or(Vec2());
     mOffsetAtTouch = getContentOffset();
     return true;
 }
 
 void ScrollView::onTouchMoved(Touch* touch) {
     if (!mTracking) return;
-    Vec2 moved = convertToNodeSpace(touch->getLocation()) - mTouchStart;
+    // A view squashed flat mid-drag (its window closing) stays where it is.
+    const std::optional<Vec2> local = convertToNodeSpace(touch->getLocation());
+    if (!local) return;
+    Vec2 moved = *local - mTouchStart;
     if (mDirection == Direction::Vertical) moved.x = 0;
     if (mDirection == Direction::Horizontal) moved.y = 0;
     if (!mDragging) {

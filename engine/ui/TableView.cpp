@@ -48,6 +48,7 @@ void TableView::recalculatePositions() {
 void TableView::reloadData() {
     // The reloaded rows may be fewer, or others entirely: every cell goes back to the queue first, so
     // the data source can refill them.
+    detachTouchedCell();
     std::vector<unsigned> shown;
     for (const auto& entry : mUsed) shown.push_back(entry.first);
     for (unsigned idx : shown) recycleCell(idx);
@@ -71,12 +72,16 @@ void TableView::reloadData() {
     } else {
         setContentOffset(clampedOffset(offset));
     }
+    reattachTouchedRow();
 }
 
 void TableView::updateCellAtIndex(unsigned idx) {
     if (idx >= getNumberOfCells()) return;
+    const bool touched = mTouchedIdx == static_cast<long>(idx);
+    if (touched) detachTouchedCell();
     recycleCell(idx);
     placeCell(idx);
+    if (touched) reattachTouchedRow();
 }
 
 TableViewCell* TableView::cellAtIndex(unsigned idx) const {
@@ -157,6 +162,7 @@ void TableView::recycleCell(unsigned idx) {
     if (it == mUsed.end()) return;
     RefPtr<TableViewCell> cell = it->second;
     mUsed.erase(it);
+    // Scrolled out of view while pressed: the tap is over.
     if (cell == mTouchedCell) releaseTouchedCell(false);
     if (mTableDelegate) mTableDelegate->tableCellWillRecycle(this, cell);
     cell->reset();
@@ -166,11 +172,12 @@ void TableView::recycleCell(unsigned idx) {
 
 bool TableView::onTouchBegan(Touch* touch) {
     if (!ScrollView::onTouchBegan(touch)) return false;
-    const Vec2 local = getContainer()->convertToNodeSpace(touch->getLocation());
+    const Vec2 local = getContainer()->convertToNodeSpace(touch->getLocation()).value_or(Vec2(-1, -1));
     const long idx = indexAtPosition(isVertical() ? local.y : local.x);
     TableViewCell* cell = idx >= 0 ? cellAtIndex(static_cast<unsigned>(idx)) : nullptr;
     if (cell) {
         mTouchedCell = cell;
+        mTouchedIdx = idx;
         if (mTableDelegate) mTableDelegate->tableCellHighlight(this, cell);
     }
     return true;
@@ -197,9 +204,28 @@ void TableView::onTouchCancelled(Touch* touch) {
 void TableView::releaseTouchedCell(bool touched) {
     RefPtr<TableViewCell> cell = std::move(mTouchedCell);
     mTouchedCell = nullptr;
+    mTouchedIdx = -1;
     if (!cell || !mTableDelegate) return;
     mTableDelegate->tableCellUnhighlight(this, cell);
     if (touched) mTableDelegate->tableCellTouched(this, cell);
+}
+
+void TableView::detachTouchedCell() {
+    if (!mTouchedCell) return;
+    RefPtr<TableViewCell> cell = std::move(mTouchedCell);
+    mTouchedCell = nullptr;
+    if (mTableDelegate) mTableDelegate->tableCellUnhighlight(this, cell);
+}
+
+void TableView::reattachTouchedRow() {
+    if (mTouchedIdx < 0 || mTouchedCell) return;
+    TableViewCell* cell = cellAtIndex(static_cast<unsigned>(mTouchedIdx));
+    if (!cell) {
+        mTouchedIdx = -1;
+        return;
+    }
+    mTouchedCell = cell;
+    if (mTableDelegate) mTableDelegate->tableCellHighlight(this, cell);
 }
 
 } // namespace engine

@@ -9,7 +9,9 @@
 //
 // Taps: a touch that begins on a cell highlights it; if it then turns into a drag the cell is
 // unhighlighted and the list scrolls; if it ends without dragging the cell is unhighlighted and
-// touched (see TableViewDelegate).
+// touched (see TableViewDelegate). A tap follows its row, not its cell: reloading the rows or one row
+// while the finger is down hands the highlight to the row's new cell, and the tap ends on it; only a
+// row that no longer exists loses the tap.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"
@@ -70,6 +72,10 @@ private:
     void placeCell(unsigned idx);
     void recycleCell(unsigned idx);
     void releaseTouchedCell(bool touched);
+    // Around a reload: the touched cell is let go of (unhighlighted) but its row is remembered, and
+    // afterwards the row's new cell takes the highlight, if the row is still there and in view.
+    void detachTouchedCell();
+    void reattachTouchedRow();
 
     TableViewDataSource* mDataSource = nullptr;
     TableViewDelegate* mTableDelegate = nullptr;
@@ -78,6 +84,8 @@ private:
     std::map<unsigned, RefPtr<TableViewCell>> mUsed;
     std::vector<RefPtr<TableViewCell>> mFree;
     RefPtr<TableViewCell> mTouchedCell;
+    // The row of the tap in progress, or -1.
+    long mTouchedIdx = -1;
     bool mLoaded = false;
     bool mLayingOut = false;
 };

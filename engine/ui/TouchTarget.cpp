@@ -15,7 +15,8 @@ bool TouchTarget::isShown(const Node* node) {
 
 bool TouchTarget::hits(const Node* node, Vec2 worldPoint) {
     const Size& size = node->getContentSize();
-    if (!Rect(0, 0, size.width, size.height).containsPoint(node->convertToNodeSpace(worldPoint))) return false;
+    const std::optional<Vec2> local = node->convertToNodeSpace(worldPoint);
+    if (!local || !Rect(0, 0, size.width, size.height).containsPoint(*local)) return false;
     for (const Node* n = node->getParent(); n; n = n->getParent()) {
         const auto* scroll = dynamic_cast<const ScrollView*>(n);
         if (scroll && !scroll->viewContainsWorldPoint(worldPoint)) return false;

@@ -130,8 +130,17 @@ TEST_F(WindowRunnerTest, MinimisingIsTheBackgroundAndRestoringTheForeground) {
         {release(0, 0), window(SDL_WINDOWEVENT_RESTORED)},
         {},
     });
-    EXPECT_EQ(log, (std::vector<std::string>{"background", "foreground", "began 0 (0, 480)", "background",
-                                             "cancelled 0", "foreground", "background"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"background", "foreground", "began 0 (0, 480)", "cancelled 0",
+                                             "background", "foreground", "background"}));
+}
+
+TEST_F(WindowRunnerTest, APressInTheSameBatchAsTheMinimiseNeverReachesTheGame) {
+    const auto log = play({
+        {press(100, 100), window(SDL_WINDOWEVENT_MINIMIZED)},
+        {release(100, 100), window(SDL_WINDOWEVENT_RESTORED)},
+        {},
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"background", "foreground", "background"}));
 }
 
 } // namespace

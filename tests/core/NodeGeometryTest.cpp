@@ -62,7 +62,7 @@ TEST_F(NodeGeometry, SingleNodeMapsItsPointsToTheParent) {
         SCOPED_TRACE(c.what);
         Node* node = placed(c.placement);
         expectNear(node->convertToWorldSpace(c.local), c.world);
-        expectNear(node->convertToNodeSpace(c.world), c.local);
+        expectNear(node->convertToNodeSpace(c.world).value(), c.local);
     }
 }
 
@@ -73,10 +73,20 @@ TEST_F(NodeGeometry, NestedNodesComposeFromTheLeafUp) {
     parent->addChild(child);
     // Child centre is at (10, 0) in the parent; scaled by 2 -> (20, 0); turned clockwise -> (0, -20).
     expectNear(child->convertToWorldSpace({2, 2}), {100, 180});
-    expectNear(child->convertToNodeSpace({100, 180}), {2, 2});
+    expectNear(child->convertToNodeSpace({100, 180}).value(), {2, 2});
     // Round trip through an arbitrary point.
     const Vec2 world{57, 311};
-    expectNear(child->convertToWorldSpace(child->convertToNodeSpace(world)), world);
+    expectNear(child->convertToWorldSpace(child->convertToNodeSpace(world).value()), world);
+}
+
+TEST_F(NodeGeometry, NoWorldPointLiesOnANodeUnderAParentScaledToNothing) {
+    for (const Vec2 scale : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) {
+        Node* parent = placed({{100, 200}, {0.5f, 0.5f}, {40, 40}, scale.x, scale.y, 0, false});
+        Node* child = placed({{10, 10}, {0, 0}, {4, 4}, 1, 1, 0, false});
+        parent->addChild(child);
+        EXPECT_FALSE(child->convertToNodeSpace({100, 200}).has_value());
+        EXPECT_FALSE(child->convertToNodeSpace({1, 1}).has_value());
+    }
 }
 
 TEST_F(NodeGeometry, BoundingBoxIsAxisAlignedInTheParent) {

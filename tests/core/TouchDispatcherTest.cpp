@@ -43,18 +43,18 @@ private:
     bool mClaims;
 };
 
-TEST(TouchDispatch, LowerPriorityFirstAndEqualPrioritiesInRegistrationOrder) {
+TEST(TouchDispatch, LowerPriorityFirstAndEqualPrioritiesNewestFirst) {
     struct Case {
         const char* what;
         bool swallowB;
         bool claimA;
         Log expected;
     };
-    // Registered: c (priority 5), a (0), b (0), d (-3). Order asked: d, a, b, c.
+    // Registered: c (priority 5), a (0), b (0), d (-3). Order asked: d, b, a, c.
     const Case cases[] = {
-        {"nobody swallows", false, true, {"d.began", "a.began", "b.began", "c.began"}},
-        {"b swallows after a claimed", true, true, {"d.began", "a.began", "b.began"}},
-        {"a declines, b swallows", true, false, {"d.began", "a.began", "b.began"}},
+        {"nobody swallows", false, true, {"d.began", "b.began", "a.began", "c.began"}},
+        {"b swallows", true, true, {"d.began", "b.began"}},
+        {"a declines, b swallows", true, false, {"d.began", "b.began"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,6 +222,25 @@ TEST_F(LayerTouches, LayerMayRemoveItselfFromItsOwnHandler) {
     director().getTouchDispatcher()->touchBegan(1, {0, 0});
     EXPECT_FALSE(destroyedBeforeReturn);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(LayerTouches, AtEqualPriorityTheInnerLayerActsBeforeTheSwallowingPanelAroundIt) {
+    // A panel and the list inside it, and a card shown later over both, all at one priority: the
+    // panel registers first on entry, the card last.
+    Log log;
+    auto* scene = engine::Scene::create();
+    auto* panel = coretest::TouchLayer::create(&log, "panel", 0, true, true);
+    panel->addChild(coretest::TouchLayer::create(&log, "list", 0, true, true));
+    scene->addChild(panel);
+    director().runWithScene(scene);
+    frames(1);
+    TouchDispatcher& touches = *director().getTouchDispatcher();
+    touches.touchBegan(1, {0, 0});
+    touches.touchEnded(1, {0, 0});
+    scene->addChild(coretest::TouchLayer::create(&log, "card", 0, true, true));
+    touches.touchBegan(2, {0, 0});
+    touches.touchEnded(2, {0, 0});
+    EXPECT_EQ(log, (Log{"list.began", "list.ended", "card.began", "card.ended"}));
 }
 
 TEST_F(LayerTouches, QueuedTouchesReachLayersInTheNextFrame) {

@@ -226,6 +226,25 @@ TEST_F(HttpClientTest, ResetDropsQueuedAndInFlightRequestsWithoutCallingBack) {
     EXPECT_EQ(mResponses[0].body, "application/x-www-form-urlencoded\nafter=reset");
 }
 
+TEST_F(HttpClientTest, ACallbackDroppedByAResetIsReleasedOnTheMainThread) {
+    // A callback holding a game object: the object must die where it lives, even when the request
+    // is cut short while the worker is carrying it out.
+    struct Held {
+        std::thread::id* releasedOn;
+        ~Held() { *releasedOn = std::this_thread::get_id(); }
+    };
+    std::thread::id releasedOn;
+    {
+        auto held = std::make_shared<Held>(&releasedOn);
+        client->post({sPeer->url("/hang"), "", "", [held](const HttpResponse&) {}});
+    }
+    step();
+    // Long enough for the worker to have taken the request into its transfer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    HttpClient::resetInstance();
+    EXPECT_EQ(releasedOn, mMainThread);
+}
+
 TEST_F(HttpClientTest, TimeoutsBelowOneSecondAreRaisedToOne) {
     struct Case {
         long connect, total, expectedConnect, expectedTotal;

@@ -81,6 +81,23 @@ TEST_F(ControlButtonTest, ATouchOutsideOrOnADisabledButtonIsNotClaimed) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(ControlButtonTest, AButtonInAWindowScaledToNothingCannotBePressed) {
+    // A window opening from scale 0: in its first frame nothing of it is on screen to press.
+    auto* window = Layer::create();
+    scene->addChild(window);
+    RefPtr<ControlButton> keep(button);
+    button->removeFromParent(false);
+    window->addChild(button);
+    window->setScale(0);
+    step();
+    // Points inside the button's own rectangle, and where it will stand once the window has grown.
+    for (const Vec2 point : {Vec2(50, 20), Vec2(1, 1), Vec2(160, 240)}) tap(point);
+    EXPECT_TRUE(events.empty());
+    window->setScale(1);
+    tap({160, 240});
+    EXPECT_EQ(events, (std::vector<ControlEvent>{ControlEvent::TouchDown, ControlEvent::TouchUpInside}));
+}
+
 TEST_F(ControlButtonTest, AButtonAheadOfASwallowingWindowStillWorks) {
     // The talk window's arrangement: the window swallows everything at -257, its buttons act at -258.
     auto* window = createAutoreleased<TouchCountingLayer>();

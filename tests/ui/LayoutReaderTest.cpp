@@ -189,6 +189,34 @@ TEST_F(LayoutReaderTest, AFaultyFileIsRefusedWholeAndNoOwnerHearsOfIt) {
     step();  // the refused trees are dropped with the pool
 }
 
+TEST_F(LayoutReaderTest, ALayerWithAnAnchorAndASizeStandsAndScalesOnItsAnchor) {
+    struct Case {
+        const char* what;
+        const char* entry;
+        engine::Vec2 expectedLowerLeft;
+    };
+    const Case cases[] = {
+        {"a panel hung from the top edge", R"("anchor": [0, 1], "size": [320, 100], "position": [0, 480])", {0, 380}},
+        {"a window on its centre", R"("anchor": [0.5, 0.5], "size": [300, 160], "position": [160, 240])", {10, 160}},
+        {"no size: the layer's own way", R"("anchor": [0.5, 0.5], "position": [10, 20])", {10, 20}},
+        {"asked to ignore the anchor", R"("anchor": [0, 1], "size": [320, 100], "position": [0, 480], "ignoreAnchor": true)",
+         {0, 480}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = std::string(R"({"layout": 1, "root": {"type": "Layer", )") + c.entry + "}}";
+        Node* layer = LayoutReader::readFromString(text);
+        ASSERT_NE(layer, nullptr) << LayoutReader::lastError();
+        EXPECT_EQ(layer->convertToWorldSpace({0, 0}), c.expectedLowerLeft);
+    }
+    // Opening from scale 0, the window grows out of its centre.
+    Node* window = LayoutReader::readFromString(
+        R"({"layout": 1, "root": {"type": "Layer", "anchor": [0.5, 0.5], "size": [300, 160], "position": [160, 240], "scale": 0.5}})");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->convertToWorldSpace({0, 0}), engine::Vec2(85, 200));
+    EXPECT_EQ(window->convertToWorldSpace({150, 80}), engine::Vec2(160, 240));
+}
+
 class LayoutFilesTest : public LayoutReaderTest {
 protected:
     void SetUp() override {

@@ -169,6 +169,38 @@ TEST_F(TableViewTest, ATapTouchesTheCellAndADragScrollsInstead) {
     EXPECT_EQ(journal.events.back(), "touched 6");
 }
 
+TEST_F(TableViewTest, ATapStraddlingAReloadEndsOnTheRowsNewCell) {
+    // A list refreshed every second: the finger goes down before the tick and up after it.
+    struct Case {
+        const char* what;
+        unsigned rowsAfter;
+        bool oneRow;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"whole list reloaded", 10, false, {"highlight 8", "unhighlight 8", "highlight 8", "unhighlight 8", "touched 8"}},
+        {"that row updated", 10, true, {"highlight 8", "unhighlight 8", "highlight 8", "unhighlight 8", "touched 8"}},
+        {"the row is gone", 3, false, {"highlight 8", "unhighlight 8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table = makeTable(10);
+        journal.events.clear();
+        const Vec2 at{160, screenYOfRow(8)};
+        touches().touchBegan(1, at);
+        rows.count = c.rowsAfter;
+        if (c.oneRow) {
+            table->updateCellAtIndex(8);
+        } else {
+            table->reloadData();
+        }
+        touches().touchEnded(1, at);
+        EXPECT_EQ(journal.events, c.expected);
+        table->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(TableViewTest, ACellTouchedMayCloseTheList) {
     table = makeTable(10);
     journal.removeOnTouch = true;
