@@ -8,6 +8,7 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
 #include "preview/CDemoScene.h"
+#include "shop/CShopScene.h"
 
 namespace {
 
@@ -25,19 +26,20 @@ struct FlowStep {
 
 constexpr float kWindowMoveInSeconds = 0.25f;
 
-// Until the shop and the opening are built, the steps that lead to them open the shop preview.
+// Until the opening is built, a new game opens the shop preview.
 engine::Scene* makePreview(unsigned) { return CDemoScene::create(); }
+engine::Scene* makeShop(unsigned) { return CShopScene::scene(); }
 
 const std::array<FlowStep, 11>& flowTable() {
     static const std::array<FlowStep, 11> table{{
         {CSceneFlow::kStepOpening, makePreview, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepShopFromSplash, makePreview, Change::kReplace, Transition::kFade, 0.5f},
+        {CSceneFlow::kStepShopFromSplash, makeShop, Change::kReplace, Transition::kFade, 0.5f},
         {CSceneFlow::kStepNameEntry, nullptr, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepShopAfterNaming, nullptr, Change::kReplace, Transition::kFade, 0.25f},
+        {CSceneFlow::kStepShopAfterNaming, makeShop, Change::kReplace, Transition::kFade, 0.25f},
         {CSceneFlow::kStepRename, nullptr, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
         {CSceneFlow::kStepStory, nullptr, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
-        {CSceneFlow::kStepShopAfterStory, nullptr, Change::kReplace, Transition::kFade, 0.25f},
-        {CSceneFlow::kStepTabShop, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepShopAfterStory, makeShop, Change::kReplace, Transition::kFade, 0.25f},
+        {CSceneFlow::kStepTabShop, makeShop, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabQuest, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabBook, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabInfo, nullptr, Change::kReplace, Transition::kNone, 0},
