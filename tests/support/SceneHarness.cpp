@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "data/CDatabase.h"
+#include "engine/app/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -198,6 +199,10 @@ void SceneHarness::drag(engine::Vec2 from, engine::Vec2 to, int moves) {
 void SceneHarness::pressBackKey() {
     engine::Director::getInstance()->queueBackKey();
     step();
+}
+
+bool SceneHarness::screenshot(const std::string& path, int scale) const {
+    return engine::Application::saveScreenshot(path, scale, engine::RunOptions{});
 }
 
 engine::NullAudioBackend& SceneHarness::audio() const {

@@ -80,6 +80,9 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, int moves = 8);
     void pressBackKey();
 
+    // Draws the running scene into a PNG through the software renderer, `scale` pixels a point.
+    bool screenshot(const std::string& path, int scale = 2) const;
+
     // --- what the game did ------------------------------------------------------------------------
     CRecordingHost& host() { return *mpHost; }
     engine::NullAudioBackend& audio() const;
