@@ -1,6 +1,6 @@
-// The desktop executable end to end: options, the headless runner, the shop preview and the
-// screenshot through the software renderer, as `scripts/play -- --headless --seconds 3 --screenshot
-// x.png` runs. The preview walks fixed rounds, so a picture at a given time is always the same.
+// The desktop executable end to end: options, the headless runner, a saved game loaded from the
+// data folder, the shop floor and the screenshot through the software renderer, as `scripts/play --
+// --headless --seconds 5 --screenshot x.png` runs.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,13 +8,15 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../base/TempDirectory.h"
+#include "data/CDatabaseGameParameter.h"
+#include "rules/CSavedataUtility.h"
+#include "support/SceneHarness.h"
 
 extern char** environ;
 
@@ -60,7 +62,6 @@ bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == 
 // Colour families of the art, loose enough that a retouched tile still passes.
 bool warmBoards(SDL_Color c) { return c.r > c.b + 60; }
 bool coolCobbles(SDL_Color c) { return c.b >= c.r; }
-bool paper(SDL_Color c) { return std::min({c.r, c.g, c.b}) >= 200; }
 bool dark(SDL_Color c) { return std::max({c.r, c.g, c.b}) < 50; }
 bool gold(SDL_Color c) { return c.r > 220 && c.g > 160 && c.b < 80; }
 bool leafGreen(SDL_Color c) { return c.g > c.r + 20 && c.g > c.b + 20; }
@@ -76,61 +77,71 @@ int countIn(const SDL_Surface* image, float x0, float x1, float y0, float y1, bo
 
 const SDL_Color kWood{74, 46, 30, 255};
 
-class DemoRun : public testing::Test {
+class ShopRun : public testing::Test {
 protected:
-    // The picture after `seconds` of a fresh run, or null (with a failure) when there is none.
+    // A game under way, written through the game's own records the way a played session leaves
+    // it: past the first story, its pages read, herbs on the first shelf and a sale on the floor.
+    void writeSaveUnderWay() {
+        mpGame = std::make_unique<scene_test::SceneHarness>();
+        scene_test::SceneHarness& game = *mpGame;
+        ASSERT_TRUE(game.launch());
+        game.run(2.6f);
+        SaveUser()->setStoryProgress(1);
+        SaveUser()->setMoney(1234);
+        for (unsigned tutorial = 1; tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
+            SaveUser()->setTutorialFinished(tutorial, true);
+        }
+        Savedata()->onGetItem(kHerb, 8);
+        Savedata()->setItemToShelf(1, kHerb, 8);
+        SaveShop()->setPoolMoney(500);
+        SaveShop()->setFeverPoint(0);
+        game.toBackground();
+        mDataDir = game.dataFolder().path();
+    }
+
+    // The picture after `seconds` of a run on the saved game, or null (with a failure).
     Image shoot(const std::string& seconds, const std::string& name) {
         const std::string picture = mDir.file(name);
-        EXPECT_EQ(
-            runGame({"--headless", "--seconds", seconds, "--screenshot", picture, "--data-dir", mDir.file("data")}), 0);
+        EXPECT_EQ(runGame({"--headless", "--seconds", seconds, "--screenshot", picture, "--data-dir", mDataDir}), 0);
         Image image = loadRgba(picture);
         EXPECT_TRUE(image) << IMG_GetError();
         return image;
     }
 
+    static constexpr unsigned kHerb = 1;
     testing_support::TempDirectory mDir;
+    // Kept for its data folder, which the runs read and write.
+    std::unique_ptr<scene_test::SceneHarness> mpGame;
+    std::string mDataDir;
 };
 
-TEST_F(DemoRun, HeadlessRunExitsZeroAndDrawsTheShopIntoThePicture) {
+TEST_F(ShopRun, AGameUnderWayOpensOnTheShopFloorWithItsShelfItsActorsAndItsCoins) {
     ASSERT_FALSE(mDir.path().empty());
-    Image image = shoot("3", "demo.png");
+    writeSaveUnderWay();
+    Image image = shoot("5", "shop.png");
     ASSERT_TRUE(image);
     ASSERT_EQ(image->w, 640);
     ASSERT_EQ(image->h, 960);
     const SDL_Surface* shot = image.get();
     EXPECT_TRUE(same(pixelAt(shot, 2, 474), kWood)) << "the status bar across the top";
-    EXPECT_TRUE(same(pixelAt(shot, 10, 140), kWood)) << "the panel under the floor";
-    for (auto [x, y] : {std::pair{30.0f, 190.0f}, {300.0f, 240.0f}, {5.0f, 20.0f}}) {
+    for (auto [x, y] : {std::pair{30.0f, 200.0f}, {300.0f, 230.0f}, {20.0f, 150.0f}}) {
         EXPECT_TRUE(warmBoards(pixelAt(shot, x, y))) << "floor boards at " << x << ", " << y;
     }
-    for (auto [x, y] : {std::pair{20.0f, 330.0f}, {300.0f, 400.0f}}) {
+    for (auto [x, y] : {std::pair{20.0f, 400.0f}, {300.0f, 330.0f}}) {
         EXPECT_TRUE(coolCobbles(pixelAt(shot, x, y))) << "street cobbles at " << x << ", " << y;
     }
-    EXPECT_TRUE(paper(pixelAt(shot, 212, 133))) << "the butler's button";
-    EXPECT_TRUE(paper(pixelAt(shot, 100, 100))) << "the top row of the list";
-    EXPECT_GT(countIn(shot, 24, 44, 85, 105, leafGreen), 0) << "the herb's picture in the top row";
+    EXPECT_GT(countIn(shot, 150, 170, 184, 204, leafGreen), 0) << "the herbs on the one shelf";
     EXPECT_GT(countIn(shot, 252, 268, 258, 282, dark), 0) << "the butler's tailcoat by the wall";
-    EXPECT_EQ(countIn(shot, 20, 36, 258, 282, dark), 0) << "nothing as dark on the bare wall";
-    EXPECT_GT(countIn(shot, 160, 172, 164, 176, gold), 0) << "the gold coin landed below its counter";
+    EXPECT_GT(countIn(shot, 50, 270, 110, 150, gold), 0) << "the gold coin of the sale left on the floor";
     // A timed run ends by going to the background, which saves every record.
     for (const char* record : {"user.dat", "item.dat", "shop.dat", "time.dat", "today.dat", "log.dat", "config.dat"}) {
-        EXPECT_TRUE(std::filesystem::exists(mDir.file("data/") + record)) << record;
+        EXPECT_TRUE(std::filesystem::exists(mDataDir + "/" + record)) << record;
     }
 }
 
-TEST_F(DemoRun, TwoRunsOfTheSameLengthGiveTheSamePicture) {
+TEST_F(ShopRun, ScreenshotThatCannotBeWrittenFailsTheRun) {
     ASSERT_FALSE(mDir.path().empty());
-    Image first = shoot("2.5", "first.png");
-    Image second = shoot("2.5", "second.png");
-    ASSERT_TRUE(first && second);
-    ASSERT_EQ(first->h, second->h);
-    ASSERT_EQ(first->pitch, second->pitch);
-    EXPECT_EQ(std::memcmp(first->pixels, second->pixels, static_cast<size_t>(first->pitch) * first->h), 0);
-}
-
-TEST_F(DemoRun, ScreenshotThatCannotBeWrittenFailsTheRun) {
-    ASSERT_FALSE(mDir.path().empty());
-    EXPECT_EQ(runGame({"--headless", "--seconds", "0.1", "--screenshot", mDir.file("missing/demo.png"), "--data-dir",
+    EXPECT_EQ(runGame({"--headless", "--seconds", "0.1", "--screenshot", mDir.file("missing/shop.png"), "--data-dir",
                        mDir.file("data")}),
               1);
 }
