@@ -52,6 +52,7 @@ CShelfInfoWindow* CShelfInfoWindow::create() { return engine::createAutoreleased
 
 bool CShelfInfoWindow::init() {
     if (!engine::Layer::init()) return false;
+    setName(kNodeName);
     mpContent = engine::LayoutReader::read(kLayoutName);
     if (!mpContent) {
         ENGINE_LOG_ERROR("cannot read %s: %s", kLayoutName, engine::LayoutReader::lastError().c_str());

@@ -20,6 +20,8 @@ class CSpriteFontLabel;
 class CShelfInfoWindow : public engine::Layer {
 public:
     static constexpr const char* kLayoutName = "ShelfInfoWindow";
+    // Its buttons share their tags with other screens' nodes; the name sets them apart.
+    static constexpr const char* kNodeName = "shelfInfoWindow";
     enum nTag {
         kTagItemImage = 101,
         kTagItemName = 102,

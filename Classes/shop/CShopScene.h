@@ -79,6 +79,7 @@ public:
     CShelfInfoWindow* getShelfWindow() const { return mpShelfWindow; }
     CShopAdviser* getAdviser() const { return mpAdviser; }
     CStatusBar* getStatusBar() const { return mpStatusBar; }
+    CVisitorSelector* getVisitorSelector() const { return mpVisitorSelector.get(); }
     CVisitorManager* getVisitorManager() const { return mpVisitorManager.get(); }
     CShopMoneyManager* getMoneyManager() const { return mpMoneyManager.get(); }
     engine::Sprite* getPoster() const { return mpPoster; }

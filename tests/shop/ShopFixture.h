@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "data/CDatabaseGameParameter.h"
 #include "engine/core/Director.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/services/NullAudioBackend.h"
 #include "engine/ui/ControlButton.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
@@ -74,6 +77,38 @@ protected:
         const bool tapped = game.tap("mpCancelButton");
         game.run(0.3f);
         return tapped;
+    }
+
+    // Frames until the condition holds, at most `seconds` of them; whether it came to hold.
+    template <class Condition>
+    bool runUntil(float seconds, Condition condition) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (condition()) return true;
+            game.step();
+        }
+        return condition();
+    }
+
+    // The text of the open talk window's page; empty when none is open.
+    std::string talkText() const {
+        CTalkWindow* window = talkWindow();
+        return window && window->getTextLabel() ? window->getTextLabel()->getString() : std::string();
+    }
+
+    // Frames until a talk window shows its first page; whether one did within a second.
+    bool waitForTalk() {
+        return runUntil(1, [&] { return !talkText().empty(); });
+    }
+
+    // How many times the effect or tune was started.
+    size_t played(const std::string& file) const {
+        size_t count = 0;
+        for (const auto& call : game.audio().calls()) {
+            const bool play = call.kind == engine::NullAudioBackend::Call::Kind::PlayEffect ||
+                              call.kind == engine::NullAudioBackend::Call::Kind::PlayMusic;
+            if (play && call.name.find(file) != std::string::npos) ++count;
+        }
+        return count;
     }
 
     scene_test::SceneHarness game;
