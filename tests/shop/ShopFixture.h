@@ -69,7 +69,7 @@ protected:
     // Closes the open talk window with its cancel button, as the player would.
     bool closeTalk() {
         CTalkWindow* window = talkWindow();
-        if (!window) return false;
+        if (!window || !waitForTalk()) return false;
         while (window->getNextButton() && window->getNextButton()->isVisible()) {
             if (!game.tap("mpNextButton")) return false;
             game.step(2);
