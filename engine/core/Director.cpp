@@ -26,10 +26,12 @@ struct Director::Impl {
         RefPtr<Scene> scene;
     };
     struct InputEvent {
-        bool backKey;
+        enum class Kind { kTouch, kBackKey, kWheel };
+        Kind kind;
         TouchPhase phase;
         int id;
         Vec2 location;
+        Vec2 wheel;
     };
 
     // Declared first so that it is destroyed last: nodes unschedule themselves as they die.
@@ -211,13 +213,20 @@ void Director::drawScene(Renderer& renderer) {
 // --- input ------------------------------------------------------------------------------------
 
 void Director::queueTouch(TouchPhase phase, int id, Vec2 location) {
-    mImpl->input.push_back({false, phase, id, location});
+    mImpl->input.push_back({Impl::InputEvent::Kind::kTouch, phase, id, location, {}});
 }
 
-void Director::queueBackKey() { mImpl->input.push_back({true, TouchPhase::Began, 0, {}}); }
+void Director::queueBackKey() {
+    mImpl->input.push_back({Impl::InputEvent::Kind::kBackKey, TouchPhase::Began, 0, {}, {}});
+}
+
+void Director::queueWheel(Vec2 location, Vec2 delta) {
+    mImpl->input.push_back({Impl::InputEvent::Kind::kWheel, TouchPhase::Began, 0, location, delta});
+}
 
 void Director::cancelTouchesNow() {
-    std::erase_if(mImpl->input, [](const Impl::InputEvent& event) { return !event.backKey; });
+    std::erase_if(mImpl->input,
+                  [](const Impl::InputEvent& event) { return event.kind != Impl::InputEvent::Kind::kBackKey; });
     mImpl->touches.cancelAll();
 }
 
@@ -225,10 +234,10 @@ void Director::dispatchInput() {
     std::vector<Impl::InputEvent> events;
     events.swap(mImpl->input);
     for (const auto& event : events) {
-        if (event.backKey) {
-            dispatchBackKey();
-        } else {
-            mImpl->touches.dispatch(event.phase, event.id, event.location);
+        switch (event.kind) {
+        case Impl::InputEvent::Kind::kBackKey: dispatchBackKey(); break;
+        case Impl::InputEvent::Kind::kWheel: mImpl->touches.wheel(event.location, event.wheel); break;
+        case Impl::InputEvent::Kind::kTouch: mImpl->touches.dispatch(event.phase, event.id, event.location); break;
         }
     }
 }

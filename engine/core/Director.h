@@ -91,6 +91,8 @@ public:
     // Events from the back end, dispatched in step 1 of the next frame in the order they came.
     void queueTouch(TouchPhase phase, int id, Vec2 location);
     void queueBackKey();
+    // A turn of the mouse wheel over `location`: `delta` in notches, y up (away from the player).
+    void queueWheel(Vec2 location, Vec2 delta);
     // The app is leaving: every touch in progress hears it is cancelled before this returns, so the
     // handlers are done before the background sequence runs; touches still queued are dropped.
     void cancelTouchesNow();

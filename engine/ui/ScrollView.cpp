@@ -144,6 +144,19 @@ void ScrollView::onTouchMoved(Touch* touch) {
     moveContainer(mBounceable ? offset : clampedOffset(offset));
 }
 
+bool ScrollView::onWheel(Vec2 location, Vec2 delta) {
+    if (!isVisible() || !viewContainsWorldPoint(location) || mTracking) return false;
+    // Turning the wheel towards the player shows what lies further down a list, or further on
+    // along a row of pages: as a finger drawing the content up, or to the left.
+    Vec2 moved(0, 0);
+    if (mDirection != Direction::Horizontal) moved.y = -delta.y * kWheelStep;
+    if (mDirection == Direction::Horizontal) moved.x = delta.y * kWheelStep;
+    if (mDirection == Direction::Both) moved.x = -delta.x * kWheelStep;
+    stopAnimation();
+    moveContainer(clampedOffset(getContentOffset() + moved));
+    return true;
+}
+
 void ScrollView::onTouchEnded(Touch*) { endTouch(); }
 
 void ScrollView::onTouchCancelled(Touch*) { endTouch(); }
