@@ -136,7 +136,8 @@ TEST_F(DemoSceneTest, ACoinNobodyPicksUpCollectsItselfAfterLyingTenSeconds) {
     EXPECT_EQ(SaveUser()->getMoney(), 0u);
     run(0.4f);
     EXPECT_EQ(SaveUser()->getMoney(), priceOf(1) + priceOf(33) + priceOf(16) + priceOf(18));
-    EXPECT_EQ(played(Kind::PlayEffect, "se_coin.ogg"), 4u);
+    // The four pick themselves up in one frame: two copies of the sound ring, not four.
+    EXPECT_EQ(played(Kind::PlayEffect, "se_coin.ogg"), 2u);
 }
 
 TEST_F(DemoSceneTest, AVisitorAtACounterBuysRingsTheTillAndDropsTheItemsPrice) {
