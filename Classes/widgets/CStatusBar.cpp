@@ -10,8 +10,11 @@
 
 namespace {
 
-const engine::Color3B kFeverBaseColor(0, 0, 0);
-const engine::Color3B kFeverBarColor(255, 220, 150);
+// The gauge's pictures are grey and take these tints. The empty part becomes the strip's inset
+// walnut (46, 28, 18), not a hole of flat black; the fill a deep amber, dark enough that the
+// cream percentage reads on it (a pale fill left the label cream on cream).
+const engine::Color3B kFeverBaseColor(78, 48, 31);
+const engine::Color3B kFeverBarColor(196, 108, 24);
 
 CSpriteFontLabel* leftAlignedLabel(const char* text, engine::Node* parent) {
     CSpriteFontLabel* label = CDappleFontLabel::create(text, CSpriteFontDapple::kDappleNormal);

@@ -59,7 +59,7 @@ bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == 
 
 // Colour families of the art, loose enough that a retouched tile still passes.
 bool warmBoards(SDL_Color c) { return c.r > c.b + 60; }
-bool coolCobbles(SDL_Color c) { return c.b >= c.r; }
+bool sandstone(SDL_Color c) { return c.r > c.b && c.r - c.b < 90 && c.b >= 120; }
 bool paper(SDL_Color c) { return std::min({c.r, c.g, c.b}) >= 200; }
 bool dark(SDL_Color c) { return std::max({c.r, c.g, c.b}) < 50; }
 bool gold(SDL_Color c) { return c.r > 220 && c.g > 160 && c.b < 80; }
@@ -103,8 +103,8 @@ TEST_F(DemoRun, HeadlessRunExitsZeroAndDrawsTheShopIntoThePicture) {
     for (auto [x, y] : {std::pair{30.0f, 190.0f}, {300.0f, 240.0f}, {5.0f, 20.0f}}) {
         EXPECT_TRUE(warmBoards(pixelAt(shot, x, y))) << "floor boards at " << x << ", " << y;
     }
-    for (auto [x, y] : {std::pair{20.0f, 330.0f}, {300.0f, 400.0f}}) {
-        EXPECT_TRUE(coolCobbles(pixelAt(shot, x, y))) << "street cobbles at " << x << ", " << y;
+    for (auto [x, y] : {std::pair{20.0f, 330.0f}, {300.0f, 350.0f}, {160.0f, 290.0f}}) {
+        EXPECT_TRUE(sandstone(pixelAt(shot, x, y))) << "street paving at " << x << ", " << y;
     }
     EXPECT_TRUE(paper(pixelAt(shot, 212, 133))) << "the butler's button";
     EXPECT_TRUE(paper(pixelAt(shot, 100, 100))) << "the top row of the list";

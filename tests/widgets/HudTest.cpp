@@ -104,8 +104,8 @@ TEST_F(StatusBarTest, TheLayoutHangsFromTheTopWithItsLabelsAndGauge) {
     EXPECT_EQ(status->getGemLabel()->getString(), "999");
     EXPECT_EQ(status->getGemLabel()->getAlignment(), CSpriteFontLabel::kAlignLeft);
     EXPECT_FLOAT_EQ(status->getFeverBar()->getWidth(), 80.0f);
-    EXPECT_EQ(status->getFeverBar()->getBase()->getColor(), engine::Color3B(0, 0, 0));
-    EXPECT_EQ(status->getFeverBar()->getBar()->getColor(), engine::Color3B(255, 220, 150));
+    EXPECT_EQ(status->getFeverBar()->getBase()->getColor(), engine::Color3B(78, 48, 31));
+    EXPECT_EQ(status->getFeverBar()->getBar()->getColor(), engine::Color3B(196, 108, 24));
     // Everything it shows lies on the screen's top strip.
     for (const auto* node : std::vector<const engine::Node*>{status->getMoneyLabel(), status->getGemLabel(),
                                                               status->getFeverBar(), status->getNameLabel()}) {
