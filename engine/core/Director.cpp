@@ -96,7 +96,7 @@ void Director::tearDownScenes() {
 
 // --- resolution -------------------------------------------------------------------------------
 
-void Director::setDesignResolutionSize(const Size& size) { mDesignSize = size; }
+void Director::setDesignResolutionSize(const Size& size) { sDesignSize = size; }
 
 // --- scenes -----------------------------------------------------------------------------------
 

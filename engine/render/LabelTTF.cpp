@@ -32,7 +32,7 @@ LabelTTF::LabelTTF(const std::string& text, const std::string& fontName, float f
     relayout();
 }
 
-LabelTTF* LabelTTF::create() { return create("", FontCache::kRegularName, kDefaultFontSize); }
+LabelTTF* LabelTTF::create() { return create("", FontCache::defaultFontName(), kDefaultFontSize); }
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
     return create(text, fontName, fontSize, Size(), TextHAlignment::kCenter);

@@ -21,11 +21,11 @@ ControlButton* ControlButton::create(const std::string& title, const std::string
     return button;
 }
 
-ControlButton* ControlButton::create(Scale9Sprite* background) { return create("", kDefaultFontName, kDefaultFontSize, background); }
+ControlButton* ControlButton::create(Scale9Sprite* background) { return create("", defaultFontName(), kDefaultFontSize, background); }
 
 bool ControlButton::init() {
     if (!Control::init()) return false;
-    mTitleLabel = LabelTTF::create("", kDefaultFontName, kDefaultFontSize);
+    mTitleLabel = LabelTTF::create("", defaultFontName(), kDefaultFontSize);
     if (!mTitleLabel) return false;
     // Above every background, whatever order they are set in.
     addChild(mTitleLabel, 1);

@@ -20,7 +20,7 @@ class Scale9Sprite;
 
 class ControlButton : public Control {
 public:
-    static constexpr const char* kDefaultFontName = FontCache::kRegularName;
+    static const std::string& defaultFontName() { return FontCache::defaultFontName(); }
     static constexpr float kDefaultFontSize = 12;
     static constexpr float kZoomScale = 1.1f;
     static constexpr float kMarginH = 12;

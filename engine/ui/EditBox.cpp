@@ -34,7 +34,7 @@ EditBox* EditBox::create(const Size& size, Scale9Sprite* background) {
 
 bool EditBox::init() {
     if (!Control::init()) return false;
-    mLabel = LabelTTF::create("", ControlButton::kDefaultFontName, 16);
+    mLabel = LabelTTF::create("", ControlButton::defaultFontName(), 16);
     mCaret = LayerColor::create(Color4B(0, 0, 0, 255), 2, 16);
     if (!mLabel || !mCaret) return false;
     mLabel->setAnchorPoint({0, 0.5f});

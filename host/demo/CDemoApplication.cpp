@@ -28,7 +28,6 @@ bool CDemoApplication::loadAtlases() {
 bool CDemoApplication::applicationDidFinishLaunching() {
     auto* director = engine::Director::getInstance();
     director->setAnimationInterval(1.0f / 60);
-    director->setDesignResolutionSize(engine::Size(320, 480));
     if (!loadAtlases()) return false;
     CShopSound::sharedInstance()->preLoadSe();
     CDemoScene* scene = CDemoScene::create();
