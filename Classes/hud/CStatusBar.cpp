@@ -39,14 +39,14 @@ void CStatusBar::describeLayout(engine::LayoutBinder& binder) {
 void CStatusBar::onLayoutLoaded() {
     // The layout hangs down from the top edge of the screen.
     setPosition(0, ScreenHeight());
-    mpMoneyLabel = leftAlignedLabel("12345678", mpMoneyNode);
-    mpGemLabel = leftAlignedLabel("999", mpGemNode);
-    mpFeverBar = CProgressBar::create();
+    mpMoneyLabel.reset(leftAlignedLabel("12345678", mpMoneyNode));
+    mpGemLabel.reset(leftAlignedLabel("999", mpGemNode));
+    mpFeverBar.reset(CProgressBar::create());
     if (mpFeverBar) {
         mpFeverBar->setWidth(kFeverBarWidth);
         mpFeverBar->setBaseColor(kFeverBaseColor);
         mpFeverBar->setBarColor(kFeverBarColor);
-        mpFeverNode->addChild(mpFeverBar);
+        mpFeverNode->addChild(mpFeverBar.get());
     }
 }
 

@@ -130,7 +130,7 @@ void LabelTTF::rasterize(float scale) {
         SDL_BlitSurface(line, nullptr, canvas, &place);
         SDL_FreeSurface(line);
     }
-    mTexture = Texture::createWithSurface(canvas);
+    mTexture.reset(Texture::createWithSurface(canvas));
     if (!mTexture) return;
 
     // Without a box the pixels keep their own size and sit centred on the measured content.

@@ -45,7 +45,7 @@ public:
     // The background shown now.
     Scale9Sprite* getBackgroundSprite() const;
 
-    LabelTTF* getTitleLabel() const { return mTitleLabel; }
+    LabelTTF* getTitleLabel() const { return mTitleLabel.get(); }
     void setTitleFontName(const std::string& fontName);
     void setTitleFontSize(float fontSize);
 

@@ -109,14 +109,14 @@ RefPtr<Node> LayoutReader::buildDocument(const std::string& text, const Target& 
 RefPtr<Node> LayoutReader::makeNode(const std::string& type, const std::string* customClass) {
     if (!LayoutNodeFactory::isKnownType(type)) return fail("unknown type \"" + type + "\"");
     if (!customClass) {
-        RefPtr<Node> node = LayoutNodeFactory::create(type);
+        RefPtr<Node> node(LayoutNodeFactory::create(type));
         return node ? node : fail("could not make a " + type);
     }
     const LayoutLoaderRegistry& loaders = LayoutLoaderRegistry::getInstance();
     if (!loaders.contains(*customClass)) return fail("no loader for class \"" + *customClass + "\"");
-    RefPtr<Node> node = loaders.create(*customClass);
+    RefPtr<Node> node(loaders.create(*customClass));
     if (!node) return fail("the loader of \"" + *customClass + "\" made nothing");
-    if (!LayoutNodeFactory::accepts(type, node)) return fail("class \"" + *customClass + "\" is not a " + type);
+    if (!LayoutNodeFactory::accepts(type, node.get())) return fail("class \"" + *customClass + "\" is not a " + type);
     return node;
 }
 
@@ -149,19 +149,19 @@ RefPtr<Node> LayoutReader::buildEntry(const nlohmann::json& entry, const Target&
     }
 
     const std::string file = mFiles.back();
-    LayoutNodeFactory::apply(node, properties, [this, entryTarget, file](const char* key, const std::string& selector,
+    LayoutNodeFactory::apply(node.get(), properties, [this, entryTarget, file](const char* key, const std::string& selector,
                                                                          auto install) {
         mHandlers.push_back({entryTarget, file, key, selector, std::move(install)});
     });
 
     if (type != "Layout") {
         if (const nlohmann::json* children = properties.array("children")) {
-            Node* parent = node;
+            Node* parent = node.get();
             if (auto* scroll = dynamic_cast<ScrollView*>(parent)) parent = scroll->getContainer();
             for (const nlohmann::json& childEntry : *children) {
                 RefPtr<Node> child = buildEntry(childEntry, childTarget);
                 if (!child) return nullptr;
-                parent->addChild(child, child->getZOrder());
+                parent->addChild(child.get(), child->getZOrder());
             }
         }
     }
@@ -193,7 +193,7 @@ bool LayoutReader::bind() {
 
     for (const PendingMember& pending : mMembers) {
         for (Binding& binding : bindings) {
-            if (binding.target.owner == pending.target.owner) binding.binder.findMember(pending.name)->assign(pending.node);
+            if (binding.target.owner == pending.target.owner) binding.binder.findMember(pending.name)->assign(pending.node.get());
         }
     }
     for (PendingHandler& pending : mHandlers) {
@@ -218,7 +218,7 @@ bool LayoutReader::checkNames(std::vector<Binding>& bindings) {
         if (!binding) return failIn(pending.file, named + " has no class or owner to receive it");
         const LayoutBinder::Member* member = binding->binder.findMember(pending.name);
         if (!member) return failIn(pending.file, named + " is not a member " + binding->target.who + " declares");
-        if (!member->fits(pending.node)) return failIn(pending.file, named + " is of the wrong kind for " + binding->target.who);
+        if (!member->fits(pending.node.get())) return failIn(pending.file, named + " is of the wrong kind for " + binding->target.who);
         if (std::find(binding->arrived.begin(), binding->arrived.end(), pending.name) != binding->arrived.end()) {
             return failIn(pending.file, named + " is named twice");
         }

@@ -199,7 +199,7 @@ TEST_F(TalkWindowTest, TheSceneBeneathIsFrozenAndUntouchableWhileTheWindowIsOpen
     scene->addChild(layer);
     scene->addChild(list);
     step();
-    engine::RefPtr<CTalkWindow> window = filled({"a"});
+    engine::RefPtr<CTalkWindow> window(filled({"a"}));
     window->show();
     const int before = scene->frames;
     run(1.0f);
