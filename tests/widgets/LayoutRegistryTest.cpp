@@ -58,15 +58,20 @@ void collect(const nlohmann::json& value, Names& names) {
     }
 }
 
+// Every cache the layouts reach starts again.
+void resetAll() {
+    engine::Director::resetInstance();
+    engine::LayoutReader::reset();
+    engine::SpriteFrameCache::resetInstance();
+    engine::TextureCache::resetInstance();
+    CCharacterFactory::resetSharedInstance();
+    engine::FileUtils::resetInstance();
+}
+
 class LayoutRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::resetInstance();
-        engine::LayoutReader::reset();
-        engine::SpriteFrameCache::resetInstance();
-        engine::TextureCache::resetInstance();
-        CCharacterFactory::resetSharedInstance();
-        engine::FileUtils::resetInstance();
+        resetAll();
         engine::FileUtils::getInstance()->setSearchPaths({TROMELIA_RESOURCE_DIR});
         for (const auto& file : fs::directory_iterator(TROMELIA_RESOURCE_DIR)) {
             const std::string name = file.path().filename().string();
@@ -78,12 +83,7 @@ protected:
     }
     void TearDown() override {
         engine::Log::resetErrorSink();
-        engine::Director::resetInstance();
-        engine::LayoutReader::reset();
-        engine::SpriteFrameCache::resetInstance();
-        engine::TextureCache::resetInstance();
-        CCharacterFactory::resetSharedInstance();
-        engine::FileUtils::resetInstance();
+        resetAll();
     }
 
     engine::AutoreleasePool mPool;
