@@ -30,7 +30,8 @@ public:
         }
         int scale = options.scale;
         if (scale <= 0) {
-            SDL_Rect usable{0, 0, 640, 960};
+            // When the screen cannot tell its size, twice the design picture is assumed to fit.
+            SDL_Rect usable{0, 0, static_cast<int>(design.width) * 2, static_cast<int>(design.height) * 2};
             SDL_GetDisplayUsableBounds(0, &usable);
             scale = WindowRunner::fittingScale(design, usable.w, usable.h);
         }

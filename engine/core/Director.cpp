@@ -98,18 +98,18 @@ void Director::tearDownScenes() {
 
 // --- resolution -------------------------------------------------------------------------------
 
-void Director::setDesignResolutionSize(const Size& size) { mDesignSize = size; }
+void Director::setDesignResolutionSize(const Size& size) { sDesignSize = size; }
 
 // --- scenes -----------------------------------------------------------------------------------
 
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
 void Director::replaceScene(Scene* scene) {
-    if (scene) mImpl->pending.push_back({Impl::ChangeKind::Replace, scene});
+    if (scene) mImpl->pending.push_back({Impl::ChangeKind::Replace, RefPtr<Scene>(scene)});
 }
 
 void Director::pushScene(Scene* scene) {
-    if (scene) mImpl->pending.push_back({Impl::ChangeKind::Push, scene});
+    if (scene) mImpl->pending.push_back({Impl::ChangeKind::Push, RefPtr<Scene>(scene)});
 }
 
 void Director::popScene() { mImpl->pending.push_back({Impl::ChangeKind::Pop, nullptr}); }
@@ -140,7 +140,7 @@ void Director::finishTransition() {
     auto* transition = dynamic_cast<TransitionScene*>(mImpl->running());
     if (!transition) return;
     const RefPtr<TransitionScene> keep(transition);
-    mImpl->stack.back() = transition->getInScene();
+    mImpl->stack.back().reset(transition->getInScene());
     // The transition's exit hands over: the outgoing scene exits, the incoming one finishes entering.
     transition->onExitTransitionDidStart();
     transition->onExit();

@@ -28,9 +28,9 @@ bool ScrollView::init() {
     if (!Layer::init()) return false;
     // Placed by its lower-left corner like any layer, but sized as its window, not as the screen.
     setContentSize({});
-    mContainer = Node::create();
+    mContainer.reset(Node::create());
     mContainer->setAnchorPoint({0, 0});
-    addChild(mContainer);
+    addChild(mContainer.get());
     setTouchPriority(0);
     setSwallowsTouches(true);
     setTouchEnabled(true);

@@ -38,7 +38,7 @@ public:
     void setViewSize(const Size& size) { setContentSize(size); }
     const Size& getViewSize() const { return getContentSize(); }
     // The node that holds the scrolled content. Add content to it, not to the scroll view.
-    Node* getContainer() const { return mContainer; }
+    Node* getContainer() const { return mContainer.get(); }
     void setContainerSize(const Size& size);
     const Size& getContainerSize() const;
 

@@ -5,6 +5,7 @@
 
 #include "WidgetTest.h"
 #include "engine/render/LabelTTF.h"
+#include "flow/CLayoutRegistry.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CStatusBar.h"
 #include "rules/CSavedataUtility.h"
@@ -85,7 +86,7 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         status = CStatusBar::createFromLayout();
-        ASSERT_NE(status, nullptr);
+        ASSERT_NE(status, nullptr) << engine::LayoutReader::lastError();
         scene->addChild(status);
     }
     CStatusBar* status = nullptr;
@@ -167,19 +168,16 @@ TEST_F(StatusBarTest, TheFeverGaugeShowsThePointsAndThenTheRushRunningOut) {
     }
 }
 
-TEST_F(StatusBarTest, AMissingMemberIsLoggedAndTheOthersStillUpdate) {
-    engine::LayoutReader::registerLoader("CStatusBar", [] { return static_cast<engine::Node*>(CStatusBar::create()); });
-    auto* partial = dynamic_cast<CStatusBar*>(engine::LayoutReader::readFromString(R"({"layout": 1, "root": {
+TEST_F(StatusBarTest, ALayoutWithAMemberOfTheWrongKindMakesNoBar) {
+    CLayoutRegistry::registerLoaders();
+    auto* partial = engine::LayoutReader::readFromString(R"({"layout": 1, "root": {
         "type": "Layer", "customClass": "CStatusBar", "children": [
           {"type": "Node", "memberName": "mpMoneyNode"},
           {"type": "Sprite", "memberName": "mpName"}
-        ]}})"));
-    ASSERT_NE(partial, nullptr);
-    EXPECT_EQ(errors.size(), 5u);
-    SaveUser()->setMoney(5);
-    partial->updateAll();
-    EXPECT_EQ(partial->getMoneyLabel()->getString(), "5G");
-    EXPECT_EQ(partial->getFeverBar(), nullptr);
+        ]}})");
+    EXPECT_EQ(partial, nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"memberName\" mpName is of the wrong kind for CStatusBar"), std::string::npos) << errors[0];
 }
 
 } // namespace

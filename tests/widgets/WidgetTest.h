@@ -154,6 +154,9 @@ private:
         addFrame("button_01_selected.png", 40, 28);
         addFrame("progress_base.png", 92, 10);
         addFrame("progress_bar.png", 92, 10);
+        // The status bar's icons: a layout naming a picture that is nowhere is refused.
+        addFrame("icon_coin.png", 12, 12);
+        addFrame("icon_gem.png", 12, 12);
     }
 };
 
