@@ -8,6 +8,7 @@
 #include "../base/TempDirectory.h"
 #include "../support/TextContrast.h"
 #include "../widgets/WidgetTest.h"
+#include "../support/SceneHarness.h"
 #include "data/CDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
@@ -36,17 +37,11 @@ using Kind = engine::NullAudioBackend::Call::Kind;
 const engine::Vec2 kTalkButton(254, 133);
 const engine::Vec2 kTopRow(150, 95);
 
-// A new game's singletons, the tables too: the preview reads them.
-void resetAll() {
-    widget_test::resetAll();
-    CDatabase::resetSharedInstance();
-}
-
 class DemoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(mFolder.path().empty());
-        resetAll();
+        scene_test::resetEverything();
         engine::FileUtils::getInstance()->setWritablePath(mFolder.file("writable"));
         CSplashScene::setupResources();
         CShopSound::sharedInstance()->preLoadSe();
@@ -56,7 +51,7 @@ protected:
         ASSERT_NE(demo, nullptr);
         ASSERT_NE(demo->getStatusBar(), nullptr);
     }
-    void TearDown() override { resetAll(); }
+    void TearDown() override { scene_test::resetEverything(); }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(1.0f / 60);
