@@ -65,7 +65,7 @@ public:
         engine::Director::resetInstance();
         auto* director = engine::Director::getInstance();
         director->setDesignResolutionSize(kDesign);
-        mTexture = makeSpriteTexture();
+        mTexture.reset(makeSpriteTexture());
         auto* scene = engine::Scene::create();
         auto* batch = engine::SpriteBatchNode::createWithTexture(mTexture.get(), static_cast<size_t>(count));
         scene->addChild(batch);

@@ -9,7 +9,7 @@ CHouseBanner::CHouseBanner() {
     text->setColor(engine::Color3B(250, 230, 190));
     text->setPosition(160, 25);
     strip->addChild(text);
-    mStrip = strip;
+    mStrip.reset(strip);
 }
 
 CHouseBanner::~CHouseBanner() = default;

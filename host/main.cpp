@@ -8,12 +8,14 @@
 #include "engine/base/FileUtils.h"
 #include "flow/CGameApplication.h"
 #include "host/CDesktopHost.h"
+#include "host/CGameIdentity.h"
 #include "host/CHouseBanner.h"
 #include "host/CLaunchOptions.h"
 #include "platform/CPlatformUtility.h"
 #include "server/CServerSettings.h"
 
 int main(int argc, char** argv) {
+    CGameIdentity::install();
     std::string error;
     auto options = CLaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
     run.seconds = options->seconds;
     run.screenshotPath = options->screenshotPath;
     run.scale = options->scale;
-    run.windowTitle = "トロメリア";
+    run.windowTitle = CGameIdentity::kWindowTitle;
     run.onFrame = [host] { host->update(); };
     run.drawOverlay = [host, &banner](engine::Renderer& renderer) {
         if (host->isAdShown()) banner.draw(renderer);

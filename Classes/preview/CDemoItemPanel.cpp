@@ -22,6 +22,7 @@ const engine::Color4B kGroove(38, 22, 14, 255);
 const engine::Color4B kHighlight(110, 72, 46, 255);
 const engine::Color3B kTextOnPaper(74, 46, 30);
 const engine::Color3B kTextOnWood(255, 248, 228);
+const engine::Color3B kPriceOnPaper(150, 40, 30);
 
 // The panel spans the screen less 8 points a side; the list sits in a groove inside it.
 constexpr float kPanelX = 8.0f;
@@ -119,6 +120,10 @@ engine::TableViewCell* CDemoItemPanel::tableCellAtIndex(engine::TableView* table
         name->setPosition(40, kRowHeight / 2);
         cell->addChild(name, 1, kNameTag);
         if (CSpriteFontLabel* price = CDappleFontLabel::create("", CSpriteFontDapple::kDappleNormal)) {
+            // The plain glyphs are cream for wood and the floor; on the row's cream paper they take
+            // the action button's red-brown: a fill that stands out of the paper and still apart
+            // from the glyphs' near-black rim, so the figures do not close up into blobs.
+            price->setColor(kPriceOnPaper);
             price->setAlignment(CSpriteFontLabel::kAlignRight);
             price->setPosition(kListWidth - 10, kRowHeight / 2);
             cell->addChild(price, 1, kPriceTag);

@@ -8,7 +8,7 @@ CDemoWalk* CDemoWalk::create(CCharacter* walker, std::vector<Leg> legs, float de
     if (!walker || legs.empty()) return nullptr;
     auto* walk = new CDemoWalk();
     walk->autorelease();
-    walk->mpWalker = walker;
+    walk->mpWalker.reset(walker);
     walk->mLegs = std::move(legs);
     walk->mDelay = delay;
     return walk;

@@ -26,13 +26,13 @@ CSavedata::~CSavedata() { terminate(); }
 void CSavedata::initialize() {
     // The loaded flag stays: a new game started after the load is saved like any other.
     releaseRecords();
-    mpUser = CSavedataUser::create();
-    mpItem = CSavedataItem::create(DatabaseItem()->numData());
-    mpShop = CSavedataShop::create();
-    mpTime = CSavedataTime::create();
-    mpToday = CSavedataToday::create();
-    mpLog = CSavedataLog::create();
-    mpConfig = CSavedataConfig::create();
+    mpUser.reset(CSavedataUser::create());
+    mpItem.reset(CSavedataItem::create(DatabaseItem()->numData()));
+    mpShop.reset(CSavedataShop::create());
+    mpTime.reset(CSavedataTime::create());
+    mpToday.reset(CSavedataToday::create());
+    mpLog.reset(CSavedataLog::create());
+    mpConfig.reset(CSavedataConfig::create());
 }
 
 void CSavedata::terminate() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Director.h"
 #include "save/CSavedata.h"
 
 namespace {
@@ -36,6 +37,7 @@ void CShopSound::playShopSe(nSe se) {
     if (!SaveConfig()->getSeEnable()) return;
     const auto index = static_cast<size_t>(se);
     if (index >= kSeFiles.size()) return;
+    if (!mCopyLimit.admit(se, engine::Director::getInstance()->getTotalFrames())) return;
     playSe(kSeFiles[index]);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/TSingleton.h"
+#include "sound/CEffectCopyLimit.h"
 #include "sound/CSoundPlayer.h"
 
 class CShopSound : public CSoundPlayer, public TSingleton<CShopSound> {
@@ -35,6 +36,7 @@ public:
     // With music switched off the music stops and the tune is forgotten, so switching it on again
     // starts the tune from its beginning. Numbers outside the list are ignored.
     void playShopBgm(nBgm bgm);
+    // At most CEffectCopyLimit::kMaxCopies copies of one effect start within its window of frames.
     void playShopSe(nSe se);
     // Every effect file, in list order; done once at start-up.
     using CSoundPlayer::preLoadSe;
@@ -51,6 +53,7 @@ private:
     CShopSound() = default;
 
     nBgm mCurrentBgm = kBgmNone;
+    CEffectCopyLimit mCopyLimit;
 };
 
 // What every scene and window calls to play sound.

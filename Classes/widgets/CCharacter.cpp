@@ -42,13 +42,13 @@ CCharacter* CCharacter::createWithImageUnit(CCharacterImageUnit* unit) {
 
 bool CCharacter::initWithImageUnit(CCharacterImageUnit* unit) {
     if (!unit || !initWithSpriteFrameName(kPlaceholderFrame)) return false;
-    mpImageUnit = unit;
-    mpInnerSprite = engine::Sprite::createWithSpriteFrameName(unit->getFrameName(CCharacterImageUnit::kFacingDown, 0));
+    mpImageUnit.reset(unit);
+    mpInnerSprite.reset(engine::Sprite::createWithSpriteFrameName(unit->getFrameName(CCharacterImageUnit::kFacingDown, 0)));
     // A figure whose art is missing still walks as an empty box rather than failing its caller.
-    if (!mpInnerSprite) mpInnerSprite = engine::Sprite::create();
+    if (!mpInnerSprite) mpInnerSprite.reset(engine::Sprite::create());
     const engine::Size& size = getContentSize();
     mpInnerSprite->setPosition(size.width / 2, size.height / 2);
-    addChild(mpInnerSprite);
+    addChild(mpInnerSprite.get());
     return true;
 }
 

@@ -36,5 +36,5 @@ std::vector<engine::RefPtr<CCharacterImageUnit>> CCharacterFactory::unitsWithCha
 
 CCharacter* CCharacterFactory::characterWithNo(unsigned n) const {
     if (n < 1 || n > mUnits.size()) return nullptr;
-    return CCharacter::createWithImageUnit(mUnits[n - 1]);
+    return CCharacter::createWithImageUnit(mUnits[n - 1].get());
 }

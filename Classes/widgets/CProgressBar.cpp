@@ -16,17 +16,17 @@ CProgressBar* CProgressBar::create() { return engine::createAutoreleased<CProgre
 
 bool CProgressBar::init() {
     if (!Node::init()) return false;
-    mpBase = engine::Scale9Sprite::createWithSpriteFrameName("progress_base.png", kCapInsets);
-    mpBar = engine::Scale9Sprite::createWithSpriteFrameName("progress_bar.png", kCapInsets);
-    mpText = CDappleFontLabel::create("", CSpriteFontDapple::kDappleNormal);
+    mpBase.reset(engine::Scale9Sprite::createWithSpriteFrameName("progress_base.png", kCapInsets));
+    mpBar.reset(engine::Scale9Sprite::createWithSpriteFrameName("progress_bar.png", kCapInsets));
+    mpText.reset(CDappleFontLabel::create("", CSpriteFontDapple::kDappleNormal));
     if (!mpBase || !mpBar || !mpText) return false;
     mpBase->setAnchorPoint({0.5f, 0.5f});
-    addChild(mpBase);
+    addChild(mpBase.get());
     mpBar->setAnchorPoint({0, 0});
-    mpBase->addChild(mpBar);
+    mpBase->addChild(mpBar.get());
     mpText->setAlignment(CSpriteFontLabel::kAlignCenter);
     mpText->setScale(kTextScale);
-    mpBase->addChild(mpText);
+    mpBase->addChild(mpText.get());
     setWidth(kDefaultWidth);
     return true;
 }

@@ -74,7 +74,7 @@ bool CSpriteFontDapple::setType(nDappleType type) {
     if (type == mType && mpFontSprite) return true;
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameNameForType(type));
     if (!sprite) return false;
-    mpFontSprite = sprite;
+    mpFontSprite.reset(sprite);
     mType = type;
     return true;
 }

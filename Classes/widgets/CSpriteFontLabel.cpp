@@ -9,10 +9,10 @@ CSpriteFontLabel* CSpriteFontLabel::create(const std::string& text, CSpriteFont*
 
 bool CSpriteFontLabel::init(const std::string& text, CSpriteFont* font) {
     if (!font || !Node::init()) return false;
-    mpBatch = engine::SpriteBatchNode::create(kAtlasTexture, kBatchCapacity);
+    mpBatch.reset(engine::SpriteBatchNode::create(kAtlasTexture, kBatchCapacity));
     if (!mpBatch) return false;
-    addChild(mpBatch);
-    mpFont = font;
+    addChild(mpBatch.get());
+    mpFont.reset(font);
     setString(text);
     return true;
 }

@@ -2,16 +2,18 @@
 
 #include "engine/base/Format.h"
 #include "engine/render/LabelTTF.h"
-#include "engine/ui/LayoutBinding.h"
-#include "engine/ui/LayoutReader.h"
+#include "flow/CLayoutRegistry.h"
 #include "frame/CUtility.h"
 #include "widgets/CDappleFontLabel.h"
 #include "rules/CSavedataUtility.h"
 
 namespace {
 
-const engine::Color3B kFeverBaseColor(0, 0, 0);
-const engine::Color3B kFeverBarColor(255, 220, 150);
+// The gauge's pictures are grey and take these tints. The empty part becomes the strip's inset
+// walnut (46, 28, 18), not a hole of flat black; the fill a deep amber, dark enough that the
+// cream percentage reads on it (a pale fill left the label cream on cream).
+const engine::Color3B kFeverBaseColor(78, 48, 31);
+const engine::Color3B kFeverBarColor(196, 108, 24);
 
 CSpriteFontLabel* leftAlignedLabel(const char* text, engine::Node* parent) {
     CSpriteFontLabel* label = CDappleFontLabel::create(text, CSpriteFontDapple::kDappleNormal);
@@ -26,35 +28,28 @@ CSpriteFontLabel* leftAlignedLabel(const char* text, engine::Node* parent) {
 CStatusBar* CStatusBar::create() { return engine::createAutoreleased<CStatusBar>(); }
 
 CStatusBar* CStatusBar::createFromLayout() {
-    engine::LayoutReader::registerLoader(kClassName, [] { return static_cast<engine::Node*>(CStatusBar::create()); });
-    return dynamic_cast<CStatusBar*>(engine::LayoutReader::read(kLayoutName));
+    return dynamic_cast<CStatusBar*>(CLayoutRegistry::createFromLayout(kClassName));
 }
 
-bool CStatusBar::onAssignMember(engine::Ref*, const char* name, engine::Node* node) {
-    using engine::bindLayoutMember;
-    return bindLayoutMember(name, "mpName", node, mpName) ||
-           bindLayoutMember(name, "mpGrowLevel", node, mpGrowLevel) ||
-           bindLayoutMember(name, "mpFeverNode", node, mpFeverNode) ||
-           bindLayoutMember(name, "mpMoneyNode", node, mpMoneyNode) ||
-           bindLayoutMember(name, "mpGemNode", node, mpGemNode);
+void CStatusBar::describeLayout(engine::LayoutBinder& binder) {
+    binder.member("mpName", mpName);
+    binder.member("mpGrowLevel", mpGrowLevel);
+    binder.member("mpFeverNode", mpFeverNode);
+    binder.member("mpMoneyNode", mpMoneyNode);
+    binder.member("mpGemNode", mpGemNode);
 }
 
 void CStatusBar::onLayoutLoaded() {
-    using engine::requireLayoutMember;
-    requireLayoutMember(mpName, "mpName");
-    requireLayoutMember(mpGrowLevel, "mpGrowLevel");
     // The layout hangs down from the top edge of the screen.
     setPosition(0, ScreenHeight());
-    if (requireLayoutMember(mpMoneyNode, "mpMoneyNode")) mpMoneyLabel = leftAlignedLabel("12345678", mpMoneyNode);
-    if (requireLayoutMember(mpGemNode, "mpGemNode")) mpGemLabel = leftAlignedLabel("999", mpGemNode);
-    if (requireLayoutMember(mpFeverNode, "mpFeverNode")) {
-        mpFeverBar = CProgressBar::create();
-        if (mpFeverBar) {
-            mpFeverBar->setWidth(kFeverBarWidth);
-            mpFeverBar->setBaseColor(kFeverBaseColor);
-            mpFeverBar->setBarColor(kFeverBarColor);
-            mpFeverNode->addChild(mpFeverBar);
-        }
+    mpMoneyLabel.reset(leftAlignedLabel("12345678", mpMoneyNode));
+    mpGemLabel.reset(leftAlignedLabel("999", mpGemNode));
+    mpFeverBar.reset(CProgressBar::create());
+    if (mpFeverBar) {
+        mpFeverBar->setWidth(kFeverBarWidth);
+        mpFeverBar->setBaseColor(kFeverBaseColor);
+        mpFeverBar->setBarColor(kFeverBarColor);
+        mpFeverNode->addChild(mpFeverBar.get());
     }
 }
 

@@ -33,7 +33,7 @@ public:
     void updateFever();
     void updateAll();
 
-    bool onAssignMember(engine::Ref* target, const char* name, engine::Node* node) override;
+    void describeLayout(engine::LayoutBinder& binder) override;
     void onLayoutLoaded() override;
 
     engine::LabelTTF* getNameLabel() const { return mpName; }
@@ -45,7 +45,7 @@ public:
     CStatusBar() = default;
 
 private:
-    // Owned by the bar's own tree; null when the layout lacks them.
+    // Owned by the bar's own tree; a layout that lacks one is refused.
     engine::LabelTTF* mpName = nullptr;
     engine::LabelTTF* mpGrowLevel = nullptr;
     engine::RefPtr<CSpriteFontLabel> mpMoneyLabel;

@@ -12,9 +12,9 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/LayoutBinding.h"
 #include "engine/ui/LayoutReader.h"
 #include "flow/CBaseScene.h"
+#include "flow/CLayoutRegistry.h"
 #include "sound/CShopSound.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
@@ -54,39 +54,23 @@ bool anotherWindowOpen(const engine::Scene* scene, const CTalkWindow* self) {
 CTalkWindow* CTalkWindow::create() { return engine::createAutoreleased<CTalkWindow>(); }
 
 CTalkWindow* CTalkWindow::createFromLayout() {
-    engine::LayoutReader::registerLoader(kClassName, [] { return static_cast<engine::Node*>(CTalkWindow::create()); });
-    return dynamic_cast<CTalkWindow*>(engine::LayoutReader::read(kLayoutName));
+    return dynamic_cast<CTalkWindow*>(CLayoutRegistry::createFromLayout(kClassName));
 }
 
-bool CTalkWindow::onAssignMember(engine::Ref*, const char* name, engine::Node* node) {
-    using engine::bindLayoutMember;
-    return bindLayoutMember(name, "mpWindowLayer", node, mpWindowLayer) ||
-           bindLayoutMember(name, "mpCharacterNode", node, mpCharacterNode) ||
-           bindLayoutMember(name, "mpTextLabel", node, mpTextLabel) ||
-           bindLayoutMember(name, "mpCancelButton", node, mpCancelButton) ||
-           bindLayoutMember(name, "mpAddedButton", node, mpAddedButton) ||
-           bindLayoutMember(name, "mpNextButton", node, mpNextButton) ||
-           bindLayoutMember(name, "mpArrow", node, mpArrow);
-}
-
-engine::LayoutHandler CTalkWindow::onResolveHandler(engine::Ref*, const char* name) {
-    const std::string handler = name ? name : "";
-    if (handler == "onCancelButtonPushed") return engine::bindHandler(this, &CTalkWindow::onCancelButtonPushed);
-    if (handler == "onAddedButtonPushed") return engine::bindHandler(this, &CTalkWindow::onAddedButtonPushed);
-    if (handler == "onNextButtonPushed") return engine::bindHandler(this, &CTalkWindow::onNextButtonPushed);
-    return {};
+void CTalkWindow::describeLayout(engine::LayoutBinder& binder) {
+    binder.member("mpWindowLayer", mpWindowLayer);
+    binder.member("mpCharacterNode", mpCharacterNode);
+    binder.member("mpTextLabel", mpTextLabel);
+    binder.member("mpCancelButton", mpCancelButton);
+    binder.member("mpAddedButton", mpAddedButton);
+    binder.member("mpNextButton", mpNextButton);
+    binder.member("mpArrow", mpArrow);
+    binder.handler("onCancelButtonPushed", this, &CTalkWindow::onCancelButtonPushed);
+    binder.handler("onAddedButtonPushed", this, &CTalkWindow::onAddedButtonPushed);
+    binder.handler("onNextButtonPushed", this, &CTalkWindow::onNextButtonPushed);
 }
 
 void CTalkWindow::onLayoutLoaded() {
-    using engine::requireLayoutMember;
-    requireLayoutMember(mpWindowLayer, "mpWindowLayer");
-    requireLayoutMember(mpCharacterNode, "mpCharacterNode");
-    requireLayoutMember(mpTextLabel, "mpTextLabel");
-    requireLayoutMember(mpCancelButton, "mpCancelButton");
-    requireLayoutMember(mpAddedButton, "mpAddedButton");
-    requireLayoutMember(mpNextButton, "mpNextButton");
-    requireLayoutMember(mpArrow, "mpArrow");
-
     setTouchEnabled(true);
     setTouchPriority(kWindowTouchPriority);
     setSwallowsTouches(true);

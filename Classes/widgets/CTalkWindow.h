@@ -80,8 +80,7 @@ public:
     void onAddedButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void onNextButtonPushed(engine::Node* sender, engine::ControlEvent event);
 
-    bool onAssignMember(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::LayoutHandler onResolveHandler(engine::Ref* target, const char* name) override;
+    void describeLayout(engine::LayoutBinder& binder) override;
     void onLayoutLoaded() override;
 
     // Every touch that no button took ends here.
@@ -115,7 +114,7 @@ private:
     void setButtonTitle(engine::ControlButton* button, const char* title);
     bool hasPageAfterCurrent() const;
 
-    // Owned by the window's own tree; null when the layout lacks them.
+    // Owned by the window's own tree; a layout that lacks one is refused.
     engine::Layer* mpWindowLayer = nullptr;
     engine::Node* mpCharacterNode = nullptr;
     engine::LabelTTF* mpTextLabel = nullptr;

@@ -39,7 +39,8 @@ struct RunOptions {
     std::string screenshotPath;
     // Pixels per design point of the screenshot, and of the window (0: the largest that fits).
     int scale = 0;
-    std::string windowTitle = "Tromelia";
+    // The game's name on the window.
+    std::string windowTitle;
     // Host work once a frame, after the director's step (due notifications and the like).
     std::function<void()> onFrame;
     // Drawn over the scene every frame, in design points (the host's banner).

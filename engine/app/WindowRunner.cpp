@@ -30,7 +30,8 @@ public:
         }
         int scale = options.scale;
         if (scale <= 0) {
-            SDL_Rect usable{0, 0, 640, 960};
+            // When the screen cannot tell its size, twice the design picture is assumed to fit.
+            SDL_Rect usable{0, 0, static_cast<int>(design.width) * 2, static_cast<int>(design.height) * 2};
             SDL_GetDisplayUsableBounds(0, &usable);
             scale = WindowRunner::fittingScale(design, usable.w, usable.h);
         }
@@ -72,6 +73,13 @@ public:
         Director::getInstance()->drawScene(*mRenderer);
         if (options.drawOverlay) options.drawOverlay(*mRenderer);
         mRenderer->endFrame(true);
+    }
+
+    // Full screen on the desktop's own resolution; the picture keeps its whole scale and is
+    // letterboxed in what is left over.
+    void toggleFullScreen() {
+        const bool full = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
     // Through the letterbox of the last frame.
@@ -150,8 +158,19 @@ int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) 
                     director->queueTouch(TouchPhase::Ended, kMouseTouchId, window.toDesign(event.button.x, event.button.y));
                 }
                 break;
+            case SDL_MOUSEWHEEL:
+                if (!inBackground && !fingerDown) {
+                    const int x = event.wheel.mouseX, y = event.wheel.mouseY;
+                    Vec2 notches(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
+                    // Natural scrolling reports the turn the other way round.
+                    if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = Vec2(0, 0) - notches;
+                    director->queueWheel(window.toDesign(x, y), notches);
+                }
+                break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) director->queueBackKey();
+                if (event.key.repeat) break;
+                if (event.key.keysym.sym == SDLK_ESCAPE) director->queueBackKey();
+                if (event.key.keysym.sym == SDLK_F11) window.toggleFullScreen();
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !inBackground) {

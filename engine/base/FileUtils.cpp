@@ -24,6 +24,11 @@ std::unique_ptr<FileUtils>& instanceSlot() {
     return instance;
 }
 
+FileUtils::Defaults& defaultsSlot() {
+    static FileUtils::Defaults defaults;
+    return defaults;
+}
+
 std::string withTrailingSlash(std::string directory) {
     if (!directory.empty() && directory.back() != '/') directory += '/';
     return directory;
@@ -40,6 +45,8 @@ std::string environment(const char* name) {
 }
 
 std::string defaultWritablePath() {
+    const std::string& folder = defaultsSlot().dataFolderName;
+    if (folder.empty()) return {};
     // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
     std::string dataHome = environment("XDG_DATA_HOME");
     if (dataHome.empty() || dataHome.front() != '/') {
@@ -47,7 +54,7 @@ std::string defaultWritablePath() {
         if (home.empty()) return {};
         dataHome = withTrailingSlash(home) + ".local/share";
     }
-    return withTrailingSlash(dataHome) + "tromelia/";
+    return withTrailingSlash(withTrailingSlash(dataHome) + folder);
 }
 
 // write(2) may store fewer bytes than asked or be interrupted; both are retried.
@@ -78,11 +85,11 @@ bool syncDirectory(const std::string& directory) {
 
 } // namespace
 
-FileUtils::FileUtils() {
-    std::string resources = environment("TROMELIA_RESOURCES");
-    if (resources.empty()) resources = TROMELIA_RESOURCE_DIR;
-    mSearchPaths.push_back(withTrailingSlash(resources));
-}
+void FileUtils::setDefaults(Defaults defaults) { defaultsSlot() = std::move(defaults); }
+
+const FileUtils::Defaults& FileUtils::getDefaults() { return defaultsSlot(); }
+
+FileUtils::FileUtils() { addSearchPath(defaultsSlot().resourceDirectory); }
 
 FileUtils* FileUtils::getInstance() {
     auto& instance = instanceSlot();

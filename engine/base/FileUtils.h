@@ -2,7 +2,8 @@
 //
 // Resources (atlases, sounds, layouts, data tables) are looked up by name in the search paths, in
 // order. The writable directory holds the saves and the stored settings; by default it is
-// $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/, created on first use.
+// $XDG_DATA_HOME/<folder>/ or ~/.local/share/<folder>/, created on first use. The resource directory
+// and the folder name are the game's, handed over once at start (setDefaults).
 //
 // Every write goes through writeFileAtomically: the bytes go to a temporary file in the same
 // directory, which is flushed to disk, renamed over the target and followed by an fsync of the
@@ -18,13 +19,23 @@ namespace engine {
 
 class FileUtils final {
 public:
+    // What the game tells the engine at start, before the first getInstance(). Kept across
+    // resetInstance(): they are the game's names, not state of a run.
+    struct Defaults {
+        // The first search path; none when empty.
+        std::string resourceDirectory;
+        // The writable directory's folder under the user's data home; no default directory when empty.
+        std::string dataFolderName;
+    };
+    static void setDefaults(Defaults defaults);
+    static const Defaults& getDefaults();
+
     static FileUtils* getInstance();
     // Forgets overrides and search paths. Tests only.
     static void resetInstance();
 
     // --- resources ----------------------------------------------------------------------------
-    // The default search path is the Resources directory the build produces (TROMELIA_RESOURCES in
-    // the environment overrides it).
+    // The default search path is the defaults' resource directory.
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return mSearchPaths; }

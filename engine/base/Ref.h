@@ -31,13 +31,25 @@ private:
 };
 
 // Owning smart pointer over a Ref. Copying retains, destruction releases.
+//
+// It never converts to or from a raw pointer by itself: `Node* n = makeRef<Node>();` would keep a
+// pointer to an object released at the semicolon. Take a counted reference with RefPtr<T>(object)
+// or reset(object), take over the first reference of a `new` with adopt(), and reach the object
+// with get().
 template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* object) : mObject(object) {
+    // Retains the object.
+    explicit RefPtr(T* object) : mObject(object) {
         if (mObject) mObject->retain();
+    }
+    // Takes over a reference the caller already holds (the first one, from `new`).
+    static RefPtr adopt(T* object) {
+        RefPtr ref;
+        ref.mObject = object;
+        return ref;
     }
     RefPtr(const RefPtr& other) : RefPtr(other.mObject) {}
     RefPtr(RefPtr&& other) noexcept : mObject(std::exchange(other.mObject, nullptr)) {}
@@ -58,11 +70,6 @@ public:
         }
         return *this;
     }
-    RefPtr& operator=(T* object) {
-        reset(object);
-        return *this;
-    }
-
     void reset(T* object = nullptr) {
         if (object) object->retain();
         T* old = std::exchange(mObject, object);
@@ -73,7 +80,11 @@ public:
     T* operator->() const { return mObject; }
     T& operator*() const { return *mObject; }
     explicit operator bool() const { return mObject != nullptr; }
-    operator T*() const { return mObject; }
+    template <class U>
+    bool operator==(const RefPtr<U>& other) const {
+        return mObject == other.get();
+    }
+    bool operator==(std::nullptr_t) const { return mObject == nullptr; }
 
 private:
     T* mObject = nullptr;
@@ -82,9 +93,7 @@ private:
 // Builds a T with `new`, adopts its first reference and returns it counted once by the RefPtr.
 template <class T, class... Args>
 RefPtr<T> makeRef(Args&&... args) {
-    RefPtr<T> ref(new T(std::forward<Args>(args)...));
-    ref->release();
-    return ref;
+    return RefPtr<T>::adopt(new T(std::forward<Args>(args)...));
 }
 
 } // namespace engine

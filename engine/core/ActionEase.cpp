@@ -12,7 +12,7 @@ ActionEase::ActionEase(ActionInterval* inner) : mInner(inner) {
     initWithDuration(inner->getDuration());
 }
 
-ActionEase::~ActionEase() { disown(mInner); }
+ActionEase::~ActionEase() { disown(mInner.get()); }
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

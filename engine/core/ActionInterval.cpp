@@ -257,7 +257,7 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-    for (auto& action : mActions) disown(action);
+    for (auto& action : mActions) disown(action.get());
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
@@ -280,7 +280,7 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned times) : mAction(action), mTim
     initWithDuration(action->getDuration() * static_cast<float>(times));
 }
 
-Repeat::~Repeat() { disown(mAction); }
+Repeat::~Repeat() { disown(mAction.get()); }
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     if (!action) return nullptr;
@@ -308,7 +308,7 @@ Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Spawn::~Spawn() {
-    for (auto& action : mActions) disown(action);
+    for (auto& action : mActions) disown(action.get());
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
@@ -349,7 +349,7 @@ void Spawn::update(float t) {
 
 RepeatForever::RepeatForever(ActionInterval* action) : mAction(action) { adopt(action); }
 
-RepeatForever::~RepeatForever() { disown(mAction); }
+RepeatForever::~RepeatForever() { disown(mAction.get()); }
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!action) return nullptr;

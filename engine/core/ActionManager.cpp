@@ -13,8 +13,8 @@ void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target) return;
     if (findLive([action](const Entry& e) { return e.action.get() == action; })) return;
     Entry entry;
-    entry.target = target;
-    entry.action = action;
+    entry.target.reset(target);
+    entry.action.reset(action);
     action->startWithTarget(target);
     // Actions started during a frame's update wait for the next frame, and appending to the live list
     // now would move the entry whose action is being stepped.

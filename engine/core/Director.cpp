@@ -26,10 +26,12 @@ struct Director::Impl {
         RefPtr<Scene> scene;
     };
     struct InputEvent {
-        bool backKey;
+        enum class Kind { kTouch, kBackKey, kWheel };
+        Kind kind;
         TouchPhase phase;
         int id;
         Vec2 location;
+        Vec2 wheel;
     };
 
     // Declared first so that it is destroyed last: nodes unschedule themselves as they die.
@@ -96,18 +98,18 @@ void Director::tearDownScenes() {
 
 // --- resolution -------------------------------------------------------------------------------
 
-void Director::setDesignResolutionSize(const Size& size) { mDesignSize = size; }
+void Director::setDesignResolutionSize(const Size& size) { sDesignSize = size; }
 
 // --- scenes -----------------------------------------------------------------------------------
 
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
 void Director::replaceScene(Scene* scene) {
-    if (scene) mImpl->pending.push_back({Impl::ChangeKind::Replace, scene});
+    if (scene) mImpl->pending.push_back({Impl::ChangeKind::Replace, RefPtr<Scene>(scene)});
 }
 
 void Director::pushScene(Scene* scene) {
-    if (scene) mImpl->pending.push_back({Impl::ChangeKind::Push, scene});
+    if (scene) mImpl->pending.push_back({Impl::ChangeKind::Push, RefPtr<Scene>(scene)});
 }
 
 void Director::popScene() { mImpl->pending.push_back({Impl::ChangeKind::Pop, nullptr}); }
@@ -138,7 +140,7 @@ void Director::finishTransition() {
     auto* transition = dynamic_cast<TransitionScene*>(mImpl->running());
     if (!transition) return;
     const RefPtr<TransitionScene> keep(transition);
-    mImpl->stack.back() = transition->getInScene();
+    mImpl->stack.back().reset(transition->getInScene());
     // The transition's exit hands over: the outgoing scene exits, the incoming one finishes entering.
     transition->onExitTransitionDidStart();
     transition->onExit();
@@ -211,13 +213,20 @@ void Director::drawScene(Renderer& renderer) {
 // --- input ------------------------------------------------------------------------------------
 
 void Director::queueTouch(TouchPhase phase, int id, Vec2 location) {
-    mImpl->input.push_back({false, phase, id, location});
+    mImpl->input.push_back({Impl::InputEvent::Kind::kTouch, phase, id, location, {}});
 }
 
-void Director::queueBackKey() { mImpl->input.push_back({true, TouchPhase::Began, 0, {}}); }
+void Director::queueBackKey() {
+    mImpl->input.push_back({Impl::InputEvent::Kind::kBackKey, TouchPhase::Began, 0, {}, {}});
+}
+
+void Director::queueWheel(Vec2 location, Vec2 delta) {
+    mImpl->input.push_back({Impl::InputEvent::Kind::kWheel, TouchPhase::Began, 0, location, delta});
+}
 
 void Director::cancelTouchesNow() {
-    std::erase_if(mImpl->input, [](const Impl::InputEvent& event) { return !event.backKey; });
+    std::erase_if(mImpl->input,
+                  [](const Impl::InputEvent& event) { return event.kind != Impl::InputEvent::Kind::kBackKey; });
     mImpl->touches.cancelAll();
 }
 
@@ -225,10 +234,10 @@ void Director::dispatchInput() {
     std::vector<Impl::InputEvent> events;
     events.swap(mImpl->input);
     for (const auto& event : events) {
-        if (event.backKey) {
-            dispatchBackKey();
-        } else {
-            mImpl->touches.dispatch(event.phase, event.id, event.location);
+        switch (event.kind) {
+        case Impl::InputEvent::Kind::kBackKey: dispatchBackKey(); break;
+        case Impl::InputEvent::Kind::kWheel: mImpl->touches.wheel(event.location, event.wheel); break;
+        case Impl::InputEvent::Kind::kTouch: mImpl->touches.dispatch(event.phase, event.id, event.location); break;
         }
     }
 }

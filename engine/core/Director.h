@@ -51,9 +51,10 @@ public:
     static void resetInstance();
 
     // --- resolution ---------------------------------------------------------------------------
-    // The design resolution the game draws in; the back end letterboxes it into the window.
+    // The design resolution the game draws in; the back end letterboxes it into the window. The
+    // game sets it at start; it is the game's, so a test reset keeps it. Nothing until then.
     void setDesignResolutionSize(const Size& size);
-    const Size& getWinSize() const { return mDesignSize; }
+    const Size& getWinSize() const { return sDesignSize; }
     Vec2 getVisibleOrigin() const { return {}; }
     void setAnimationInterval(float seconds) { mAnimationInterval = seconds; }
     float getAnimationInterval() const { return mAnimationInterval; }
@@ -91,6 +92,8 @@ public:
     // Events from the back end, dispatched in step 1 of the next frame in the order they came.
     void queueTouch(TouchPhase phase, int id, Vec2 location);
     void queueBackKey();
+    // A turn of the mouse wheel over `location`: `delta` in notches, y up (away from the player).
+    void queueWheel(Vec2 location, Vec2 delta);
     // The app is leaving: every touch in progress hears it is cancelled before this returns, so the
     // handlers are done before the background sequence runs; touches still queued are dropped.
     void cancelTouchesNow();
@@ -114,7 +117,7 @@ private:
     void tearDownScenes();
     struct Impl;
     std::unique_ptr<Impl> mImpl;
-    Size mDesignSize{320, 480};
+    static inline Size sDesignSize;
     float mAnimationInterval = 1.0f / 60;
     bool mAnimating = true;
     float mDeltaTime = 0;

@@ -48,6 +48,8 @@ public:
     virtual void onTouchMoved(Touch*) {}
     virtual void onTouchEnded(Touch*) {}
     virtual void onTouchCancelled(Touch*) {}
+    // A turn of the mouse wheel over `location` (notches, y away from the player); true takes it.
+    virtual bool onWheel(Vec2 /*location*/, Vec2 /*delta*/) { return false; }
 };
 
 class TouchDispatcher final {
@@ -66,6 +68,9 @@ public:
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id);
     void dispatch(TouchPhase phase, int id, Vec2 location);
+    // Offers a wheel turn to the handlers in the order a new touch would ask them, until one takes
+    // it (a scroll view under the pointer). False when none did. Dropped while events are off.
+    bool wheel(Vec2 location, Vec2 delta);
     // Cancels every touch in progress (a transition starts, the app goes to the background).
     void cancelAll();
 

@@ -69,6 +69,17 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
     if (!claimers.empty()) mActive.push_back({touch, std::move(claimers)});
 }
 
+bool TouchDispatcher::wheel(Vec2 location, Vec2 delta) {
+    if (!mEnabled) return false;
+    const std::vector<Handler> handlers = mHandlers;
+    for (const Handler& handler : handlers) {
+        if (!isRegistered(handler)) continue;
+        const RefPtr<Ref> keep = keepAlive(handler.delegate);
+        if (handler.delegate->onWheel(location, delta)) return true;
+    }
+    return false;
+}
+
 void TouchDispatcher::touchMoved(int id, Vec2 location) {
     auto it = std::find_if(mActive.begin(), mActive.end(), [id](const ActiveTouch& a) { return a.touch->getId() == id; });
     if (it == mActive.end()) return;

@@ -14,7 +14,7 @@ TransitionScene* TransitionScene::create(float duration, Scene* scene) {
 bool TransitionScene::initWithDuration(float duration, Scene* scene) {
     // A transition into nothing, or into itself, has nothing to hand over to.
     if (!scene || scene == this || !Scene::init()) return false;
-    mInScene = scene;
+    mInScene.reset(scene);
     mDuration = std::max(0.0f, duration);
     return true;
 }
@@ -25,7 +25,7 @@ float TransitionScene::getProgress() const {
 }
 
 void TransitionScene::setOutScene(Scene* outScene, bool cleanupOutScene) {
-    mOutScene = outScene == mInScene.get() ? nullptr : outScene;
+    mOutScene.reset(outScene == mInScene.get() ? nullptr : outScene);
     mCleanupOutScene = cleanupOutScene;
 }
 

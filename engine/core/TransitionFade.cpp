@@ -10,7 +10,7 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color
 
 bool TransitionFade::initWithColor(float duration, Scene* scene, const Color3B& color) {
     if (!initWithDuration(duration, scene)) return false;
-    mCurtain = LayerColor::create(Color4B(color, 0));
+    mCurtain.reset(LayerColor::create(Color4B(color, 0)));
     if (!mCurtain) return false;
     addChild(mCurtain.get());
     return true;

@@ -28,7 +28,7 @@ Animate* Animate::clone() const { return create(mAnimation.get()); }
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     mSprite = dynamic_cast<Sprite*>(target);
-    mOriginalFrame = mSprite ? mSprite->getSpriteFrame() : nullptr;
+    mOriginalFrame.reset(mSprite ? mSprite->getSpriteFrame() : nullptr);
     mShowing = false;
     // The first frame belongs to the very start of a pass, so it shows as soon as the animation is
     // run, before its first step: a figure turned while paused, off stage or during a frame's update

@@ -14,10 +14,10 @@ std::unique_ptr<FontCache>& instance() {
     return cache;
 }
 
-constexpr const char* kSystemFontDir = "/usr/share/fonts/opentype/mplus/";
-// Best first: M+ 1 is proportional with full kana and kanji; M+ 2 has the same coverage.
-const std::vector<std::string> kRegularFiles{"Mplus1-Regular.otf", "Mplus2-Regular.otf"};
-const std::vector<std::string> kBoldFiles{"Mplus1-Bold.otf", "Mplus2-Bold.otf"};
+std::vector<FontCache::Family>& families() {
+    static std::vector<FontCache::Family> known;
+    return known;
+}
 
 // The texts are Japanese: a font without hiragana, katakana and kanji would draw empty boxes.
 bool coversJapanese(const std::string& path) {
@@ -30,11 +30,17 @@ bool coversJapanese(const std::string& path) {
 }
 
 std::string firstCovering(const std::vector<std::string>& files) {
-    for (const auto& file : files) {
-        std::string path = kSystemFontDir + file;
+    for (const auto& path : files) {
         if (FileUtils::getInstance()->isFileExist(path) && coversJapanese(path)) return path;
     }
     return "";
+}
+
+const FontCache::Family* familyNamed(const std::string& name) {
+    for (const FontCache::Family& family : families()) {
+        if (family.name == name) return &family;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -45,6 +51,13 @@ FontCache* FontCache::getInstance() {
 }
 
 void FontCache::resetInstance() { instance().reset(); }
+
+void FontCache::setFamilies(std::vector<Family> known) { families() = std::move(known); }
+
+const std::string& FontCache::defaultFontName() {
+    static const std::string none;
+    return families().empty() ? none : families().front().name;
+}
 
 FontCache::FontCache() { mReady = TTF_Init() == 0; }
 
@@ -58,11 +71,12 @@ FontCache::~FontCache() {
 std::string FontCache::resolve(const std::string& fontName) const {
     std::string resource = FileUtils::getInstance()->fullPathForFilename(fontName);
     if (!resource.empty()) return resource;
-    if (fontName == kBoldName) {
-        std::string bold = firstCovering(kBoldFiles);
-        if (!bold.empty()) return bold;
+    if (const Family* family = familyNamed(fontName)) {
+        std::string path = firstCovering(family->files);
+        if (!path.empty()) return path;
     }
-    return firstCovering(kRegularFiles);
+    const Family* fallback = familyNamed(defaultFontName());
+    return fallback && fallback->name != fontName ? firstCovering(fallback->files) : "";
 }
 
 std::string FontCache::pathFor(const std::string& fontName) {
@@ -79,9 +93,9 @@ TTF_Font* FontCache::fontFor(const std::string& fontName, int pixelSize) {
     auto found = mFonts.find(key);
     if (found != mFonts.end()) return found->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font && fontName != kRegularName) {
-        // An unreadable file: the name stands for the regular font from now on.
-        std::string fallback = pathFor(kRegularName);
+    if (!font && fontName != defaultFontName()) {
+        // An unreadable file: the name stands for the default font from now on.
+        std::string fallback = pathFor(defaultFontName());
         if (!fallback.empty() && fallback != path) {
             mPaths[fontName] = fallback;
             return fontFor(fontName, pixelSize);

@@ -1,8 +1,8 @@
 // TrueType fonts by name and pixel size, each opened once.
 //
-// A name is first looked up as a resource (FileUtils); the game's two rounded font names stand for
-// the M+ fonts installed with the system (the proportional family that covers kana and kanji);
-// any other name falls back to the regular one.
+// A name is first looked up as a resource (FileUtils); then, when the game named it as a family, as
+// the first of that family's system files that covers kana and kanji (the texts are Japanese); any
+// other name falls back to the default family, the first the game named.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -10,14 +10,21 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 class FontCache final {
 public:
-    // The game's two font names.
-    static constexpr const char* kRegularName = "rounded-mplus-1m-regular.ttf";
-    static constexpr const char* kBoldName = "rounded-mplus-1m-bold.ttf";
+    // A font name the game's labels and layouts use, and the files that may stand for it, best first.
+    struct Family {
+        std::string name;
+        std::vector<std::string> files;
+    };
+    // Set by the game at start; kept across resetInstance(). The first family is the default.
+    static void setFamilies(std::vector<Family> families);
+    // The first family's name: labels and buttons made without a font use it. Empty when none was set.
+    static const std::string& defaultFontName();
 
     static FontCache* getInstance();
     // Closes every font. Tests only.

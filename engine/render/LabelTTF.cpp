@@ -32,7 +32,7 @@ LabelTTF::LabelTTF(const std::string& text, const std::string& fontName, float f
     relayout();
 }
 
-LabelTTF* LabelTTF::create() { return create("", FontCache::kRegularName, kDefaultFontSize); }
+LabelTTF* LabelTTF::create() { return create("", FontCache::defaultFontName(), kDefaultFontSize); }
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
     return create(text, fontName, fontSize, Size(), TextHAlignment::kCenter);
@@ -130,7 +130,7 @@ void LabelTTF::rasterize(float scale) {
         SDL_BlitSurface(line, nullptr, canvas, &place);
         SDL_FreeSurface(line);
     }
-    mTexture = Texture::createWithSurface(canvas);
+    mTexture.reset(Texture::createWithSurface(canvas));
     if (!mTexture) return;
 
     // Without a box the pixels keep their own size and sit centred on the measured content.

@@ -73,7 +73,7 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     bool sized = mFrame || getContentSize() != Size();
-    mFrame = frame;
+    mFrame.reset(frame);
     if (sized) {
         updatePatches();
     } else {

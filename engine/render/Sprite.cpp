@@ -65,7 +65,7 @@ bool Sprite::initWithFile(const std::string& fileName) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
-    mFrame = frame;
+    mFrame.reset(frame);
     setPicture(frame->getTexture(), frame->getRect(), frame->isRotated(), frame->getOffset(), frame->getOriginalSize());
 }
 
@@ -81,7 +81,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::setPicture(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
                         const Size& originalSize) {
-    mTexture = texture;
+    mTexture.reset(texture);
     mRect = rect;
     mRotated = rotated;
     mOffset = offset;

@@ -84,7 +84,7 @@ bool SpriteFrameCache::addFrames(const std::string& plistFile, const std::string
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) mFrames[name] = frame;
+    if (frame) mFrames[name].reset(frame);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

@@ -1,5 +1,8 @@
 #include "engine/services/SdlMixerAudioBackend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -38,15 +41,45 @@ void SdlMixerAudioBackend::MusicDeleter::operator()(_Mix_Music* music) const { M
 
 void SdlMixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
+namespace {
+// The sound libraries below SDL print their own complaints on standard error when there is no
+// device (a page of them on a machine without a sound card); the caller reports the failure in one
+// line of its own, so they are silenced while the device is looked for.
+class QuietStandardError final {
+public:
+    QuietStandardError() : mSaved(::dup(STDERR_FILENO)) {
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (mSaved >= 0 && nothing >= 0) ::dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0) ::close(nothing);
+    }
+    ~QuietStandardError() {
+        if (mSaved < 0) return;
+        ::dup2(mSaved, STDERR_FILENO);
+        ::close(mSaved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int mSaved;
+};
+} // namespace
+
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open() {
     bool ownsSubsystem = false;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        QuietStandardError quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         ownsSubsystem = true;
     }
     // Without the decoder the tunes cannot play, but effects in WAV still can: not fatal.
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) ENGINE_LOG_ERROR("no OGG decoder: %s", Mix_GetError());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    bool opened = false;
+    {
+        QuietStandardError quiet;
+        opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    if (!opened) {
         Mix_Quit();
         if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -21,14 +21,14 @@ ControlButton* ControlButton::create(const std::string& title, const std::string
     return button;
 }
 
-ControlButton* ControlButton::create(Scale9Sprite* background) { return create("", kDefaultFontName, kDefaultFontSize, background); }
+ControlButton* ControlButton::create(Scale9Sprite* background) { return create("", defaultFontName(), kDefaultFontSize, background); }
 
 bool ControlButton::init() {
     if (!Control::init()) return false;
-    mTitleLabel = LabelTTF::create("", kDefaultFontName, kDefaultFontSize);
+    mTitleLabel.reset(LabelTTF::create("", defaultFontName(), kDefaultFontSize));
     if (!mTitleLabel) return false;
     // Above every background, whatever order they are set in.
-    addChild(mTitleLabel, 1);
+    addChild(mTitleLabel.get(), 1);
     mTitleColors[State::Normal] = Color3B::white();
     mInitialised = true;
     needsLayout();
@@ -62,14 +62,14 @@ void ControlButton::setBackgroundSpriteForState(Scale9Sprite* sprite, State stat
     if (it != mBackgrounds.end()) {
         if (it->second.get() == sprite) return;
         // The same picture may serve several states; it leaves only when no state uses it.
-        Scale9Sprite* old = it->second;
+        Scale9Sprite* old = it->second.get();
         mBackgrounds.erase(it);
         const bool stillUsed = std::any_of(mBackgrounds.begin(), mBackgrounds.end(),
                                            [old](const auto& entry) { return entry.second.get() == old; });
         if (!stillUsed) removeChild(old, true);
     }
     if (sprite) {
-        mBackgrounds[state] = sprite;
+        mBackgrounds[state].reset(sprite);
         if (sprite->getParent() != this) {
             sprite->removeFromParent(false);
             sprite->setAnchorPoint({0.5f, 0.5f});

@@ -22,7 +22,7 @@ class Scale9Sprite;
 
 class ControlButton : public Control {
 public:
-    static constexpr const char* kDefaultFontName = FontCache::kRegularName;
+    static const std::string& defaultFontName() { return FontCache::defaultFontName(); }
     static constexpr float kDefaultFontSize = 12;
     static constexpr float kZoomScale = 1.1f;
     static constexpr float kMarginH = 12;
@@ -47,7 +47,7 @@ public:
     // The background shown now.
     Scale9Sprite* getBackgroundSprite() const;
 
-    LabelTTF* getTitleLabel() const { return mTitleLabel; }
+    LabelTTF* getTitleLabel() const { return mTitleLabel.get(); }
     void setTitleFontName(const std::string& fontName);
     void setTitleFontSize(float fontSize);
 

@@ -34,13 +34,13 @@ EditBox* EditBox::create(const Size& size, Scale9Sprite* background) {
 
 bool EditBox::init() {
     if (!Control::init()) return false;
-    mLabel = LabelTTF::create("", ControlButton::kDefaultFontName, 16);
-    mCaret = LayerColor::create(Color4B(0, 0, 0, 255), 2, 16);
+    mLabel.reset(LabelTTF::create("", ControlButton::defaultFontName(), 16));
+    mCaret.reset(LayerColor::create(Color4B(0, 0, 0, 255), 2, 16));
     if (!mLabel || !mCaret) return false;
     mLabel->setAnchorPoint({0, 0.5f});
-    addChild(mLabel, 1);
+    addChild(mLabel.get(), 1);
     mCaret->setVisible(false);
-    addChild(mCaret, 2);
+    addChild(mCaret.get(), 2);
     addHandler(ControlEvent::TouchUpInside, [this](Node*, ControlEvent) { focus(); });
     needsLayout();
     return true;
@@ -87,8 +87,8 @@ void EditBox::setMaxLength(int characters) {
 
 void EditBox::setBackground(Scale9Sprite* background) {
     if (mBackground.get() == background) return;
-    if (mBackground) removeChild(mBackground, true);
-    mBackground = background;
+    if (mBackground) removeChild(mBackground.get(), true);
+    mBackground.reset(background);
     if (background) {
         background->removeFromParent(false);
         background->setAnchorPoint({0, 0});

@@ -54,7 +54,7 @@ public:
     void setDelegate(EditBoxDelegate* delegate) { mDelegate = delegate; }
     EditBoxDelegate* getDelegate() const { return mDelegate; }
     void setBackground(Scale9Sprite* background);
-    Scale9Sprite* getBackground() const { return mBackground; }
+    Scale9Sprite* getBackground() const { return mBackground.get(); }
     void setContentSize(const Size& size) override;
 
     // --- the text input hook ------------------------------------------------------------------

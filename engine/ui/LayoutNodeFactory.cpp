@@ -13,7 +13,6 @@
 #include "engine/ui/LayoutProperties.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "engine/ui/PictureLookup.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -51,15 +50,6 @@ const NodeType* findType(const std::string& name) {
     return nullptr;
 }
 
-Sprite* spriteNamed(const std::string& name) {
-    SpriteFrame* frame = PictureLookup::frameNamed(name);
-    return frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
-}
-
-Scale9Sprite* nineSliceNamed(const std::string& name, const Rect& insets) {
-    SpriteFrame* frame = PictureLookup::frameNamed(name);
-    return frame ? Scale9Sprite::createWithSpriteFrame(frame, insets) : nullptr;
-}
 
 void applyNode(Node* node, LayoutProperties& p) {
     Vec2 vec;
@@ -103,23 +93,19 @@ void applyLayer(Layer* layer, LayoutProperties& p) {
 }
 
 void applySprite(Sprite* sprite, LayoutProperties& p) {
-    std::string name;
+    SpriteFrame* frame = nullptr;
     bool flag = false;
-    if (p.text("frame", name)) {
-        if (SpriteFrame* frame = PictureLookup::frameNamed(name)) sprite->setSpriteFrame(frame);
-    }
+    if (p.picture("frame", frame)) sprite->setSpriteFrame(frame);
     if (p.boolean("flipX", flag)) sprite->setFlipX(flag);
     if (p.boolean("flipY", flag)) sprite->setFlipY(flag);
 }
 
 void applyNineSlice(Scale9Sprite* sprite, LayoutProperties& p) {
-    std::string name;
+    SpriteFrame* frame = nullptr;
     Rect insets;
     Size size;
     if (p.rect("insets", insets)) sprite->setCapInsets(insets);
-    if (p.text("frame", name)) {
-        if (SpriteFrame* frame = PictureLookup::frameNamed(name)) sprite->setSpriteFrame(frame);
-    }
+    if (p.picture("frame", frame)) sprite->setSpriteFrame(frame);
     if (p.size("preferredSize", size)) sprite->setPreferredSize(size);
 }
 
@@ -144,14 +130,15 @@ void applyMenuItem(MenuItem* item, LayoutProperties& p, const LayoutNodeFactory:
     std::string name;
     bool flag = false;
     if (auto* sprite = dynamic_cast<MenuItemSprite*>(item)) {
-        if (p.text("normal", name)) sprite->setNormalImage(spriteNamed(name));
-        if (p.text("selected", name)) sprite->setSelectedImage(spriteNamed(name));
-        if (p.text("disabled", name)) sprite->setDisabledImage(spriteNamed(name));
+        SpriteFrame* frame = nullptr;
+        if (p.picture("normal", frame)) sprite->setNormalImage(Sprite::createWithSpriteFrame(frame));
+        if (p.picture("selected", frame)) sprite->setSelectedImage(Sprite::createWithSpriteFrame(frame));
+        if (p.picture("disabled", frame)) sprite->setDisabledImage(Sprite::createWithSpriteFrame(frame));
     }
     if (p.boolean("enabled", flag)) item->setEnabled(flag);
     if (p.text("selector", name)) {
         RefPtr<MenuItem> keep(item);
-        request(name, [keep](const LayoutHandler& handler) {
+        request("selector", name, [keep](const LayoutHandler& handler) {
             if (!handler) return;
             keep->setCallback([handler](Node* sender) { handler(sender, ControlEvent::TouchUpInside); });
         });
@@ -170,11 +157,11 @@ constexpr std::array<std::pair<const char*, ControlEvent>, 8> kEventNames{{
     {"touchCancel", ControlEvent::TouchCancel},
 }};
 
-void requestControlHandler(Control* control, ControlEvent event, const std::string& selector,
+void requestControlHandler(Control* control, ControlEvent event, const char* key, const std::string& selector,
                            const LayoutNodeFactory::HandlerRequest& request) {
     // Held until the handlers are resolved; the tree may be dropped first if the file is refused.
     RefPtr<Control> keep(control);
-    request(selector, [keep, event](const LayoutHandler& handler) {
+    request(key, selector, [keep, event](const LayoutHandler& handler) {
         if (handler) keep->addHandler(event, handler);
     });
 }
@@ -184,7 +171,7 @@ void applyControl(Control* control, LayoutProperties& p, const LayoutNodeFactory
     std::string selector;
     if (p.boolean("enabled", flag)) control->setEnabled(flag);
     if (p.boolean("selected", flag)) control->setSelected(flag);
-    if (p.text("selector", selector)) requestControlHandler(control, ControlEvent::TouchUpInside, selector, request);
+    if (p.text("selector", selector)) requestControlHandler(control, ControlEvent::TouchUpInside, "selector", selector, request);
     const nlohmann::json* handlers = p.object("handlers");
     if (!handlers) return;
     for (const auto& [eventName, value] : handlers->items()) {
@@ -194,7 +181,7 @@ void applyControl(Control* control, LayoutProperties& p, const LayoutNodeFactory
             p.fail("\"handlers\" has an unknown event or a name that is not a string: " + eventName);
             return;
         }
-        requestControlHandler(control, known->second, value.get<std::string>(), request);
+        requestControlHandler(control, known->second, "handlers", value.get<std::string>(), request);
     }
 }
 
@@ -202,10 +189,11 @@ void applyControl(Control* control, LayoutProperties& p, const LayoutNodeFactory
 void applyButtonState(ControlButton* button, LayoutProperties& p, Control::State state, const Rect& insets) {
     std::string text;
     Color3B color;
+    SpriteFrame* frame = nullptr;
     if (p.text("title", text)) button->setTitleForState(text, state);
     if (p.color("titleColor", color)) button->setTitleColorForState(color, state);
-    if (p.text("background", text)) {
-        if (Scale9Sprite* background = nineSliceNamed(text, insets)) button->setBackgroundSpriteForState(background, state);
+    if (p.picture("background", frame)) {
+        button->setBackgroundSpriteForState(Scale9Sprite::createWithSpriteFrame(frame, insets), state);
     }
 }
 
@@ -239,6 +227,8 @@ void applyButton(ControlButton* button, LayoutProperties& p) {
         if (!it->is_object()) stateProperties.fail(std::string("\"states\" entry ") + name + " must be an object");
         applyButtonState(button, stateProperties, state, insets);
         if (stateProperties.failed()) p.fail(stateProperties.error());
+        const std::string unread = stateProperties.firstUnreadKey();
+        if (!unread.empty()) p.fail(std::string("unknown key \"") + unread + "\" in \"states\" " + name);
     }
 }
 
@@ -262,8 +252,9 @@ void applyEditBox(EditBox* box, LayoutProperties& p) {
     int integer = 0;
     Color3B color;
     Rect insets;
+    SpriteFrame* frame = nullptr;
     p.rect("insets", insets);
-    if (p.text("background", text)) box->setBackground(nineSliceNamed(text, insets));
+    if (p.picture("background", frame)) box->setBackground(Scale9Sprite::createWithSpriteFrame(frame, insets));
     if (p.text("font", text)) box->setFontName(text);
     if (p.number("fontSize", number)) box->setFontSize(number);
     if (p.color("fontColor", color)) box->setFontColor(color);

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutProperties.h"
 
+#include "engine/ui/PictureLookup.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -8,6 +10,7 @@ namespace engine {
 
 const nlohmann::json* LayoutProperties::find(const char* key) const {
     if (!mEntry.is_object()) return nullptr;
+    mRead.insert(key);
     auto it = mEntry.find(key);
     return it == mEntry.end() ? nullptr : &*it;
 }
@@ -174,6 +177,26 @@ bool LayoutProperties::choice(const char* key, std::initializer_list<const char*
     }
     failKey(key, "has an unknown value \"" + value + "\"");
     return false;
+}
+
+bool LayoutProperties::picture(const char* key, SpriteFrame*& out) {
+    std::string name;
+    if (!text(key, name)) return false;
+    SpriteFrame* frame = PictureLookup::frameNamed(name);
+    if (!frame) {
+        failKey(key, "names \"" + name + "\", which is no atlas frame and no image file");
+        return false;
+    }
+    out = frame;
+    return true;
+}
+
+std::string LayoutProperties::firstUnreadKey() const {
+    if (!mEntry.is_object()) return {};
+    for (const auto& item : mEntry.items()) {
+        if (!mRead.count(item.key())) return item.key();
+    }
+    return {};
 }
 
 } // namespace engine

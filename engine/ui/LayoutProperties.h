@@ -3,18 +3,22 @@
 // Each getter fills its output and returns true only when the key is present with a value of the
 // right shape. A key that is present with a wrong value marks the entry as failed, so a malformed
 // file is refused as a whole instead of being half applied; an absent key leaves the output alone.
-// Nothing here throws.
+// Every key asked for is remembered, so that a key nobody read (a misspelling, a property of another
+// type) can be found afterwards. Nothing here throws.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 
 #include "engine/base/Types.h"
 
 namespace engine {
+
+class SpriteFrame;
 
 class LayoutProperties final {
 public:
@@ -40,6 +44,11 @@ public:
     const nlohmann::json* array(const char* key);
     // One of `names`; out is the index. Unknown values fail.
     bool choice(const char* key, std::initializer_list<const char*> names, int& out);
+    // A picture by name (see PictureLookup); a name that finds no picture fails.
+    bool picture(const char* key, SpriteFrame*& out);
+
+    // The first key of the entry that no getter asked for; empty when every key was read.
+    std::string firstUnreadKey() const;
 
     // Marks the entry as failed with a reason (for checks the getters cannot make).
     void fail(const std::string& reason);
@@ -54,6 +63,7 @@ private:
 
     const nlohmann::json& mEntry;
     std::string mError;
+    mutable std::set<std::string> mRead;
 };
 
 } // namespace engine

@@ -46,30 +46,35 @@ Node* LayoutReader::readFromString(const std::string& text, LayoutOwner* owner) 
     return LayoutReader(owner).run("(text)", &text);
 }
 
-LayoutReader::LayoutReader(LayoutOwner* owner) : mOwner{owner, dynamic_cast<Ref*>(owner)} {}
+LayoutReader::LayoutReader(LayoutOwner* owner) : mOwner{owner, dynamic_cast<Ref*>(owner), "the owner", {}} {}
 
 Node* LayoutReader::run(const std::string& fileName, const std::string* text) {
     lastErrorText().clear();
     RefPtr<Node> root;
+    mOwner.file = fileName;
     if (text) {
         mFiles.push_back(fileName);
         root = buildDocument(*text, mOwner);
     } else {
         root = buildFile(fileName, mOwner);
     }
-    if (!root) {
+    if (!root || !bind()) {
         ENGINE_LOG_ERROR("layout %s: %s", fileName.c_str(), mError.c_str());
         lastErrorText() = mError;
         return nullptr;
     }
-    finish();
     // The nodes were made autoreleased; the tree outlives this reader until the caller keeps it.
     return root.get();
 }
 
 RefPtr<Node> LayoutReader::fail(const std::string& reason) {
-    if (mError.empty()) mError = (mFiles.empty() ? std::string() : mFiles.back() + ": ") + reason;
+    failIn(mFiles.empty() ? std::string() : mFiles.back(), reason);
     return nullptr;
+}
+
+bool LayoutReader::failIn(const std::string& file, const std::string& reason) {
+    if (mError.empty()) mError = (file.empty() ? std::string() : file + ": ") + reason;
+    return false;
 }
 
 RefPtr<Node> LayoutReader::buildFile(const std::string& fileName, const Target& target) {
@@ -89,6 +94,9 @@ RefPtr<Node> LayoutReader::buildDocument(const std::string& text, const Target& 
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) return fail("not valid JSON");
     if (!document.is_object()) return fail("the file must hold one JSON object");
+    for (const auto& item : document.items()) {
+        if (item.key() != "layout" && item.key() != "root") return fail("unknown key \"" + item.key() + "\" at the top");
+    }
     auto version = document.find("layout");
     if (version == document.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
         return fail("\"layout\" must be " + std::to_string(kFormatVersion));
@@ -101,14 +109,14 @@ RefPtr<Node> LayoutReader::buildDocument(const std::string& text, const Target& 
 RefPtr<Node> LayoutReader::makeNode(const std::string& type, const std::string* customClass) {
     if (!LayoutNodeFactory::isKnownType(type)) return fail("unknown type \"" + type + "\"");
     if (!customClass) {
-        RefPtr<Node> node = LayoutNodeFactory::create(type);
+        RefPtr<Node> node(LayoutNodeFactory::create(type));
         return node ? node : fail("could not make a " + type);
     }
     const LayoutLoaderRegistry& loaders = LayoutLoaderRegistry::getInstance();
     if (!loaders.contains(*customClass)) return fail("no loader for class \"" + *customClass + "\"");
-    RefPtr<Node> node = loaders.create(*customClass);
+    RefPtr<Node> node(loaders.create(*customClass));
     if (!node) return fail("the loader of \"" + *customClass + "\" made nothing");
-    if (!LayoutNodeFactory::accepts(type, node)) return fail("class \"" + *customClass + "\" is not a " + type);
+    if (!LayoutNodeFactory::accepts(type, node.get())) return fail("class \"" + *customClass + "\" is not a " + type);
     return node;
 }
 
@@ -135,21 +143,25 @@ RefPtr<Node> LayoutReader::buildEntry(const nlohmann::json& entry, const Target&
         const bool hasClass = properties.text("customClass", customClass);
         node = makeNode(type, hasClass ? &customClass : nullptr);
         if (!node) return nullptr;
-        if (auto* owner = dynamic_cast<LayoutOwner*>(node.get()); hasClass && owner) childTarget = {owner, node};
+        if (auto* owner = dynamic_cast<LayoutOwner*>(node.get()); hasClass && owner) {
+            childTarget = {owner, node.get(), customClass, mFiles.back()};
+        }
     }
 
-    LayoutNodeFactory::apply(node, properties, [this, entryTarget](const std::string& selector, auto install) {
-        mHandlers.push_back({entryTarget, selector, std::move(install)});
+    const std::string file = mFiles.back();
+    LayoutNodeFactory::apply(node.get(), properties, [this, entryTarget, file](const char* key, const std::string& selector,
+                                                                         auto install) {
+        mHandlers.push_back({entryTarget, file, key, selector, std::move(install)});
     });
 
     if (type != "Layout") {
         if (const nlohmann::json* children = properties.array("children")) {
-            Node* parent = node;
+            Node* parent = node.get();
             if (auto* scroll = dynamic_cast<ScrollView*>(parent)) parent = scroll->getContainer();
             for (const nlohmann::json& childEntry : *children) {
                 RefPtr<Node> child = buildEntry(childEntry, childTarget);
                 if (!child) return nullptr;
-                parent->addChild(child, child->getZOrder());
+                parent->addChild(child.get(), child->getZOrder());
             }
         }
     }
@@ -158,30 +170,81 @@ RefPtr<Node> LayoutReader::buildEntry(const nlohmann::json& entry, const Target&
     if (properties.text("memberName", memberName)) {
         // Named after its member, so that tests and tools can find the node in a running scene.
         if (node->getName().empty()) node->setName(memberName);
-        mMembers.push_back({entryTarget, memberName, node});
+        mMembers.push_back({entryTarget, file, memberName, node});
     }
     if (properties.failed()) return fail(properties.error());
+    const std::string unread = properties.firstUnreadKey();
+    if (!unread.empty()) return fail("unknown key \"" + unread + "\" in a " + type + " entry");
 
     if (childTarget.owner && childTarget.ref == node.get()) {
-        mLoaded.push_back(childTarget.owner);
+        mLoaded.push_back(childTarget);
         mLoadedNodes.push_back(node);
     }
     return node;
 }
 
-void LayoutReader::finish() {
+bool LayoutReader::bind() {
+    const bool ownerIsAClassInside = std::any_of(mLoaded.begin(), mLoaded.end(), [this](const Target& target) {
+        return target.owner == mOwner.owner;
+    });
+    if (mOwner.owner && !ownerIsAClassInside) mLoaded.push_back(mOwner);
+    std::vector<Binding> bindings;
+    for (const Target& target : mLoaded) {
+        bindings.push_back({target, {}, {}});
+        target.owner->describeLayout(bindings.back().binder);
+    }
+    if (!checkNames(bindings)) return false;
+
+    for (const PendingMember& pending : mMembers) {
+        for (Binding& binding : bindings) {
+            if (binding.target.owner == pending.target.owner) binding.binder.findMember(pending.name)->assign(pending.node.get());
+        }
+    }
     for (PendingHandler& pending : mHandlers) {
-        LayoutHandler handler;
-        if (pending.target.owner) handler = pending.target.owner->onResolveHandler(pending.target.ref, pending.selector.c_str());
-        pending.install(handler);
+        for (Binding& binding : bindings) {
+            if (binding.target.owner == pending.target.owner) pending.install(binding.binder.findHandler(pending.selector)->call);
+        }
     }
-    for (PendingMember& pending : mMembers) {
-        if (pending.target.owner) pending.target.owner->onAssignMember(pending.target.ref, pending.name.c_str(), pending.node);
+    for (const Target& target : mLoaded) target.owner->onLayoutLoaded();
+    return true;
+}
+
+bool LayoutReader::checkNames(std::vector<Binding>& bindings) {
+    auto bindingFor = [&bindings](const Target& target) -> Binding* {
+        for (Binding& binding : bindings) {
+            if (target.owner && binding.target.owner == target.owner) return &binding;
+        }
+        return nullptr;
+    };
+    for (const PendingMember& pending : mMembers) {
+        const std::string named = "\"memberName\" " + pending.name;
+        Binding* binding = bindingFor(pending.target);
+        if (!binding) return failIn(pending.file, named + " has no class or owner to receive it");
+        const LayoutBinder::Member* member = binding->binder.findMember(pending.name);
+        if (!member) return failIn(pending.file, named + " is not a member " + binding->target.who + " declares");
+        if (!member->fits(pending.node.get())) return failIn(pending.file, named + " is of the wrong kind for " + binding->target.who);
+        if (std::find(binding->arrived.begin(), binding->arrived.end(), pending.name) != binding->arrived.end()) {
+            return failIn(pending.file, named + " is named twice");
+        }
+        binding->arrived.push_back(pending.name);
     }
-    if (mOwner.owner && std::find(mLoaded.begin(), mLoaded.end(), mOwner.owner) == mLoaded.end()) {
-        mLoaded.push_back(mOwner.owner);
+    for (const PendingHandler& pending : mHandlers) {
+        const std::string named = std::string("\"") + pending.key + "\" " + pending.selector;
+        Binding* binding = bindingFor(pending.target);
+        if (!binding) return failIn(pending.file, named + " has no class or owner to receive it");
+        if (!binding->binder.findHandler(pending.selector)) {
+            return failIn(pending.file, named + " is not a handler " + binding->target.who + " declares");
+        }
     }
-    for (LayoutOwner* owner : mLoaded) owner->onLayoutLoaded();
+    for (const Binding& binding : bindings) {
+        for (const LayoutBinder::Member& member : binding.binder.members()) {
+            if (std::find(binding.arrived.begin(), binding.arrived.end(), member.name) == binding.arrived.end()) {
+                return failIn(binding.target.file, "\"memberName\" " + member.name + ", declared by " + binding.target.who +
+                                                       ", is missing");
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace engine

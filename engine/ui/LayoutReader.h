@@ -3,10 +3,12 @@
 // A layout is read by base name: "TalkWindow" is the resource "TalkWindow.layout", found through
 // FileUtils. Entries may be of a game class made by a loader registered under its class name; such
 // a node that is a LayoutOwner receives the members and handlers named inside it, the others go to
-// the owner given to read() (none is fine: names are then ignored). Once the whole tree is built,
-// handlers are resolved, members assigned, and every owner involved is told the layout has loaded,
-// inner classes first and the given owner last. A file that is missing or malformed gives null and
-// an error line, and no owner hears of any part of it.
+// the owner given to read(). Reading is strict: a key its entry's type does not read, a picture
+// that cannot be found, a name its receiver does not declare, a member of the wrong class or a
+// declared member that never arrives refuses the file. Once the whole tree is built and checked,
+// members are assigned, handlers installed, and every owner involved is told the layout has loaded,
+// inner classes first and the given owner last. A refused file gives null and one error line that
+// names the file and the key, and no owner hears of any part of it.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"
@@ -43,19 +45,33 @@ public:
     static const std::string& lastError();
 
 private:
+    // Who receives names: a custom class's node, or the owner given to read().
     struct Target {
         LayoutOwner* owner = nullptr;
         Ref* ref = nullptr;
+        // For error lines: the class name, or "the owner".
+        std::string who;
+        // The file the class's entry is in.
+        std::string file;
     };
     struct PendingHandler {
         Target target;
+        std::string file;
+        const char* key;
         std::string selector;
         std::function<void(const LayoutHandler&)> install;
     };
     struct PendingMember {
         Target target;
+        std::string file;
         std::string name;
         RefPtr<Node> node;
+    };
+    // One owner's declaration and what of it the file supplied.
+    struct Binding {
+        Target target;
+        LayoutBinder binder;
+        std::vector<std::string> arrived;
     };
 
     explicit LayoutReader(LayoutOwner* owner);
@@ -64,14 +80,17 @@ private:
     RefPtr<Node> buildDocument(const std::string& text, const Target& target);
     RefPtr<Node> buildEntry(const nlohmann::json& entry, const Target& target);
     RefPtr<Node> makeNode(const std::string& type, const std::string* customClass);
-    void finish();
+    // Checks every name against its receiver's declaration; only then hands everything over.
+    bool bind();
+    bool checkNames(std::vector<Binding>& bindings);
     RefPtr<Node> fail(const std::string& reason);
+    bool failIn(const std::string& file, const std::string& reason);
 
     Target mOwner;
     std::vector<std::string> mFiles;
     std::vector<PendingHandler> mHandlers;
     std::vector<PendingMember> mMembers;
-    std::vector<LayoutOwner*> mLoaded;
+    std::vector<Target> mLoaded;
     std::vector<RefPtr<Node>> mLoadedNodes;
     std::string mError;
 };

@@ -39,7 +39,7 @@ bool Menu::onTouchBegan(Touch* touch) {
     if (mTracking || !mEnabled || !TouchTarget::isShown(this)) return false;
     MenuItem* item = itemAt(touch->getLocation());
     if (!item) return false;
-    mSelected = item;
+    mSelected.reset(item);
     mTracking = true;
     item->selected();
     return true;
@@ -50,7 +50,7 @@ void Menu::onTouchMoved(Touch* touch) {
     MenuItem* item = itemAt(touch->getLocation());
     if (item == mSelected.get()) return;
     if (mSelected) mSelected->unselected();
-    mSelected = item;
+    mSelected.reset(item);
     if (item) item->selected();
 }
 

@@ -19,8 +19,8 @@ bool MenuItemLabel::init() {
 
 void MenuItemLabel::setLabel(Node* label) {
     if (mLabel.get() == label) return;
-    if (mLabel) removeChild(mLabel, true);
-    mLabel = label;
+    if (mLabel) removeChild(mLabel.get(), true);
+    mLabel.reset(label);
     if (!label) return;
     label->removeFromParent(false);
     label->setAnchorPoint({0, 0});

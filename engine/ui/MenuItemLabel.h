@@ -16,7 +16,7 @@ public:
     bool init() override;
 
     void setLabel(Node* label);
-    Node* getLabel() const { return mLabel; }
+    Node* getLabel() const { return mLabel.get(); }
     void setDisabledColor(const Color3B& color);
     const Color3B& getDisabledColor() const { return mDisabledColor; }
 

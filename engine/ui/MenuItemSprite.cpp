@@ -21,8 +21,8 @@ bool MenuItemSprite::init() {
 
 void MenuItemSprite::replaceImage(RefPtr<Node>& slot, Node* image) {
     if (slot.get() == image) return;
-    if (slot) removeChild(slot, true);
-    slot = image;
+    if (slot) removeChild(slot.get(), true);
+    slot.reset(image);
     if (image) {
         image->removeFromParent(false);
         image->setAnchorPoint({0, 0});
@@ -57,11 +57,11 @@ void MenuItemSprite::setEnabled(bool enabled) {
 }
 
 void MenuItemSprite::updateImages() {
-    Node* shown = mNormal;
+    Node* shown = mNormal.get();
     if (!isEnabled() && mDisabled) {
-        shown = mDisabled;
+        shown = mDisabled.get();
     } else if (isEnabled() && isSelected() && mSelected) {
-        shown = mSelected;
+        shown = mSelected.get();
     }
     for (Node* image : {mNormal.get(), mSelected.get(), mDisabled.get()}) {
         if (image) image->setVisible(image == shown);

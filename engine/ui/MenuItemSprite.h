@@ -18,9 +18,9 @@ public:
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
     void setDisabledImage(Node* image);
-    Node* getNormalImage() const { return mNormal; }
-    Node* getSelectedImage() const { return mSelected; }
-    Node* getDisabledImage() const { return mDisabled; }
+    Node* getNormalImage() const { return mNormal.get(); }
+    Node* getSelectedImage() const { return mSelected.get(); }
+    Node* getDisabledImage() const { return mDisabled.get(); }
 
     void selected() override;
     void unselected() override;

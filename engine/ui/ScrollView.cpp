@@ -28,9 +28,9 @@ bool ScrollView::init() {
     if (!Layer::init()) return false;
     // Placed by its lower-left corner like any layer, but sized as its window, not as the screen.
     setContentSize({});
-    mContainer = Node::create();
+    mContainer.reset(Node::create());
     mContainer->setAnchorPoint({0, 0});
-    addChild(mContainer);
+    addChild(mContainer.get());
     setTouchPriority(0);
     setSwallowsTouches(true);
     setTouchEnabled(true);
@@ -142,6 +142,19 @@ void ScrollView::onTouchMoved(Touch* touch) {
     }
     const Vec2 offset = mOffsetAtTouch + moved;
     moveContainer(mBounceable ? offset : clampedOffset(offset));
+}
+
+bool ScrollView::onWheel(Vec2 location, Vec2 delta) {
+    if (!isVisible() || !viewContainsWorldPoint(location) || mTracking) return false;
+    // Turning the wheel towards the player shows what lies further down a list, or further on
+    // along a row of pages: as a finger drawing the content up, or to the left.
+    Vec2 moved(0, 0);
+    if (mDirection != Direction::Horizontal) moved.y = -delta.y * kWheelStep;
+    if (mDirection == Direction::Horizontal) moved.x = delta.y * kWheelStep;
+    if (mDirection == Direction::Both) moved.x = -delta.x * kWheelStep;
+    stopAnimation();
+    moveContainer(clampedOffset(getContentOffset() + moved));
+    return true;
 }
 
 void ScrollView::onTouchEnded(Touch*) { endTouch(); }

@@ -29,6 +29,8 @@ public:
     static constexpr float kDragThreshold = 8.0f;
     // The slide of an animated offset change and of the bounce back.
     static constexpr float kAnimationDuration = 0.15f;
+    // How far one notch of the mouse wheel scrolls, in points.
+    static constexpr float kWheelStep = 24.0f;
 
     static ScrollView* create(const Size& viewSize);
     bool init() override;
@@ -36,7 +38,7 @@ public:
     void setViewSize(const Size& size) { setContentSize(size); }
     const Size& getViewSize() const { return getContentSize(); }
     // The node that holds the scrolled content. Add content to it, not to the scroll view.
-    Node* getContainer() const { return mContainer; }
+    Node* getContainer() const { return mContainer.get(); }
     void setContainerSize(const Size& size);
     const Size& getContainerSize() const;
 
@@ -70,6 +72,8 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
+    // Scrolls by a step a notch when the pointer is over the view.
+    bool onWheel(Vec2 location, Vec2 delta) override;
     void onExit() override;
     void cleanup() override;
 

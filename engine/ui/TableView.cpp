@@ -139,7 +139,7 @@ bool TableView::isRowInView(unsigned idx) const {
 void TableView::placeCell(unsigned idx) {
     if (!isRowInView(idx)) return;
 
-    RefPtr<TableViewCell> cell = mDataSource->tableCellAtIndex(this, idx);
+    RefPtr<TableViewCell> cell(mDataSource->tableCellAtIndex(this, idx));
     if (!cell) return;
     // A data source that hands out a cell still shown for another row moves it here.
     for (auto it = mUsed.begin(); it != mUsed.end(); ++it) {
@@ -152,7 +152,7 @@ void TableView::placeCell(unsigned idx) {
     cell->setPosition(isVertical() ? Vec2(0, mPositions[idx]) : Vec2(mPositions[idx], 0));
     if (cell->getParent() != getContainer()) {
         cell->removeFromParent(false);
-        getContainer()->addChild(cell);
+        getContainer()->addChild(cell.get());
     }
     mUsed[idx] = cell;
 }
@@ -164,7 +164,7 @@ void TableView::recycleCell(unsigned idx) {
     mUsed.erase(it);
     // Scrolled out of view while pressed: the tap is over.
     if (cell == mTouchedCell) releaseTouchedCell(false);
-    if (mTableDelegate) mTableDelegate->tableCellWillRecycle(this, cell);
+    if (mTableDelegate) mTableDelegate->tableCellWillRecycle(this, cell.get());
     cell->reset();
     cell->removeFromParent(true);
     mFree.push_back(cell);
@@ -176,7 +176,7 @@ bool TableView::onTouchBegan(Touch* touch) {
     const long idx = indexAtPosition(isVertical() ? local.y : local.x);
     TableViewCell* cell = idx >= 0 ? cellAtIndex(static_cast<unsigned>(idx)) : nullptr;
     if (cell) {
-        mTouchedCell = cell;
+        mTouchedCell.reset(cell);
         mTouchedIdx = idx;
         if (mTableDelegate) mTableDelegate->tableCellHighlight(this, cell);
     }
@@ -206,15 +206,15 @@ void TableView::releaseTouchedCell(bool touched) {
     mTouchedCell = nullptr;
     mTouchedIdx = -1;
     if (!cell || !mTableDelegate) return;
-    mTableDelegate->tableCellUnhighlight(this, cell);
-    if (touched) mTableDelegate->tableCellTouched(this, cell);
+    mTableDelegate->tableCellUnhighlight(this, cell.get());
+    if (touched) mTableDelegate->tableCellTouched(this, cell.get());
 }
 
 void TableView::detachTouchedCell() {
     if (!mTouchedCell) return;
     RefPtr<TableViewCell> cell = std::move(mTouchedCell);
     mTouchedCell = nullptr;
-    if (mTableDelegate) mTableDelegate->tableCellUnhighlight(this, cell);
+    if (mTableDelegate) mTableDelegate->tableCellUnhighlight(this, cell.get());
 }
 
 void TableView::reattachTouchedRow() {
@@ -224,7 +224,7 @@ void TableView::reattachTouchedRow() {
         mTouchedIdx = -1;
         return;
     }
-    mTouchedCell = cell;
+    mTouchedCell.reset(cell);
     if (mTableDelegate) mTableDelegate->tableCellHighlight(this, cell);
 }
 

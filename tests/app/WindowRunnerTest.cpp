@@ -36,6 +36,12 @@ public:
     void onTouchCancelled(Touch* touch) override {
         log.push_back("cancelled " + std::to_string(touch->getId()));
     }
+    bool onWheel(Vec2 location, Vec2 delta) override {
+        std::ostringstream line;
+        line << "wheel (" << location.x << ", " << location.y << ") " << delta.x << " " << delta.y;
+        log.push_back(line.str());
+        return true;
+    }
 
     std::vector<std::string> log;
 
@@ -65,6 +71,16 @@ SDL_Event motion(int x, int y) {
     event.type = SDL_MOUSEMOTION;
     event.motion.x = x;
     event.motion.y = y;
+    return event;
+}
+
+SDL_Event wheel(int x, int y, int notches, bool flipped = false) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = notches;
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
+    event.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
     return event;
 }
 
@@ -119,6 +135,18 @@ TEST_F(WindowRunnerTest, TheLeftButtonIsOneFingerInDesignPoints) {
     });
     EXPECT_EQ(log, (std::vector<std::string>{"began 0 (50, 380)", "moved 0 (150, 230)", "moved 0 (320, 0)",
                                              "ended 0 (155, 30)", "background"}));
+}
+
+TEST_F(WindowRunnerTest, TheWheelTurnsAtThePointerInDesignPointsButNotWhileTheButtonIsDown) {
+    const auto log = play({
+        {wheel(100, 200, -1)},
+        {wheel(100, 200, 2, true)},
+        {press(10, 10), wheel(100, 200, 1)},
+        {release(10, 10)},
+        {},
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"wheel (50, 380) 0 -1", "wheel (50, 380) 0 -2", "began 0 (5, 475)",
+                                             "ended 0 (5, 475)", "background"}));
 }
 
 TEST_F(WindowRunnerTest, MinimisingIsTheBackgroundAndRestoringTheForeground) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -158,6 +159,64 @@ TEST_F(AtlasFramesTest, FiguresFillTheSizingFrameAndFullScreenPicturesFitTheDesi
     EXPECT_EQ(frame("floor_outer.png")->getOriginalSize(), engine::Size(16, 16));
     for (const char* tile : {"table_left.png", "table_center.png", "table_right.png"}) {
         EXPECT_EQ(frame(tile)->getOriginalSize().width, 16) << tile;
+    }
+}
+
+// The walk plays frames 0, 1, 2, 1; the standing frame 1 against either stepping frame must show a
+// stride or a bob, or a figure in a long robe or dress glides along the street.
+TEST_F(AtlasFramesTest, EveryWalkCycleStepsOrBobsInEveryDirection)
+{
+    const auto names = characterFrameNames();
+    for (std::size_t cycle = 0; cycle < names.size(); cycle += 3) {
+        const asset_test::FramePixels standing(*frame(names[cycle + 1]));
+        for (const std::size_t step : {cycle, cycle + 2}) {
+            const asset_test::FramePixels stepping(*frame(names[step]));
+            int changed = 0;
+            for (int y = 0; y < standing.height(); ++y) {
+                for (int x = 0; x < standing.width(); ++x) {
+                    changed += !(standing.at(x, y) == stepping.at(x, y));
+                }
+            }
+            EXPECT_GE(changed, 10) << names[step] << " against " << names[cycle + 1];
+        }
+    }
+}
+
+// Pixels where two pictures clearly differ: one is clear and the other not, or their colours lie
+// far apart (more than a shade of the same cloth).
+int clearlyDifferentPixels(const asset_test::FramePixels& a, const asset_test::FramePixels& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const auto p = a.at(x, y);
+            const auto q = b.at(x, y);
+            if (p.a == 0 && q.a == 0) {
+                continue;
+            }
+            const int distance = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            count += p.a != q.a || distance > 90;
+        }
+    }
+    return count;
+}
+
+// Visitors are told apart at a glance on the street: no two of the 48 figures may share most of
+// their picture, standing, from the front and from the side (near twins differed in under 80).
+TEST_F(AtlasFramesTest, NoTwoFiguresLookAlike)
+{
+    const auto names = characterFrameNames();
+    // Per figure: 12 names, down first, then left; the standing frame is the middle one.
+    const auto standing = [&](unsigned n, unsigned facing) { return names[(n - 1) * 12 + facing * 3 + 1]; };
+    for (unsigned a = 1; a <= 48; ++a) {
+        for (unsigned b = a + 1; b <= 48; ++b) {
+            int apart = 0;
+            for (const unsigned facing : {0u, 1u}) {
+                apart += clearlyDifferentPixels(asset_test::FramePixels(*frame(standing(a, facing))),
+                                                asset_test::FramePixels(*frame(standing(b, facing))));
+            }
+            EXPECT_GE(apart, 150) << "figures " << a << " and " << b;
+        }
     }
 }
 

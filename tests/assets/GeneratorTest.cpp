@@ -15,6 +15,7 @@
 
 #include "ArtGenerator.h"
 #include "Atlas.h"
+#include "FigureParts.h"
 #include "FramePacker.h"
 #include "PixelSprites.h"
 #include "SoundGenerator.h"
@@ -161,6 +162,19 @@ TEST(PixelSpritesTest, RejectsKeysTheirPaletteLacks)
     ASSERT_TRUE(Palette::loadAll(blocks, "test", palettes));
     std::vector<NamedCanvas> sprites;
     EXPECT_FALSE(PixelSprites::loadAll(blocks, "test", palettes, sprites));
+}
+
+// A hat drawn only from the front vanished whenever its wearer turned to walk along the street.
+TEST(FigurePartsTest, APieceMustShowFromTheFrontAndTheSide)
+{
+    const std::string hat = "part hat crown down row=0\n..gg..\n\n";
+    const std::string side = "part hat crown left row=0\n.gg...\n\n";
+    FigureParts parts;
+    EXPECT_FALSE(parts.load(TextBlocks::parse(hat), "test"));
+    FigureParts complete;
+    EXPECT_TRUE(complete.load(TextBlocks::parse(hat + side), "test"));
+    EXPECT_TRUE(complete.hasStyle("hat", "crown"));
+    EXPECT_EQ(complete.maps("hat", "crown", Facing::Up, 1).size(), 1u) << "up borrows the front";
 }
 
 std::string bytesOf(const std::filesystem::path& path)

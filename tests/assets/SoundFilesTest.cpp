@@ -1,5 +1,5 @@
 // Every tune and effect decodes through the mixer the game plays them with; tunes have a loop's
-// length and join end to start without a click.
+// length, no offset and join end to start without a click; effects are heard over the music.
 #include "AssetPaths.h"
 
 #include <SDL.h>
@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "SoundLevel.h"
 
 namespace {
 
@@ -63,6 +65,14 @@ protected:
         Mix_FreeChunk(chunk);
         return samples;
     }
+    static std::vector<float> decodeFloats(const std::string& file)
+    {
+        std::vector<float> out;
+        for (const std::int16_t s : decode(file)) {
+            out.push_back(static_cast<float>(s) / 32768.0f);
+        }
+        return out;
+    }
     static int peak(const std::vector<std::int16_t>& samples)
     {
         int loudest = 0;
@@ -73,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(SoundFilesTest, TunesDecodeAsMusicAndLastALoopOfTwentyToSixtySeconds)
+TEST_F(SoundFilesTest, TunesDecodeAsMusicAndLastALoopOfOneToTwoMinutes)
 {
     for (const char* tune : kTunes) {
         const std::string file = std::string(tune) + ".ogg";
@@ -82,8 +92,8 @@ TEST_F(SoundFilesTest, TunesDecodeAsMusicAndLastALoopOfTwentyToSixtySeconds)
         Mix_FreeMusic(music);
         const auto samples = decode(file);
         const double seconds = static_cast<double>(samples.size()) / kRate;
-        EXPECT_GE(seconds, 20.0) << file;
-        EXPECT_LE(seconds, 60.0) << file;
+        EXPECT_GE(seconds, 60.0) << file;
+        EXPECT_LE(seconds, 120.0) << file;
         // Audible, and never at full scale where the encoder's error would clip.
         EXPECT_GT(peak(samples), 8000) << file;
         EXPECT_LT(peak(samples), 32000) << file;
@@ -110,6 +120,57 @@ TEST_F(SoundFilesTest, TunesJoinEndToStartWithoutAClick)
         const int seam = std::abs(samples.front() - samples.back());
         EXPECT_LE(seam, usual + 32) << tune << ": the seam jumps " << seam << ", nine in ten steps nearby stay within "
                                     << usual;
+    }
+}
+
+// An offset makes the first sample of a tune started from silence a step: a tick.
+TEST_F(SoundFilesTest, TunesSwingAroundZero)
+{
+    for (const char* tune : kTunes) {
+        const auto samples = decodeFloats(std::string(tune) + ".ogg");
+        ASSERT_FALSE(samples.empty());
+        double sum = 0.0;
+        for (const float s : samples) {
+            sum += s;
+        }
+        EXPECT_LT(std::abs(sum / static_cast<double>(samples.size())), 0.002) << tune;
+    }
+}
+
+// Median of the 50 ms windows' RMS: how loud a tune is most of the time.
+float usualLevel(const std::vector<float>& samples)
+{
+    std::vector<float> levels;
+    for (std::size_t at = 0; at + assetgen::SoundLevel::kWindow <= samples.size(); at += assetgen::SoundLevel::kWindow) {
+        const std::vector<float> window(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                                        samples.begin() + static_cast<std::ptrdiff_t>(at + assetgen::SoundLevel::kWindow));
+        levels.push_back(assetgen::SoundLevel::rms(window));
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels.empty() ? 0.0f : levels[levels.size() / 2];
+}
+
+// At the default volumes (all full) each effect must stand out of the loudest tune by a few
+// decibels in its loudest moment, or a click or a step is lost under the music.
+TEST_F(SoundFilesTest, EveryEffectIsHeardOverEveryTune)
+{
+    float loudestTune = 0.0f;
+    for (const char* tune : kTunes) {
+        loudestTune = std::max(loudestTune, usualLevel(decodeFloats(std::string(tune) + ".ogg")));
+    }
+    ASSERT_GT(loudestTune, 0.0f);
+    for (const char* effect : kEffects) {
+        const float level = assetgen::SoundLevel::loudestWindowRms(decodeFloats(effect));
+        EXPECT_GE(assetgen::SoundLevel::decibels(level) - assetgen::SoundLevel::decibels(loudestTune), 4.0f)
+            << effect << " at " << assetgen::SoundLevel::decibels(level) << " dBFS";
+    }
+}
+
+// The game lets two copies of one effect start together; even in phase they stay under full scale.
+TEST_F(SoundFilesTest, TwoCopiesOfAnEffectStayUnderFullScale)
+{
+    for (const char* effect : kEffects) {
+        EXPECT_LT(2 * peak(decode(effect)), 32767) << effect;
     }
 }
 

@@ -63,12 +63,33 @@ protected:
     FileUtils* files = nullptr;
 };
 
-TEST_F(FileUtilsTest, DefaultSearchPathIsTheBuildResourcesUnlessTheEnvironmentNamesOne) {
-    EXPECT_EQ(files->getSearchPaths(), std::vector<std::string>{std::string(TROMELIA_RESOURCE_DIR) + "/"});
+// The game's names, swapped for the test's and put back afterwards.
+class ScopedDefaults {
+public:
+    explicit ScopedDefaults(FileUtils::Defaults defaults) : mOld(FileUtils::getDefaults()) {
+        FileUtils::setDefaults(std::move(defaults));
+        FileUtils::resetInstance();
+    }
+    ~ScopedDefaults() {
+        FileUtils::setDefaults(mOld);
+        FileUtils::resetInstance();
+    }
 
-    ScopedEnv resources("TROMELIA_RESOURCES", mDir.path().c_str());
-    FileUtils::resetInstance();
-    EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), std::vector<std::string>{mDir.path() + "/"});
+private:
+    FileUtils::Defaults mOld;
+};
+
+TEST_F(FileUtilsTest, TheDefaultSearchPathIsTheResourceDirectoryTheGameGaveAndSurvivesAReset) {
+    {
+        ScopedDefaults game({mDir.path(), "somegame"});
+        EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), std::vector<std::string>{mDir.path() + "/"});
+        FileUtils::getInstance()->setSearchPaths({});
+        FileUtils::resetInstance();
+        EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), std::vector<std::string>{mDir.path() + "/"});
+    }
+    ScopedDefaults nameless({});
+    EXPECT_TRUE(FileUtils::getInstance()->getSearchPaths().empty());
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), "") << "no folder name, no default directory";
 }
 
 TEST_F(FileUtilsTest, ResourcesAreFoundInSearchPathOrder) {
@@ -115,9 +136,10 @@ TEST_F(FileUtilsTest, WritableDirectoryFollowsXdgThenHomeAndIsCreated) {
         std::optional<std::string> xdg;
         std::string expected;
     };
-    const std::string fromHome = mDir.file("home/.local/share/tromelia/");
+    ScopedDefaults game({"", "somegame"});
+    const std::string fromHome = mDir.file("home/.local/share/somegame/");
     const std::vector<Case> cases = {
-        {mDir.file("xdg-data"), mDir.file("xdg-data/tromelia/")},
+        {mDir.file("xdg-data"), mDir.file("xdg-data/somegame/")},
         {std::nullopt, fromHome},
         {"", fromHome},
         // A relative XDG_DATA_HOME is invalid and ignored.

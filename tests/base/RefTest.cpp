@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 
@@ -10,6 +12,24 @@ struct Probe : engine::Ref {
     ~Probe() override { ++*mDeaths; }
     int* mDeaths;
 };
+
+// `Node* n = makeRef<Node>();` must not compile: the pointer would outlive the object. Nor may a
+// raw pointer slip into a RefPtr unnoticed.
+static_assert(!std::is_convertible_v<engine::RefPtr<engine::Ref>, engine::Ref*>);
+static_assert(!std::is_convertible_v<engine::Ref*, engine::RefPtr<engine::Ref>>);
+static_assert(!std::is_assignable_v<engine::RefPtr<engine::Ref>&, engine::Ref*>);
+static_assert(std::is_constructible_v<engine::RefPtr<engine::Ref>, engine::Ref*>);
+
+TEST(Ref, AdoptTakesOverTheFirstReferenceAndTheExplicitConstructorAddsOne) {
+    auto* object = new engine::Ref();
+    {
+        auto adopted = engine::RefPtr<engine::Ref>::adopt(object);
+        EXPECT_EQ(object->getReferenceCount(), 1u);
+        engine::RefPtr<engine::Ref> shared(object);
+        EXPECT_EQ(object->getReferenceCount(), 2u);
+        EXPECT_TRUE(shared == adopted);
+    }
+}
 
 TEST(Ref, AutoreleasedObjectDiesAtDrainUnlessRetained) {
     engine::AutoreleasePool pool;

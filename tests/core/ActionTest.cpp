@@ -478,10 +478,10 @@ TEST_F(Actions, PausedNodeHoldsItsActionsAndResumesWhereItLeftOff) {
 TEST_F(Actions, InnerActionRunsOnItsOwnAfterItsCompositeIsGone) {
     Node* node = runningNode();
     int calls = 0;
-    engine::RefPtr<engine::Sequence> inner = engine::Sequence::create({engine::CallFunc::create([&] { ++calls; })});
-    node->runAction(engine::Repeat::create(inner, 2));
+    engine::RefPtr<engine::Sequence> inner(engine::Sequence::create({engine::CallFunc::create([&] { ++calls; })}));
+    node->runAction(engine::Repeat::create(inner.get(), 2));
     run(2, 0.1f);  // the repeat ends and dies at the frame's drain
-    node->runAction(inner);
+    node->runAction(inner.get());
     run(1, 0.1f);
     EXPECT_EQ(calls, 3);
 }

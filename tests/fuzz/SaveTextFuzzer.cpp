@@ -51,14 +51,14 @@ void check(bool condition) {
 // Applies raw to a fresh record; true when it was accepted.
 template <class Record, class... Args>
 bool applyToRecord(const std::string& raw, Args... args) {
-    engine::RefPtr<Record> record = Record::create(args...);
+    engine::RefPtr<Record> record(Record::create(args...));
     const std::string before = record->makeSaveText();
     if (!record->doLoadFromRawStr(raw)) {
         check(record->makeSaveText() == before);
         return false;
     }
     const std::string saved = record->makeSaveText();
-    engine::RefPtr<Record> reread = Record::create(args...);
+    engine::RefPtr<Record> reread(Record::create(args...));
     check(reread->doLoadFromRawStr(saved));
     check(reread->makeSaveText() == saved);
     return true;
@@ -78,7 +78,7 @@ void removeWritableDirectory() {
 void checkReadingOrder(const std::string& raw, bool accepted) {
     engine::UserDefault::getInstance()->setStringForKey("user.dat", raw);
     std::ofstream(writableDirectory() + "/user.dat", std::ios::binary | std::ios::trunc) << raw;
-    engine::RefPtr<CSavedataUser> record = CSavedataUser::create();
+    engine::RefPtr<CSavedataUser> record(CSavedataUser::create());
     // The second file never exists, so the last step always succeeds.
     check(record->doLoad());
     const auto& kept = record->pendingUnreadableText();

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "../base/TempDirectory.h"
+#include "../support/TextContrast.h"
 #include "../widgets/WidgetTest.h"
+#include "../support/SceneHarness.h"
 #include "data/CDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/render/LabelTTF.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/TableViewCell.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
 #include "engine/ui/ControlButton.h"
@@ -21,6 +25,7 @@
 #include "preview/CDemoCoinLayer.h"
 #include "preview/CDemoScene.h"
 #include "widgets/CStatusBar.h"
+#include "widgets/CSpriteFontLabel.h"
 #include "save/CSavedata.h"
 #include "widgets/CTalkWindow.h"
 
@@ -32,17 +37,11 @@ using Kind = engine::NullAudioBackend::Call::Kind;
 const engine::Vec2 kTalkButton(254, 133);
 const engine::Vec2 kTopRow(150, 95);
 
-// A new game's singletons, the tables too: the preview reads them.
-void resetAll() {
-    widget_test::resetAll();
-    CDatabase::resetSharedInstance();
-}
-
 class DemoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(mFolder.path().empty());
-        resetAll();
+        scene_test::resetEverything();
         engine::FileUtils::getInstance()->setWritablePath(mFolder.file("writable"));
         CSplashScene::setupResources();
         CShopSound::sharedInstance()->preLoadSe();
@@ -52,7 +51,7 @@ protected:
         ASSERT_NE(demo, nullptr);
         ASSERT_NE(demo->getStatusBar(), nullptr);
     }
-    void TearDown() override { resetAll(); }
+    void TearDown() override { scene_test::resetEverything(); }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(1.0f / 60);
@@ -78,6 +77,20 @@ protected:
             if (window && window->isOpen()) return window;
         }
         return nullptr;
+    }
+    std::unique_ptr<engine::SoftwareRenderer> picture() const {
+        auto* director = engine::Director::getInstance();
+        auto renderer = std::make_unique<engine::SoftwareRenderer>(director->getWinSize(), 2.0f);
+        renderer->beginFrame(engine::Color4B(0, 0, 0, 255));
+        director->drawScene(*renderer);
+        renderer->endFrame();
+        return renderer;
+    }
+    // The pixel-font labels inside the list's rows: the prices.
+    static void collectRowLabels(engine::Node* node, bool inRow, std::vector<CSpriteFontLabel*>& out) {
+        inRow = inRow || dynamic_cast<engine::TableViewCell*>(node) != nullptr;
+        if (auto* label = dynamic_cast<CSpriteFontLabel*>(node); label && inRow) out.push_back(label);
+        for (const auto& child : node->getChildren()) collectRowLabels(child.get(), inRow, out);
     }
     static size_t played(Kind kind, const std::string& name) {
         auto& audio = dynamic_cast<engine::NullAudioBackend&>(*engine::AudioEngine::getInstance()->getBackend());
@@ -120,7 +133,8 @@ TEST_F(DemoSceneTest, ACoinNobodyPicksUpCollectsItselfAfterLyingTenSeconds) {
     EXPECT_EQ(SaveUser()->getMoney(), 0u);
     run(0.4f);
     EXPECT_EQ(SaveUser()->getMoney(), priceOf(1) + priceOf(33) + priceOf(16) + priceOf(18));
-    EXPECT_EQ(played(Kind::PlayEffect, "se_coin.ogg"), 4u);
+    // The four pick themselves up in one frame: two copies of the sound ring, not four.
+    EXPECT_EQ(played(Kind::PlayEffect, "se_coin.ogg"), 2u);
 }
 
 TEST_F(DemoSceneTest, AVisitorAtACounterBuysRingsTheTillAndDropsTheItemsPrice) {
@@ -166,6 +180,20 @@ TEST_F(DemoSceneTest, ARowOfTheListLetsTheButlerSayHisPieceAboutThatItem) {
     CTalkWindow* window = openWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getTextLabel()->getString(), DatabaseItem()->dataWithID(1)->text);
+}
+
+// The rows are cream paper; the price's fill must stand out of it, not only its thin rim.
+TEST_F(DemoSceneTest, ThePricesOnTheListsRowsStandOutOfTheirPaper) {
+    std::vector<CSpriteFontLabel*> prices;
+    collectRowLabels(demo, false, prices);
+    ASSERT_GE(prices.size(), 3u);
+    const auto with = picture();
+    for (CSpriteFontLabel* price : prices) price->setVisible(false);
+    const auto without = picture();
+    // The list, in picture pixels at 2x: from x 14 to 306 and y 10 to 142 in design points.
+    const auto contrasts = testing_support::fillContrasts(*with, *without, 28, (480 - 142) * 2, 612, (480 - 10) * 2);
+    ASSERT_GT(contrasts.size(), 100u);
+    EXPECT_GE(testing_support::shareAtLeast(contrasts, 4.5), 0.95);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
 // --- user -------------------------------------------------------------------------------------
 
 TEST_F(SavedataRecordsTest, ANewGamesUserRecordHoldsExactlyItsKeysWithTheirDefaults) {
-    engine::RefPtr<CSavedataUser> user = CSavedataUser::create();
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
     const Json object = savedObject(*user);
 
     std::set<std::string> expected = {"name",      "stamina",   "staminamax", "money",      "gem",
@@ -104,14 +104,14 @@ TEST_F(SavedataRecordsTest, UserNumbersAreClampedOnSetAddAndSub) {
          [](const CSavedataUser& u) { return u.getQuestRareCount(6); }, 250},
     };
     for (const auto& c : cases) {
-        engine::RefPtr<CSavedataUser> user = CSavedataUser::create();
+        engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
         c.change(*user);
         EXPECT_EQ(c.read(*user), c.expected) << c.what;
     }
 }
 
 TEST_F(SavedataRecordsTest, LoweringTheStaminaMaximumKeepsTheStoredStamina) {
-    engine::RefPtr<CSavedataUser> user = CSavedataUser::create();
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
     user->setStaminaMax(20);
     user->setStamina(18);
     user->setStaminaMax(12);
@@ -119,7 +119,7 @@ TEST_F(SavedataRecordsTest, LoweringTheStaminaMaximumKeepsTheStoredStamina) {
 }
 
 TEST_F(SavedataRecordsTest, PityCounterOfDungeonOneIsSavedUnderIndexZeroAndLaterSlotsAreNotSaved) {
-    engine::RefPtr<CSavedataUser> user = CSavedataUser::create();
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
     user->setQuestRareCount(1, 300);
     user->setQuestCleared(6, true);
     user->setQuestCleared(7, true);
@@ -130,7 +130,7 @@ TEST_F(SavedataRecordsTest, PityCounterOfDungeonOneIsSavedUnderIndexZeroAndLater
     EXPECT_FALSE(object.contains("quest_6"));
     EXPECT_EQ(object["tutorial_15"], true);
 
-    engine::RefPtr<CSavedataUser> read = CSavedataUser::create();
+    engine::RefPtr<CSavedataUser> read(CSavedataUser::create());
     copyThroughText(*user, *read);
     EXPECT_EQ(read->getQuestRareCount(1), 250u);
     EXPECT_TRUE(read->getQuestCleared(6));
@@ -139,7 +139,7 @@ TEST_F(SavedataRecordsTest, PityCounterOfDungeonOneIsSavedUnderIndexZeroAndLater
 }
 
 TEST_F(SavedataRecordsTest, UserSlotNumbersOutsideOneToSixteenAreIgnored) {
-    engine::RefPtr<CSavedataUser> user = CSavedataUser::create();
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
     for (unsigned number : {0u, 17u, 4294967295u}) {
         user->setQuestRareCount(number, 5);
         user->setQuestCleared(number, true);
@@ -151,7 +151,7 @@ TEST_F(SavedataRecordsTest, UserSlotNumbersOutsideOneToSixteenAreIgnored) {
 }
 
 TEST_F(SavedataRecordsTest, EveryUserFieldSurvivesTheRoundTrip) {
-    engine::RefPtr<CSavedataUser> user = CSavedataUser::create();
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
     user->setName("トロ メリア \"本店\"/\\");
     user->setStaminaMax(40);
     user->setStamina(33);
@@ -172,7 +172,7 @@ TEST_F(SavedataRecordsTest, EveryUserFieldSurvivesTheRoundTrip) {
     user->setQuestCleared(2, true);
     user->setTutorialFinished(11, true);
 
-    engine::RefPtr<CSavedataUser> read = CSavedataUser::create();
+    engine::RefPtr<CSavedataUser> read(CSavedataUser::create());
     copyThroughText(*user, *read);
     EXPECT_EQ(read->getName(), "トロ メリア \"本店\"/\\");
     EXPECT_EQ(read->getStaminaMax(), 40u);
@@ -199,7 +199,7 @@ TEST_F(SavedataRecordsTest, EveryUserFieldSurvivesTheRoundTrip) {
 // --- items ------------------------------------------------------------------------------------
 
 TEST_F(SavedataRecordsTest, ItemUnitsAreNumberedFromOneAndSavedUnderZeroBasedKeys) {
-    engine::RefPtr<CSavedataItem> items = CSavedataItem::create(48);
+    engine::RefPtr<CSavedataItem> items(CSavedataItem::create(48));
     EXPECT_EQ(items->unitCount(), 48u);
     EXPECT_EQ(items->_unitWithID(1)->getID(), 1u);
     EXPECT_EQ(items->_unitWithID(48)->getID(), 48u);
@@ -218,7 +218,7 @@ TEST_F(SavedataRecordsTest, ItemUnitsAreNumberedFromOneAndSavedUnderZeroBasedKey
 }
 
 TEST_F(SavedataRecordsTest, ItemCountsAreClampedAndOutOfTableIdsDoNothing) {
-    engine::RefPtr<CSavedataItem> items = CSavedataItem::create(48);
+    engine::RefPtr<CSavedataItem> items(CSavedataItem::create(48));
     items->setStock(2, 1000);
     EXPECT_EQ(items->getStock(2), 999u);
     items->subStock(2, 5000);
@@ -237,7 +237,7 @@ TEST_F(SavedataRecordsTest, ItemCountsAreClampedAndOutOfTableIdsDoNothing) {
 }
 
 TEST_F(SavedataRecordsTest, AUnitCopyIsIndependentOfTheStoredUnit) {
-    engine::RefPtr<CSavedataItem> items = CSavedataItem::create(48);
+    engine::RefPtr<CSavedataItem> items(CSavedataItem::create(48));
     items->setStock(4, 7);
     items->setNew(4, true);
     items->setLastGetTime(4, 1700000000);
@@ -254,7 +254,7 @@ TEST_F(SavedataRecordsTest, AUnitCopyIsIndependentOfTheStoredUnit) {
 }
 
 TEST_F(SavedataRecordsTest, VisibleAndStockedUnitsAreCopiesInIdOrder) {
-    engine::RefPtr<CSavedataItem> items = CSavedataItem::create(48);
+    engine::RefPtr<CSavedataItem> items(CSavedataItem::create(48));
     for (unsigned id : {30u, 2u, 17u}) items->setVisible(id, true);
     for (unsigned id : {48u, 2u}) items->setStock(id, 1);
 
@@ -273,14 +273,14 @@ TEST_F(SavedataRecordsTest, VisibleAndStockedUnitsAreCopiesInIdOrder) {
 }
 
 TEST_F(SavedataRecordsTest, EveryItemFieldSurvivesTheRoundTrip) {
-    engine::RefPtr<CSavedataItem> items = CSavedataItem::create(48);
+    engine::RefPtr<CSavedataItem> items(CSavedataItem::create(48));
     items->setVisible(10, true);
     items->setStock(10, 12);
     items->setTotalSellCount(10, 345);
     items->setGotBonus(10, true);
     items->setNew(10, true);
     items->setLastGetTime(10, 4000000000u);
-    engine::RefPtr<CSavedataItem> read = CSavedataItem::create(48);
+    engine::RefPtr<CSavedataItem> read(CSavedataItem::create(48));
     copyThroughText(*items, *read);
     EXPECT_TRUE(read->getVisible(10));
     EXPECT_EQ(read->getStock(10), 12u);
@@ -294,7 +294,7 @@ TEST_F(SavedataRecordsTest, EveryItemFieldSurvivesTheRoundTrip) {
 // --- shop ---------------------------------------------------------------------------------------
 
 TEST_F(SavedataRecordsTest, ShopDefaultsAndClamps) {
-    engine::RefPtr<CSavedataShop> shop = CSavedataShop::create();
+    engine::RefPtr<CSavedataShop> shop(CSavedataShop::create());
     EXPECT_EQ(shop->getShelfLevel(), 1u);
     EXPECT_EQ(shop->getStockMax(), 10u);
     EXPECT_EQ(shop->getFeverPoint(), 900u);
@@ -323,7 +323,7 @@ TEST_F(SavedataRecordsTest, ShopDefaultsAndClamps) {
 }
 
 TEST_F(SavedataRecordsTest, ShelfStockIsLimitedByTheStockMaximumOfTheMoment) {
-    engine::RefPtr<CSavedataShop> shop = CSavedataShop::create();
+    engine::RefPtr<CSavedataShop> shop(CSavedataShop::create());
     shop->setStock(1, 25);
     EXPECT_EQ(shop->getStock(1), 10u);
     shop->setStockMax(30);
@@ -338,7 +338,7 @@ TEST_F(SavedataRecordsTest, ShelfStockIsLimitedByTheStockMaximumOfTheMoment) {
 }
 
 TEST_F(SavedataRecordsTest, EveryShopFieldSurvivesTheRoundTrip) {
-    engine::RefPtr<CSavedataShop> shop = CSavedataShop::create();
+    engine::RefPtr<CSavedataShop> shop(CSavedataShop::create());
     shop->setGrowLevel(12);
     shop->setShelfLevel(4);
     shop->setStockMax(20);
@@ -351,7 +351,7 @@ TEST_F(SavedataRecordsTest, EveryShopFieldSurvivesTheRoundTrip) {
     shop->setItem(6, 44);
     shop->setStock(6, 19);
     shop->setCountForSell(6, 3);
-    engine::RefPtr<CSavedataShop> read = CSavedataShop::create();
+    engine::RefPtr<CSavedataShop> read(CSavedataShop::create());
     copyThroughText(*shop, *read);
     EXPECT_EQ(read->getGrowLevel(), 12u);
     EXPECT_EQ(read->getShelfLevel(), 4u);
@@ -372,7 +372,7 @@ TEST_F(SavedataRecordsTest, EveryShopFieldSurvivesTheRoundTrip) {
 
 TEST_F(SavedataRecordsTest, TimeStartsOnTodayAndALoadedFileReplacesTheStartDay) {
     engine::Clock::setFixed(1700000000);
-    engine::RefPtr<CSavedataTime> time = CSavedataTime::create();
+    engine::RefPtr<CSavedataTime> time(CSavedataTime::create());
     EXPECT_EQ(time->getStartDay(), CDate::dayCountFrom1970());
     EXPECT_NE(time->getStartDay(), 0u);
     time->setHealTime(20000);
@@ -387,7 +387,7 @@ TEST_F(SavedataRecordsTest, TimeStartsOnTodayAndALoadedFileReplacesTheStartDay) 
 }
 
 TEST_F(SavedataRecordsTest, MissionsAreClearedWhenCurrentReachesNorm) {
-    engine::RefPtr<CSavedataToday> today = CSavedataToday::create();
+    engine::RefPtr<CSavedataToday> today(CSavedataToday::create());
     EXPECT_TRUE(today->getMissionCleared());  // three empty missions
     today->setMissionNorm(2, 5);
     today->addMissionCurrent(2, 4);
@@ -402,7 +402,7 @@ TEST_F(SavedataRecordsTest, MissionsAreClearedWhenCurrentReachesNorm) {
 }
 
 TEST_F(SavedataRecordsTest, EveryTodayFieldSurvivesTheRoundTrip) {
-    engine::RefPtr<CSavedataToday> today = CSavedataToday::create();
+    engine::RefPtr<CSavedataToday> today(CSavedataToday::create());
     today->setTodaySells(100000000);
     EXPECT_EQ(today->getTodaySells(), 99999999u);
     today->setMissionNew(true);
@@ -410,7 +410,7 @@ TEST_F(SavedataRecordsTest, EveryTodayFieldSurvivesTheRoundTrip) {
     today->setMissionItem(3, 17);
     today->setMissionCurrent(3, 2);
     today->setMissionNorm(3, 5);
-    engine::RefPtr<CSavedataToday> read = CSavedataToday::create();
+    engine::RefPtr<CSavedataToday> read(CSavedataToday::create());
     copyThroughText(*today, *read);
     EXPECT_EQ(read->getTodaySells(), 99999999u);
     EXPECT_TRUE(read->getMissionNew());
@@ -424,7 +424,7 @@ TEST_F(SavedataRecordsTest, EveryTodayFieldSurvivesTheRoundTrip) {
 }
 
 TEST_F(SavedataRecordsTest, LogCountersHaveTheirOwnKeysAndLimit) {
-    engine::RefPtr<CSavedataLog> log = CSavedataLog::create();
+    engine::RefPtr<CSavedataLog> log(CSavedataLog::create());
     log->setSells(1);
     log->setSellCount(2);
     log->setVisitorCount(3);
@@ -445,7 +445,7 @@ TEST_F(SavedataRecordsTest, LogCountersHaveTheirOwnKeysAndLimit) {
     EXPECT_EQ(object.size(), std::size(expected));
     for (const auto& [key, value] : expected) EXPECT_EQ(object[key], value) << key;
 
-    engine::RefPtr<CSavedataLog> read = CSavedataLog::create();
+    engine::RefPtr<CSavedataLog> read(CSavedataLog::create());
     copyThroughText(*log, *read);
     EXPECT_EQ(read->getVisitorCount(), 3u);
     EXPECT_EQ(read->getAdviserPocketMoney(), 99999999u);
@@ -454,7 +454,7 @@ TEST_F(SavedataRecordsTest, LogCountersHaveTheirOwnKeysAndLimit) {
 }
 
 TEST_F(SavedataRecordsTest, ConfigDefaultsClampsAndAFileWithoutAKey) {
-    engine::RefPtr<CSavedataConfig> config = CSavedataConfig::create();
+    engine::RefPtr<CSavedataConfig> config(CSavedataConfig::create());
     EXPECT_TRUE(config->getBgmEnable());
     EXPECT_TRUE(config->getSeEnable());
     EXPECT_TRUE(config->getSellsPushEnable());
@@ -466,7 +466,7 @@ TEST_F(SavedataRecordsTest, ConfigDefaultsClampsAndAFileWithoutAKey) {
     EXPECT_FLOAT_EQ(config->getSeVolume(), 0.7f);
     EXPECT_NE(convertString2(config->makeSaveText()).find("\"sevol\":0.700000"), std::string::npos);
 
-    engine::RefPtr<CSavedataConfig> read = CSavedataConfig::create();
+    engine::RefPtr<CSavedataConfig> read(CSavedataConfig::create());
     ASSERT_TRUE(read->doLoadFromRawStr("{\"bgm\":false,\"bgmvol\":0.250000,\"se\":false}"));
     EXPECT_FALSE(read->getBgmEnable());
     EXPECT_FALSE(read->getSeEnable());

@@ -205,7 +205,7 @@ TEST_F(OrnexServerSystemTest, TwoUnreadableRecordsAtStartSendOnlyTheFirstReport)
 TEST_F(OrnexServerSystemTest, ASessionGoneBeforeItsReplyIsNotCalledBack) {
     sPeer->script(kLogin, {GameServerPeer::heldReply(R"({"support_id":"S-9"})")});
     session()->login();
-    engine::RefPtr<CPaltoServerManager> client = session()->getServerManager();
+    engine::RefPtr<CPaltoServerManager> client(session()->getServerManager());
     TSingleton<COrnexServerSystem>::resetSharedInstance();
 
     ASSERT_TRUE(sPeer->waitForRequests(1));

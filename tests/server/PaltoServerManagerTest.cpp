@@ -23,7 +23,7 @@ class PaltoServerManagerTest : public ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        mManager = CPaltoServerManager::create();
+        mManager.reset(CPaltoServerManager::create());
     }
     void TearDown() override {
         mManager = nullptr;

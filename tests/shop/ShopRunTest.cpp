@@ -61,7 +61,7 @@ bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == 
 
 // Colour families of the art, loose enough that a retouched tile still passes.
 bool warmBoards(SDL_Color c) { return c.r > c.b + 60; }
-bool coolCobbles(SDL_Color c) { return c.b >= c.r; }
+bool sandstone(SDL_Color c) { return c.r > c.b && c.r - c.b < 90 && c.b >= 120; }
 bool dark(SDL_Color c) { return std::max({c.r, c.g, c.b}) < 50; }
 bool gold(SDL_Color c) { return c.r > 220 && c.g > 160 && c.b < 80; }
 bool leafGreen(SDL_Color c) { return c.g > c.r + 20 && c.g > c.b + 20; }
@@ -127,8 +127,8 @@ TEST_F(ShopRun, AGameUnderWayOpensOnTheShopFloorWithItsShelfItsActorsAndItsCoins
     for (auto [x, y] : {std::pair{30.0f, 200.0f}, {300.0f, 230.0f}, {20.0f, 150.0f}}) {
         EXPECT_TRUE(warmBoards(pixelAt(shot, x, y))) << "floor boards at " << x << ", " << y;
     }
-    for (auto [x, y] : {std::pair{20.0f, 400.0f}, {300.0f, 330.0f}}) {
-        EXPECT_TRUE(coolCobbles(pixelAt(shot, x, y))) << "street cobbles at " << x << ", " << y;
+    for (auto [x, y] : {std::pair{20.0f, 330.0f}, {300.0f, 350.0f}, {160.0f, 290.0f}}) {
+        EXPECT_TRUE(sandstone(pixelAt(shot, x, y))) << "street paving at " << x << ", " << y;
     }
     EXPECT_GT(countIn(shot, 150, 170, 184, 204, leafGreen), 0) << "the herbs on the one shelf";
     EXPECT_GT(countIn(shot, 252, 268, 258, 282, dark), 0) << "the butler's tailcoat by the wall";

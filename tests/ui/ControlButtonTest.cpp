@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         UiTestScene::SetUp();
         addFrame("button.png", 20, 20);
-        button = ControlButton::create("OK", ControlButton::kDefaultFontName, 16,
+        button = ControlButton::create("OK", ControlButton::defaultFontName(), 16,
                                        Scale9Sprite::createWithSpriteFrameName("button.png"));
         button->setPreferredSize({100, 40});
         button->setPosition({160, 240});  // covers x 110-210, y 220-260
@@ -152,7 +152,7 @@ TEST_F(ControlButtonTest, SizeComesFromThePreferredSizeElseFromTheTitle) {
     EXPECT_EQ(button->getContentSize(), Size(100, 40));
     EXPECT_EQ(button->getBackgroundSprite()->getContentSize(), Size(100, 40));
 
-    auto* sized = ControlButton::create("一人雇う", ControlButton::kDefaultFontName, 16, nullptr);
+    auto* sized = ControlButton::create("一人雇う", ControlButton::defaultFontName(), 16, nullptr);
     const Size title = sized->getTitleLabel()->getContentSize();
     ASSERT_GT(title.width, 0);
     EXPECT_FLOAT_EQ(sized->getContentSize().width, title.width + 2 * ControlButton::kMarginH);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -6,7 +7,7 @@
 #include "engine/core/Layer.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/LayoutBinding.h"
+#include "engine/ui/LayoutBinder.h"
 #include "tests/base/TempDirectory.h"
 
 using namespace engine;
@@ -14,23 +15,23 @@ using namespace engine;
 namespace ui_test {
 namespace {
 
-// Every owner writes "<who> <what> <name>" into one shared journal, so the order across owners shows.
+// Declares the names it is told to, every member as a plain node, and writes "<who> loaded" into a
+// journal shared by all owners, so the order across owners shows.
 class JournalOwner : public LayoutOwner {
 public:
-    JournalOwner(std::string who, std::vector<std::string>& journal) : mWho(std::move(who)), mJournal(&journal) {}
-
-    bool onAssignMember(Ref* target, const char* name, Node* node) override {
-        mJournal->push_back(mWho + " member " + name);
-        targets.push_back(target);
-        members.push_back(node);
-        return true;
+    JournalOwner(std::string who, std::vector<std::string>& journal, std::vector<std::string> memberNames = {},
+                 std::vector<std::string> handlerNames = {})
+        : mWho(std::move(who)), mJournal(&journal), mHandlerNames(std::move(handlerNames)) {
+        for (std::string& name : memberNames) members[std::move(name)] = nullptr;
     }
-    LayoutHandler onResolveHandler(Ref*, const char* name) override {
-        mJournal->push_back(mWho + " handler " + name);
-        std::string handlerName = name;
-        return [this, handlerName](Node* sender, ControlEvent event) {
-            calls.push_back({handlerName, sender, event});
-        };
+
+    void describeLayout(LayoutBinder& binder) override {
+        for (auto& [name, slot] : members) binder.member(name.c_str(), slot);
+        for (const std::string& name : mHandlerNames) {
+            binder.handler(name.c_str(), [this, name](Node* sender, ControlEvent event) {
+                calls.push_back({name, sender, event});
+            });
+        }
     }
     void onLayoutLoaded() override { mJournal->push_back(mWho + " loaded"); }
 
@@ -40,35 +41,40 @@ public:
         ControlEvent event;
         bool operator==(const Call&) const = default;
     };
-    std::vector<Ref*> targets;
-    std::vector<Node*> members;
+    std::map<std::string, Node*> members;
     std::vector<Call> calls;
 
 private:
     std::string mWho;
     std::vector<std::string>* mJournal;
+    std::vector<std::string> mHandlerNames;
 };
 
 // A window class of the game's kind: a layer that owns the names inside it.
 class Panel final : public Layer, public JournalOwner {
 public:
     static std::vector<std::string>* journal;
-    Panel() : JournalOwner("panel", *journal) {}
+    // The members every panel made from now on declares.
+    static std::vector<std::string> declared;
+    Panel() : JournalOwner("panel", *journal, declared) {}
 };
 std::vector<std::string>* Panel::journal = nullptr;
+std::vector<std::string> Panel::declared;
 
 class LayoutReaderTest : public UiTestScene {
 protected:
     void SetUp() override {
         UiTestScene::SetUp();
         Panel::journal = &journal;
+        Panel::declared = {"mpInnerLabel"};
         LayoutReader::registerLoader("Panel", [] { return static_cast<Node*>(createAutoreleased<Panel>()); });
         Log::setErrorSink([this](const std::string& line) { errors.push_back(line); });
     }
 
     std::vector<std::string> journal;
     std::vector<std::string> errors;
-    JournalOwner owner{"owner", journal};
+    JournalOwner owner{"owner", journal, {"mpRoot", "mpOuterButton", "mpInnerButton", "mpPanel"},
+                       {"onOuterButtonPushed", "onInnerButtonPushed", "onInnerButtonDown"}};
 };
 
 TEST_F(LayoutReaderTest, NamesGoToTheNearestClassAndAreHandedOverOnlyOnceTheTreeIsBuilt) {
@@ -82,31 +88,21 @@ TEST_F(LayoutReaderTest, NamesGoToTheNearestClassAndAreHandedOverOnlyOnceTheTree
     ]}})";
     Node* root = LayoutReader::readFromString(text, &owner);
     ASSERT_NE(root, nullptr) << LayoutReader::lastError();
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "owner handler onOuterButtonPushed",
-                           "owner handler onInnerButtonPushed",
-                           "owner handler onInnerButtonDown",
-                           "owner member mpOuterButton",
-                           "panel member mpInnerLabel",
-                           "owner member mpInnerButton",
-                           "owner member mpPanel",
-                           "owner member mpRoot",
-                           "panel loaded",
-                           "owner loaded",
-                       }));
+    EXPECT_EQ(journal, (std::vector<std::string>{"panel loaded", "owner loaded"}));
     EXPECT_TRUE(errors.empty());
 
     ASSERT_EQ(root->getChildrenCount(), 2u);
     auto* panel = dynamic_cast<Panel*>(root->getChildren()[1].get());
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->targets, std::vector<Ref*>{panel}) << "a class hears its own node as the target";
-    EXPECT_EQ(owner.targets, std::vector<Ref*>(4, nullptr)) << "the given owner is not a Ref";
-    EXPECT_EQ(owner.members.back(), root);
+    EXPECT_EQ(panel->members.at("mpInnerLabel"), panel->getChildren()[0].get());
+    EXPECT_EQ(owner.members.at("mpRoot"), root);
+    EXPECT_EQ(owner.members.at("mpPanel"), panel);
 
-    // The resolved handlers are installed on the buttons for their events.
-    auto* outer = dynamic_cast<ControlButton*>(owner.members[0]);
-    auto* inner = dynamic_cast<ControlButton*>(owner.members[1]);
+    // The handlers are installed on the buttons for their events.
+    auto* outer = dynamic_cast<ControlButton*>(owner.members.at("mpOuterButton"));
+    auto* inner = dynamic_cast<ControlButton*>(owner.members.at("mpInnerButton"));
     ASSERT_TRUE(outer && inner);
+    EXPECT_EQ(inner->getParent(), panel) << "\"target\": \"owner\" sends the names on, not the node";
     outer->sendActionsForControlEvents(ControlEvent::TouchUpInside);
     inner->sendActionsForControlEvents(ControlEvent::TouchDown | ControlEvent::TouchUpInside);
     using Call = JournalOwner::Call;
@@ -115,39 +111,85 @@ TEST_F(LayoutReaderTest, NamesGoToTheNearestClassAndAreHandedOverOnlyOnceTheTree
                                               {"onInnerButtonPushed", inner, ControlEvent::TouchUpInside}}));
 }
 
-// Binds the way the game's windows do, so the error lines point into this file.
-class BindingOwner final : public LayoutOwner {
+// An owner of the game's kind: typed members and a member-function handler.
+class TypedOwner final : public LayoutOwner {
 public:
-    bool onAssignMember(Ref*, const char* name, Node* node) override {
-        return bindLayoutMember(name, "mpTextLabel", node, mpTextLabel) ||
-               bindLayoutMember(name, "mpNextButton", node, mpNextButton);
+    void describeLayout(LayoutBinder& binder) override {
+        binder.member("mpTextLabel", mpTextLabel);
+        binder.member("mpNextButton", mpNextButton);
+        binder.handler("onNextButtonPushed", this, &TypedOwner::onNextButtonPushed);
     }
-    void onLayoutLoaded() override {
-        loaded = true;
-        requireLayoutMember(mpNextButton, "mpNextButton");
-    }
+    void onLayoutLoaded() override { loaded = true; }
+    void onNextButtonPushed(Node*, ControlEvent) { ++pushed; }
+
     LabelTTF* mpTextLabel = nullptr;
     ControlButton* mpNextButton = nullptr;
     bool loaded = false;
+    int pushed = 0;
 };
 
-TEST_F(LayoutReaderTest, AKnownMemberOfTheWrongKindOrMissingIsLoggedWhereTheOwnerBindsIt) {
-    BindingOwner binding;
-    const char* text = R"({"layout": 1, "root": {"type": "Node", "children": [
-        {"type": "Sprite", "memberName": "mpTextLabel"},
-        {"type": "Node", "memberName": "mpSomethingElse"}
-    ]}})";
-    ASSERT_NE(LayoutReader::readFromString(text, &binding), nullptr);
-    EXPECT_TRUE(binding.loaded);
-    EXPECT_EQ(binding.mpTextLabel, nullptr);
-    ASSERT_EQ(errors.size(), 2u) << "an unknown name is no error";
-    for (const auto& [line, message] : {std::pair{errors[0], "layout member mpTextLabel is of the wrong kind"},
-                                        std::pair{errors[1], "layout member mpNextButton is missing"}}) {
-        EXPECT_EQ(line.rfind("LayoutReaderTest.cpp:", 0), 0u) << line;
-        EXPECT_NE(line.find(message), std::string::npos) << line;
+TEST_F(LayoutReaderTest, AFileThatDoesNotMatchItsOwnersDeclarationIsRefusedNamingTheFileAndTheKey) {
+    testing_support::addPlainFrame("button.png", 20, 20);
+    auto file = [](const std::string& label, const std::string& button, const std::string& extra = "") {
+        return R"({"layout": 1, "root": {"type": "Node", "children": [)" + label + ", " + button + extra + "]}}";
+    };
+    const std::string label = R"({"type": "LabelTTF", "memberName": "mpTextLabel"})";
+    const std::string button = R"({"type": "ControlButton", "memberName": "mpNextButton", "selector": "onNextButtonPushed"})";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"unknown key", file(R"({"type": "LabelTTF", "memberName": "mpTextLabel", "colour": [1, 2, 3]})", button),
+         R"(unknown key "colour" in a LabelTTF entry)"},
+        {"key of another type", file(R"({"type": "LabelTTF", "memberName": "mpTextLabel", "frame": "button.png"})", button),
+         R"(unknown key "frame")"},
+        {"unknown key in a button state",
+         file(label, R"({"type": "ControlButton", "memberName": "mpNextButton", "states": {"highlighted": {"tilte": "x"}}})"),
+         R"(unknown key "tilte" in "states" highlighted)"},
+        {"missing atlas frame", file(label, button, R"(, {"type": "Sprite", "frame": "nowhere.png"})"),
+         R"("frame" names "nowhere.png", which is no atlas frame and no image file)"},
+        {"missing button background",
+         file(label, R"({"type": "ControlButton", "memberName": "mpNextButton", "background": "gone.png"})"),
+         R"("background" names "gone.png")"},
+        {"member of the wrong type", file(R"({"type": "Sprite", "memberName": "mpTextLabel"})", button),
+         R"("memberName" mpTextLabel is of the wrong kind for the owner)"},
+        {"declared member missing", file(label, R"({"type": "Node"})"),
+         R"("memberName" mpNextButton, declared by the owner, is missing)"},
+        {"undeclared member", file(label, button, R"(, {"type": "Node", "memberName": "mpStray"})"),
+         R"("memberName" mpStray is not a member the owner declares)"},
+        {"undeclared handler",
+         file(label, R"({"type": "ControlButton", "memberName": "mpNextButton", "selector": "onBackButtonPushed"})"),
+         R"("selector" onBackButtonPushed is not a handler the owner declares)"},
+        {"undeclared event handler",
+         file(label, R"({"type": "ControlButton", "memberName": "mpNextButton", "handlers": {"touchDown": "onDown"}})"),
+         R"("handlers" onDown is not a handler the owner declares)"},
+        {"member named twice", file(label, button, R"(, {"type": "LabelTTF", "memberName": "mpTextLabel"})"),
+         R"("memberName" mpTextLabel is named twice)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        TypedOwner typed;
+        EXPECT_EQ(LayoutReader::readFromString(c.text, &typed), nullptr);
+        EXPECT_FALSE(typed.loaded);
+        EXPECT_EQ(typed.mpTextLabel, nullptr) << "no slot is filled from a refused file";
+        EXPECT_EQ(typed.mpNextButton, nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("layout (text): (text): "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.expected), std::string::npos) << errors[0];
     }
-    EXPECT_NE(errors[0].find("onAssignMember"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("onLayoutLoaded"), std::string::npos) << errors[1];
+
+    TypedOwner typed;
+    errors.clear();
+    ASSERT_NE(LayoutReader::readFromString(file(label, button), &typed), nullptr) << LayoutReader::lastError();
+    EXPECT_TRUE(typed.loaded);
+    ASSERT_TRUE(typed.mpTextLabel && typed.mpNextButton);
+    typed.mpNextButton->sendActionsForControlEvents(ControlEvent::TouchUpInside);
+    EXPECT_EQ(typed.pushed, 1);
+    EXPECT_TRUE(errors.empty());
+    step();  // the refused trees are dropped with the pool
 }
 
 TEST_F(LayoutReaderTest, AFaultyFileIsRefusedWholeAndNoOwnerHearsOfIt) {
@@ -165,7 +207,7 @@ TEST_F(LayoutReaderTest, AFaultyFileIsRefusedWholeAndNoOwnerHearsOfIt) {
         {"not an object", "[1]"},
         {"another version", R"({"layout": 2, "root": {"type": "Node"}})"},
         {"no root", R"({"layout": 1})"},
-        {"entry without type", inTree(R"({"memberName": "mpX"})")},
+        {"entry without type", inTree(R"({"memberName": "mpFine"})")},
         {"unknown type", inTree(R"({"type": "Widget"})")},
         {"class without loader", inTree(R"({"type": "Layer", "customClass": "Nobody"})")},
         {"class of another type", inTree(R"({"type": "Sprite", "customClass": "Panel"})")},
@@ -233,16 +275,17 @@ TEST_F(LayoutFilesTest, NestedFilesAreReadByBaseNameAndTheirNamesGoToTheClassAro
         {"type": "LabelTTF", "memberName": "mpMoneyLabel", "text": "1200G"}]}})");
     write("Window.layout", R"({"layout": 1, "root": {"type": "Layer", "customClass": "Panel", "children": [
         {"type": "Layout", "file": "StatusBar", "memberName": "mpStatusBar", "position": [0, 440]}]}})");
-    Node* root = LayoutReader::read("Window", &owner);
+    Panel::declared = {"mpMoneyLabel", "mpStatusBar"};
+    JournalOwner nobody("owner", journal);
+    Node* root = LayoutReader::read("Window", &nobody);
     ASSERT_NE(root, nullptr) << LayoutReader::lastError();
-    EXPECT_EQ(journal, (std::vector<std::string>{"panel member mpMoneyLabel", "panel member mpStatusBar",
-                                                 "panel loaded", "owner loaded"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"panel loaded", "owner loaded"}));
     auto* panel = dynamic_cast<Panel*>(root);
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->members.size(), 2u);
-    EXPECT_EQ(panel->members[1]->getPosition(), Vec2(0, 440)) << "the entry's properties apply to the nested root";
-    EXPECT_EQ(panel->members[1]->getContentSize(), Size(320, 40));
-    EXPECT_EQ(dynamic_cast<LabelTTF*>(panel->members[0])->getString(), "1200G");
+    Node* bar = panel->members.at("mpStatusBar");
+    EXPECT_EQ(bar->getPosition(), Vec2(0, 440)) << "the entry's properties apply to the nested root";
+    EXPECT_EQ(bar->getContentSize(), Size(320, 40));
+    EXPECT_EQ(dynamic_cast<LabelTTF*>(panel->members.at("mpMoneyLabel"))->getString(), "1200G");
     EXPECT_NE(LayoutReader::read("Window.layout"), nullptr) << "the extension may be given";
 }
 

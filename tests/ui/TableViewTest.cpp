@@ -94,6 +94,21 @@ TEST_F(TableViewTest, RowZeroIsTheLowestAndANewTableShowsItsTopRows) {
     EXPECT_EQ(rows.made, 5);
 }
 
+TEST_F(TableViewTest, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {
+    table = makeTable(10);
+    auto wheel = [this](Vec2 at, float notches) {
+        Director::getInstance()->queueWheel(at, {0, notches});
+        step();
+        return table->getContentOffset().y;
+    };
+    EXPECT_EQ(wheel({160, 200}, -1), -200 + ScrollView::kWheelStep) << "towards the player: further down the list";
+    EXPECT_EQ(wheel({160, 200}, 1), -200);
+    EXPECT_EQ(wheel({160, 200}, 3), -200) << "held at the top";
+    EXPECT_EQ(wheel({160, 350}, -1), -200) << "the pointer is above the view";
+    EXPECT_EQ(wheel({160, 200}, -20), 0) << "held at the bottom";
+    EXPECT_EQ(shownRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
+}
+
 TEST_F(TableViewTest, AShortListSitsAtTheTopOfTheView) {
     table = makeTable(3);
     EXPECT_EQ(table->getContentOffset(), Vec2(0, 80));

@@ -5,6 +5,7 @@
 
 #include "WidgetTest.h"
 #include "engine/render/LabelTTF.h"
+#include "flow/CLayoutRegistry.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CStatusBar.h"
 #include "rules/CSavedataUtility.h"
@@ -85,7 +86,7 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         status = CStatusBar::createFromLayout();
-        ASSERT_NE(status, nullptr);
+        ASSERT_NE(status, nullptr) << engine::LayoutReader::lastError();
         scene->addChild(status);
     }
     CStatusBar* status = nullptr;
@@ -104,8 +105,8 @@ TEST_F(StatusBarTest, TheLayoutHangsFromTheTopWithItsLabelsAndGauge) {
     EXPECT_EQ(status->getGemLabel()->getString(), "999");
     EXPECT_EQ(status->getGemLabel()->getAlignment(), CSpriteFontLabel::kAlignLeft);
     EXPECT_FLOAT_EQ(status->getFeverBar()->getWidth(), 80.0f);
-    EXPECT_EQ(status->getFeverBar()->getBase()->getColor(), engine::Color3B(0, 0, 0));
-    EXPECT_EQ(status->getFeverBar()->getBar()->getColor(), engine::Color3B(255, 220, 150));
+    EXPECT_EQ(status->getFeverBar()->getBase()->getColor(), engine::Color3B(78, 48, 31));
+    EXPECT_EQ(status->getFeverBar()->getBar()->getColor(), engine::Color3B(196, 108, 24));
     // Everything it shows lies on the screen's top strip.
     for (const auto* node : std::vector<const engine::Node*>{status->getMoneyLabel(), status->getGemLabel(),
                                                               status->getFeverBar(), status->getNameLabel()}) {
@@ -167,19 +168,16 @@ TEST_F(StatusBarTest, TheFeverGaugeShowsThePointsAndThenTheRushRunningOut) {
     }
 }
 
-TEST_F(StatusBarTest, AMissingMemberIsLoggedAndTheOthersStillUpdate) {
-    engine::LayoutReader::registerLoader("CStatusBar", [] { return static_cast<engine::Node*>(CStatusBar::create()); });
-    auto* partial = dynamic_cast<CStatusBar*>(engine::LayoutReader::readFromString(R"({"layout": 1, "root": {
+TEST_F(StatusBarTest, ALayoutWithAMemberOfTheWrongKindMakesNoBar) {
+    CLayoutRegistry::registerLoaders();
+    auto* partial = engine::LayoutReader::readFromString(R"({"layout": 1, "root": {
         "type": "Layer", "customClass": "CStatusBar", "children": [
           {"type": "Node", "memberName": "mpMoneyNode"},
           {"type": "Sprite", "memberName": "mpName"}
-        ]}})"));
-    ASSERT_NE(partial, nullptr);
-    EXPECT_EQ(errors.size(), 5u);
-    SaveUser()->setMoney(5);
-    partial->updateAll();
-    EXPECT_EQ(partial->getMoneyLabel()->getString(), "5G");
-    EXPECT_EQ(partial->getFeverBar(), nullptr);
+        ]}})");
+    EXPECT_EQ(partial, nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"memberName\" mpName is of the wrong kind for CStatusBar"), std::string::npos) << errors[0];
 }
 
 } // namespace

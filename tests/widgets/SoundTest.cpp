@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
 #include "sound/CShopSound.h"
@@ -17,6 +19,7 @@ protected:
     void SetUp() override { engine::AudioEngine::resetInstance(); }
     void TearDown() override {
         CShopSound::resetSharedInstance();
+        engine::Director::resetInstance();
         CSavedata::resetSharedSavedata();
         engine::AudioEngine::resetInstance();
     }
@@ -96,6 +99,46 @@ TEST_F(SoundTest, EffectsPlayOnceAndOnlyWhenEnabled) {
     SaveConfig()->setSeEnable(true);
     PlaySe(static_cast<CShopSound::nSe>(9));
     EXPECT_EQ(played(), (std::vector<std::string>{"effect:se_click.ogg", "effect:se_heal.ogg"}));
+}
+
+// Five coins picked up in one frame would sum to full scale; two copies ring as loud as needed.
+TEST_F(SoundTest, CopiesOfOneEffectStartingTogetherAreCappedAtTwo) {
+    auto* director = engine::Director::getInstance();
+    const auto coins = [] {
+        const auto names = played();
+        return std::count(names.begin(), names.end(), std::string("effect:se_coin.ogg"));
+    };
+    for (int i = 0; i < 5; ++i) PlaySe(CShopSound::kSeCoin);
+    PlaySe(CShopSound::kSeClick);
+    EXPECT_EQ(coins(), 2);
+    EXPECT_EQ(played().back(), "effect:se_click.ogg") << "other effects are not held back by the coins";
+
+    // Within the window the two copies still count; once it has passed a new copy starts.
+    for (unsigned long f = 1; f < CEffectCopyLimit::kWindowFrames; ++f) director->step(1.0f / 60);
+    PlaySe(CShopSound::kSeCoin);
+    EXPECT_EQ(coins(), 2);
+    director->step(1.0f / 60);
+    PlaySe(CShopSound::kSeCoin);
+    PlaySe(CShopSound::kSeCoin);
+    PlaySe(CShopSound::kSeCoin);
+    EXPECT_EQ(coins(), 4);
+}
+
+// A coin a frame, as when a row of coins is swept up: a steady stream, never more than two starts
+// in any window.
+TEST_F(SoundTest, AStreamOfOneEffectKeepsToTwoStartsPerWindow) {
+    auto* director = engine::Director::getInstance();
+    std::vector<unsigned long> starts;
+    for (int frame = 0; frame < 60; ++frame) {
+        const size_t before = played().size();
+        PlaySe(CShopSound::kSeCoin);
+        if (played().size() > before) starts.push_back(director->getTotalFrames());
+        director->step(1.0f / 60);
+    }
+    EXPECT_EQ(starts.size(), 20u);
+    for (size_t i = 2; i < starts.size(); ++i) {
+        EXPECT_GE(starts[i] - starts[i - 2], CEffectCopyLimit::kWindowFrames) << "start " << i;
+    }
 }
 
 TEST_F(SoundTest, PreloadTakesEveryEffectInListOrder) {

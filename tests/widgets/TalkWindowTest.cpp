@@ -7,6 +7,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
+#include "flow/CLayoutRegistry.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CTalkWindow.h"
 
@@ -198,7 +199,7 @@ TEST_F(TalkWindowTest, TheSceneBeneathIsFrozenAndUntouchableWhileTheWindowIsOpen
     scene->addChild(layer);
     scene->addChild(list);
     step();
-    engine::RefPtr<CTalkWindow> window = filled({"a"});
+    engine::RefPtr<CTalkWindow> window(filled({"a"}));
     window->show();
     const int before = scene->frames;
     run(1.0f);
@@ -297,23 +298,23 @@ TEST_F(TalkWindowTest, AnEmptyPageListShowsTheCloseButtonRatherThanNothing) {
     EXPECT_EQ(lookOf(window), (Look{"", false, false, true, false}));
 }
 
-TEST_F(TalkWindowTest, AMemberMissingFromTheLayoutIsLoggedAndTheWindowStillWorks) {
-    engine::LayoutReader::registerLoader("CTalkWindow", [] { return static_cast<engine::Node*>(CTalkWindow::create()); });
-    auto* window = dynamic_cast<CTalkWindow*>(engine::LayoutReader::readFromString(R"({"layout": 1, "root": {
+TEST_F(TalkWindowTest, ALayoutLackingAMemberMakesNoWindowAndShowMessageShowsNothing) {
+    CLayoutRegistry::registerLoaders();
+    auto* window = engine::LayoutReader::readFromString(R"({"layout": 1, "root": {
         "type": "Layer", "customClass": "CTalkWindow", "children": [
-          {"type": "Layer", "memberName": "mpWindowLayer", "size": [300, 160]},
-          {"type": "Sprite", "memberName": "mpTextLabel"}
-        ]}})"));
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(errors.size(), 7u);
-    EXPECT_NE(errors[0].find("mpTextLabel"), std::string::npos);
-    EXPECT_NE(errors[0].find("CTalkWindow.cpp"), std::string::npos);
-    window->setupWithMessages({"a", "b"}, "OK", this, &TalkWindowTest::onCancel);
-    window->addButtonWithTitle("x", this, &TalkWindowTest::onAdded);
-    window->show(false);
-    window->showNextMessage();
-    window->dismiss(false);
-    EXPECT_EQ(window->getParent(), nullptr);
+          {"type": "Layer", "memberName": "mpWindowLayer", "size": [300, 160]}
+        ]}})");
+    EXPECT_EQ(window, nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"memberName\" mpCharacterNode, declared by CTalkWindow, is missing"), std::string::npos)
+        << errors[0];
+
+    // With its layout gone the game goes on without the window.
+    errors.clear();
+    engine::FileUtils::getInstance()->setSearchPaths({mFolder.path()});
+    ShowMessage("まだ開いておりません");
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 } // namespace

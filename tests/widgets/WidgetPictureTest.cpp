@@ -29,6 +29,7 @@
 #include "widgets/CCharacterFactory.h"
 #include "widgets/CTalkWindow.h"
 #include "WidgetTest.h"
+#include "../support/TextContrast.h"
 
 namespace {
 
@@ -174,6 +175,36 @@ TEST_F(WidgetPictureTest, StatusBarsLabelsGaugesAndWalkingCharacters) {
     auto shot = picture("widgets");
     // The strip's wood at the top edge.
     EXPECT_EQ(pixelAt(*shot, {300, 470}), engine::Color4B(74, 46, 30, 255));
+}
+
+// The gauge's label lies over the filled bar, the empty base and the strip's wood at once (it
+// hangs from the base's lower edge); its fill must stand out from all of them, for the points'
+// percentage and for the rush alike.
+TEST_F(WidgetPictureTest, TheFeverGaugesLabelReadsOverTheBarAndTheEmptyPart) {
+    for (const auto& [points, rushLeft] : std::vector<std::pair<unsigned, float>>{{900, 0.0f}, {1000, 0.6f}}) {
+        SaveShop()->setFeverPoint(points);
+        SaveShop()->setFeverTime(Savedata()->getFeverTimeMax() * rushLeft);
+        CStatusBar* status = CStatusBar::createFromLayout();
+        ASSERT_NE(status, nullptr);
+        scene->addChild(status);
+        status->updateFever();
+        CProgressBar* gauge = status->getFeverBar();
+        ASSERT_NE(gauge, nullptr);
+        const std::string label = gauge->getText()->getString();
+        step(1);
+        auto with = picture("fever_gauge_" + std::to_string(points));
+        gauge->setString("");
+        step(1);
+        auto without = picture("fever_gauge_" + std::to_string(points) + "_blank");
+        // The gauge and the label's cells: its full width, from 10 points over to 10 points under.
+        const engine::Vec2 corner = gauge->getBase()->convertToWorldSpace({0, 10});
+        const auto contrasts = testing_support::fillContrasts(
+            *with, *without, int(corner.x * kScale), int((480 - corner.y) * kScale),
+            int((corner.x + gauge->getWidth()) * kScale), int((500 - corner.y) * kScale));
+        ASSERT_GT(contrasts.size(), 20u) << label;
+        EXPECT_GE(testing_support::shareAtLeast(contrasts, 3.0), 0.95) << label;
+        status->removeFromParent();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "../base/TempDirectory.h"
 #include "../support/PlainFrame.h"
+#include "../support/SceneHarness.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -31,19 +32,8 @@
 
 namespace widget_test {
 
-// A new game: every engine cache and game singleton the widgets touch starts again.
-inline void resetAll() {
-    engine::Director::resetInstance();
-    CCharacterFactory::resetSharedInstance();
-    CShopSound::resetSharedInstance();
-    CSavedata::resetSharedSavedata();
-    engine::AudioEngine::resetInstance();
-    engine::LayoutReader::reset();
-    engine::SpriteFrameCache::resetInstance();
-    engine::TextureCache::resetInstance();
-    engine::FontCache::resetInstance();
-    engine::FileUtils::resetInstance();
-}
+// A new game: every engine cache and game singleton starts again.
+inline void resetAll() { scene_test::resetEverything(); }
 
 // Counts its own frame steps, so a test can tell whether it is paused.
 class CountingScene : public CBaseScene {
@@ -154,6 +144,9 @@ private:
         addFrame("button_01_selected.png", 40, 28);
         addFrame("progress_base.png", 92, 10);
         addFrame("progress_bar.png", 92, 10);
+        // The status bar's icons: a layout naming a picture that is nowhere is refused.
+        addFrame("icon_coin.png", 12, 12);
+        addFrame("icon_gem.png", 12, 12);
     }
 };
 

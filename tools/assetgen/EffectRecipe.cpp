@@ -1,6 +1,7 @@
 #include "EffectRecipe.h"
 
-#include "TuneRenderer.h"
+#include "SoundLevel.h"
+#include "Synth.h"
 
 #include <cstdio>
 
@@ -81,7 +82,7 @@ std::vector<float> EffectRecipe::render() const
     }
     // A few milliseconds of silence at the end so the last edge does not click.
     buffer.resize(buffer.size() + Synth::kSampleRate / 100, 0.0f);
-    TuneRenderer::limit(buffer, 0.8f);
+    SoundLevel::setLevel(buffer, SoundLevel::loudestWindowRms, SoundLevel::kEffectLevel, SoundLevel::kEffectCeiling);
     return buffer;
 }
 

@@ -105,13 +105,13 @@ std::optional<Figure> Figure::fromBlock(const TextBlock& block, const std::strin
     return figure;
 }
 
-void Figure::paintMap(Canvas& canvas, const PartMap& map) const
+void Figure::paintMap(Canvas& canvas, const PartMap& map, int drop) const
 {
     for (std::size_t y = 0; y < map.rows.size(); ++y) {
         const std::string& row = map.rows[y];
         for (std::size_t x = 0; x < row.size(); ++x) {
             const int px = static_cast<int>(x);
-            const int py = map.top + static_cast<int>(y);
+            const int py = map.top + static_cast<int>(y) + drop;
             if (row[x] == '-') {
                 canvas.set(px, py, Rgba{});
             } else if (row[x] != '.' && row[x] != ' ') {
@@ -134,11 +134,14 @@ Canvas Figure::frame(const FigureParts& parts, Facing facing, int walkFrame) con
             pieces.emplace_back(slot, it->second);
         }
     }
+    // On the two stepping frames everything above the legs sinks a pixel: the bob of a walk, which
+    // is all that moves on figures whose robes or skirts hide their legs.
+    const int bob = walkFrame == 1 ? 0 : 1;
     for (const bool backPass : {true, false}) {
         for (const auto& [slot, style] : pieces) {
             for (const PartMap* map : parts.maps(slot, style, facing, walkFrame)) {
                 if (map->back == backPass) {
-                    paintMap(canvas, *map);
+                    paintMap(canvas, *map, slot == "legs" ? 0 : bob);
                 }
             }
         }

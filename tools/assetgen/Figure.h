@@ -37,7 +37,7 @@ private:
     std::vector<std::string> mExtras;
     Palette mRoles;
 
-    void paintMap(Canvas& canvas, const PartMap& map) const;
+    void paintMap(Canvas& canvas, const PartMap& map, int drop) const;
 };
 
 } // namespace assetgen

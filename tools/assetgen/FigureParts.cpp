@@ -63,7 +63,27 @@ bool FigureParts::load(const std::vector<TextBlock>& blocks, const std::string& 
             styles.push_back(style);
         }
     }
+    // Whatever a figure wears must show from every side: a piece drawn only from the front would
+    // vanish whenever its wearer turns to walk along the street. Up may borrow the down maps.
+    for (const auto& [slot, styles] : mStyles) {
+        for (const std::string& style : styles) {
+            for (const Facing facing : {Facing::Down, Facing::Left}) {
+                if (!hasMapsFacing(slot, style, facing)) {
+                    std::fprintf(stderr, "%s: %s %s has no %s maps\n", file.c_str(), slot.c_str(), style.c_str(),
+                                 facing == Facing::Down ? "down" : "left");
+                    return false;
+                }
+            }
+        }
+    }
     return true;
+}
+
+bool FigureParts::hasMapsFacing(const std::string& slot, const std::string& style, Facing facing) const
+{
+    const auto from = mMaps.lower_bound(Key{slot, style, facing, -1});
+    return from != mMaps.end() && from->first.slot == slot && from->first.style == style &&
+           from->first.facing == facing;
 }
 
 bool FigureParts::hasStyle(const std::string& slot, const std::string& style) const

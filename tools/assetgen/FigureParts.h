@@ -5,6 +5,8 @@
 //     part legs pants left frame=0    (only for walk frame 0; without frame= it serves all three)
 //     part hair long down layer=back  (drawn behind the body)
 //
+// Every piece has down and left maps (right is left mirrored; up falls back to down).
+//
 // Maps use role keys (s skin, h hair, a/b/c cloth, m metal, ...) that each figure colours in.
 #pragma once
 
@@ -35,6 +37,8 @@ public:
                                      int frame) const;
 
 private:
+    bool hasMapsFacing(const std::string& slot, const std::string& style, Facing facing) const;
+
     struct Key {
         std::string slot, style;
         Facing facing;

@@ -1,6 +1,7 @@
 #include "ShopScenery.h"
 
 #include "Brush.h"
+#include "StreetFacades.h"
 
 namespace assetgen {
 
@@ -11,10 +12,25 @@ constexpr int kDoorLeft = 116;
 constexpr int kDoorRight = 204;
 constexpr int kWallWidth = 320;
 constexpr int kWallHeight = 38;
+// The scene hangs the wall picture by its middle at the wall's middle (y = 291); the street view
+// reaches up from the wall's top (y = 310) to the screen's (480): the paving where the visitors
+// walk (66 rows, left clear for the street tiles) and the houses across it. The picture keeps as
+// many clear rows under the wall, so that its middle stays the wall's.
+constexpr int kPavingRows = 66;
+constexpr int kViewRows = StreetFacades::kHeight + kPavingRows;
+constexpr int kPictureHeight = kViewRows + kWallHeight + kViewRows;
 
 } // namespace
 
 Canvas ShopScenery::wall(const Palette& world)
+{
+    Canvas picture(kWallWidth, kPictureHeight);
+    picture.draw(StreetFacades::paint(world), 0, 0);
+    picture.draw(wallBand(world), 0, kViewRows);
+    return picture;
+}
+
+Canvas ShopScenery::wallBand(const Palette& world)
 {
     auto c = [&](char key) { return world.colour(key); };
     Canvas canvas(kWallWidth, kWallHeight);
@@ -70,6 +86,22 @@ Canvas ShopScenery::wall(const Palette& world)
     brush.rect(kDoorLeft, 0, kDoorRight - kDoorLeft, 5, c('2'));
     brush.hline(kDoorLeft, 1, kDoorRight - kDoorLeft, c('3'));
     brush.rect(kDoorLeft, 5, kDoorRight - kDoorLeft, kWallHeight - 5, Rgba{});
+    // The two door leaves stand open against the posts, and a stone sill lies across the foot of
+    // the doorway; between them the street shows.
+    for (const int side : {0, 1}) {
+        const int x = side == 0 ? kDoorLeft : kDoorRight - 7;
+        brush.rect(x, 5, 7, kWallHeight - 9, c('3'));
+        brush.vline(side == 0 ? x + 6 : x, 5, kWallHeight - 9, c('2'));
+        brush.vline(side == 0 ? x : x + 6, 5, kWallHeight - 9, c('4'));
+        for (const int y : {8, 20}) {
+            brush.rect(x + 2, y, 3, 9, c('2'));
+            brush.vline(x + 2, y, 9, c('4'));
+        }
+        brush.rect(side == 0 ? x + 5 : x + 1, 18, 1, 2, c('G'));
+    }
+    brush.rect(kDoorLeft, kWallHeight - 4, kDoorRight - kDoorLeft, 4, c('9'));
+    brush.hline(kDoorLeft, kWallHeight - 4, kDoorRight - kDoorLeft, c('7'));
+    brush.hline(kDoorLeft, kWallHeight - 1, kDoorRight - kDoorLeft, c('9').shade(0.3f));
     // A lantern on each post.
     for (const int x : {kDoorLeft - 9, kDoorRight + 5}) {
         brush.rect(x, 8, 4, 6, c('H'));

@@ -6,8 +6,14 @@
 #include "TuneScore.h"
 #include "WavWriter.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdio>
+#include <iterator>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace assetgen {
 
@@ -25,20 +31,36 @@ const std::set<std::string> kWavCopies = {"se_register", "se_heal"};
 bool SoundGenerator::run(const std::string& sourceDirectory, const std::string& outputDirectory)
 {
     const std::string sound = sourceDirectory + "/sound";
-    int serial = 1;
-    for (const char* name : kTunes) {
-        const std::string path = sound + "/" + name + ".tune";
-        const auto blocks = TextBlocks::load(path);
-        if (!blocks) {
-            std::fprintf(stderr, "assetgen: cannot read %s\n", path.c_str());
-            return false;
+    // The tunes are minutes of music each and take most of the time, so they are made side by side,
+    // one worker a core. Each tune keeps its own stream serial, so the files do not depend on the
+    // order the workers finish in.
+    constexpr std::size_t kTuneCount = std::size(kTunes);
+    std::array<bool, kTuneCount> made{};
+    std::atomic<std::size_t> next{0};
+    const auto makeTunes = [&] {
+        for (std::size_t i = next++; i < kTuneCount; i = next++) {
+            const std::string path = sound + "/" + kTunes[i] + ".tune";
+            const auto blocks = TextBlocks::load(path);
+            if (!blocks) {
+                std::fprintf(stderr, "assetgen: cannot read %s\n", path.c_str());
+                continue;
+            }
+            const auto score = TuneScore::parse(*blocks, path);
+            made[i] = score && OggWriter::write(outputDirectory + "/" + kTunes[i] + ".ogg", TuneRenderer::render(*score),
+                                                Synth::kSampleRate, static_cast<int>(i) + 1);
         }
-        const auto score = TuneScore::parse(*blocks, path);
-        if (!score || !OggWriter::write(outputDirectory + "/" + name + ".ogg", TuneRenderer::render(*score),
-                                        Synth::kSampleRate, serial++)) {
-            return false;
-        }
+    };
+    std::vector<std::thread> workers(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kTuneCount));
+    for (std::thread& worker : workers) {
+        worker = std::thread(makeTunes);
     }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    if (std::find(made.begin(), made.end(), false) != made.end()) {
+        return false;
+    }
+    int serial = static_cast<int>(kTuneCount) + 1;
     const std::string effectsPath = sound + "/effects.txt";
     const auto blocks = TextBlocks::load(effectsPath);
     const auto recipes = blocks ? EffectRecipe::parseAll(*blocks, effectsPath) : std::nullopt;

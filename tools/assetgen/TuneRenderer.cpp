@@ -1,5 +1,7 @@
 #include "TuneRenderer.h"
 
+#include "SoundLevel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,17 +30,15 @@ void TuneRenderer::smoothLoop(std::vector<float>& samples, float coefficient)
     }
 }
 
-void TuneRenderer::limit(std::vector<float>& samples, float peak)
+void TuneRenderer::removeOffset(std::vector<float>& samples)
 {
-    float loudest = 0.0f;
+    double sum = 0.0;
     for (const float s : samples) {
-        loudest = std::max(loudest, std::fabs(s));
+        sum += s;
     }
-    if (loudest > peak) {
-        const float gain = peak / loudest;
-        for (float& s : samples) {
-            s *= gain;
-        }
+    const auto mean = static_cast<float>(sum / static_cast<double>(std::max<std::size_t>(samples.size(), 1)));
+    for (float& s : samples) {
+        s -= mean;
     }
 }
 
@@ -76,7 +76,8 @@ std::vector<float> TuneRenderer::render(const TuneScore& score)
     }
     buffer.resize(loopLength);
     smoothLoop(buffer, 0.55f);
-    limit(buffer, 0.85f);
+    removeOffset(buffer);
+    SoundLevel::setLevel(buffer, SoundLevel::rms, SoundLevel::kTuneLevel, SoundLevel::kTuneCeiling);
     return buffer;
 }
 

@@ -14,8 +14,9 @@ public:
     static std::vector<float> render(const TuneScore& score);
     // Gentle one-pole low-pass that takes the edge off raw pulse waves, run circularly.
     static void smoothLoop(std::vector<float>& samples, float coefficient);
-    // Scales down so no sample passes `peak`; quieter material is left as written.
-    static void limit(std::vector<float>& samples, float peak);
+    // Takes out the loop's mean: pulse voices sit off centre, and a tune starting from silence
+    // with an offset starts with a tick. Over a whole loop that is seamless.
+    static void removeOffset(std::vector<float>& samples);
 };
 
 } // namespace assetgen

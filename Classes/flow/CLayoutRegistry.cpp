@@ -1,0 +1,43 @@
+#include "flow/CLayoutRegistry.h"
+
+#include <cstring>
+
+#include "engine/ui/LayoutReader.h"
+#include "widgets/CStatusBar.h"
+#include "widgets/CTalkWindow.h"
+
+namespace {
+
+template <class T>
+engine::Node* makeBare() {
+    return T::create();
+}
+
+} // namespace
+
+const std::vector<CLayoutRegistry::Entry>& CLayoutRegistry::entries() {
+    static const std::vector<Entry> kEntries = {
+        {CTalkWindow::kClassName, CTalkWindow::kLayoutName, makeBare<CTalkWindow>},
+        {CStatusBar::kClassName, CStatusBar::kLayoutName, makeBare<CStatusBar>},
+    };
+    return kEntries;
+}
+
+const std::vector<const char*>& CLayoutRegistry::plainLayouts() {
+    static const std::vector<const char*> kLayouts = {"TabBar", "ShelfInfoWindow"};
+    return kLayouts;
+}
+
+void CLayoutRegistry::registerLoaders() {
+    for (const Entry& entry : entries()) engine::LayoutReader::registerLoader(entry.className, entry.create);
+}
+
+engine::Node* CLayoutRegistry::createFromLayout(const char* className) {
+    for (const Entry& entry : entries()) {
+        if (std::strcmp(entry.className, className) != 0) continue;
+        // Loaders are registered at every read: a test may have reset the reader since the last.
+        registerLoaders();
+        return engine::LayoutReader::read(entry.layoutName);
+    }
+    return nullptr;
+}
