@@ -1,5 +1,8 @@
 #include "shop/CShopScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
@@ -406,23 +409,45 @@ void CShopScene::dropMoney(unsigned value, const engine::Vec2& from) {
 void CShopScene::onMoneyTapped(CShopMoney* money, unsigned value) {
     engine::RefPtr<CShopMoney> keep(money);
     mpMoneyManager->remove(money);
-    if (CSpriteFontLabel* label = CDappleFontLabel::create(engine::format("%u", value), CSpriteFontDapple::kDappleNormal)) {
-        label->setPosition(money->getPosition());
-        mpLayer->getWindowContainer()->addChild(label, kValueLabelZOrder);
-        label->runAction(engine::Sequence::create({
-            engine::MoveBy::create(kValueRiseSeconds, kValueRise),
-            engine::DelayTime::create(kValueHoldSeconds),
-            engine::FadeTo::create(kValueFadeSeconds, 0),
-            engine::CallFuncN::create([this](engine::Node* node) { onValueLabelDismissed(node); }),
-        }));
-    }
+    showValueLabel(value, money->getPosition());
     Savedata()->transferPoolingMoney(value);
     mpStatusBar->updateMoney();
     PlaySe(CShopSound::kSeCoin);
 }
 
+void CShopScene::showValueLabel(unsigned value, const engine::Vec2& at) {
+    CSpriteFontLabel* label = CDappleFontLabel::create(engine::format("%u", value), CSpriteFontDapple::kDappleNormal);
+    if (!label) return;
+    label->setPosition(clearPlaceForValue(at, label->getWidth(), label->getFont()->getCharacterHeight()));
+    mpLayer->getWindowContainer()->addChild(label, kValueLabelZOrder);
+    mValueLabels.emplace_back(label);
+    label->runAction(engine::Sequence::create({
+        engine::MoveBy::create(kValueRiseSeconds, kValueRise),
+        engine::DelayTime::create(kValueHoldSeconds),
+        engine::FadeTo::create(kValueFadeSeconds, 0),
+        engine::CallFuncN::create([this](engine::Node* node) { onValueLabelDismissed(node); }),
+    }));
+}
+
+// A finger sweeping up a pile of coins would stack their values into one unreadable blot, so a new
+// value steps up above any still floating where it would stand.
+engine::Vec2 CShopScene::clearPlaceForValue(engine::Vec2 at, float width, float height) const {
+    const auto overlaps = [&](const engine::Vec2& place) {
+        return std::any_of(mValueLabels.begin(), mValueLabels.end(), [&](const auto& other) {
+            const float otherWidth = other->getWidth();
+            const engine::Vec2 o = other->getPosition();
+            return std::abs(o.x - place.x) < (width + otherWidth) / 2 && std::abs(o.y - place.y) < height;
+        });
+    };
+    for (size_t step = 0; step <= mValueLabels.size() && overlaps(at); ++step) at.y += height;
+    return at;
+}
+
 void CShopScene::onValueLabelDismissed(engine::Node* label) {
     label->stopAllActions();
+    mValueLabels.erase(std::remove_if(mValueLabels.begin(), mValueLabels.end(),
+                                      [label](const auto& l) { return l.get() == label; }),
+                       mValueLabels.end());
     label->removeFromParent(true);
 }
 

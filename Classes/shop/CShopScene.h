@@ -7,6 +7,8 @@
 // message pauses the scene until it closes.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "flow/CBaseScene.h"
 
@@ -23,6 +25,7 @@ class CShopBackground;
 class CShopLayer;
 class CShopMoney;
 class CShopMoneyManager;
+class CSpriteFontLabel;
 class CStatusBar;
 class CVisitor;
 class CVisitorManager;
@@ -86,6 +89,7 @@ public:
     engine::Sprite* getPosterBadge() const { return mpPosterBadge; }
     bool isReady() const { return mReady; }
     unsigned getItemTargetShelf() const { return mItemTargetShelf; }
+    const std::vector<engine::RefPtr<CSpriteFontLabel>>& getValueLabels() const { return mValueLabels; }
 
     CShopScene() = default;
     ~CShopScene() override;
@@ -99,6 +103,8 @@ private:
     void updateFever(float dt);
     void setPosterNew();
     void onPosterPushed();
+    void showValueLabel(unsigned value, const engine::Vec2& at);
+    engine::Vec2 clearPlaceForValue(engine::Vec2 at, float width, float height) const;
     void onValueLabelDismissed(engine::Node* label);
     void onNewApp();
     void onJumpStore();
@@ -121,6 +127,8 @@ private:
     engine::RefPtr<CVisitorSelector> mpVisitorSelector;
     engine::RefPtr<CVisitorManager> mpVisitorManager;
     engine::RefPtr<CShopMoneyManager> mpMoneyManager;
+    // The values still floating over the floor.
+    std::vector<engine::RefPtr<CSpriteFontLabel>> mValueLabels;
 
     bool mReady = false;
     bool mCheckStory = false;

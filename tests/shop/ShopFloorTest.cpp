@@ -2,6 +2,7 @@
 // talk window's freeze, and the shelf window's buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -19,6 +20,7 @@
 #include "shop/CVisitorSelector.h"
 #include "shop/ShopTexts.h"
 #include "widgets/CCharacter.h"
+#include "widgets/CSpriteFont.h"
 #include "widgets/CSpriteFontLabel.h"
 
 namespace {
@@ -105,6 +107,29 @@ TEST_F(ShopFloorTest, AFingerSweptOverTheFloorCollectsEveryCoinOnce) {
     EXPECT_TRUE(shop()->getMoneyManager()->getMoneys().empty());
     game.drag({0, CShelf::kPosition.y - 60}, {ScreenWidth(), CShelf::kPosition.y - 60}, 64);
     EXPECT_EQ(SaveUser()->getMoney(), kHerbPrice);
+}
+
+TEST_F(ShopFloorTest, ThePileOfValuesOfOneSweepStaysReadable) {
+    SaveShop()->setPoolMoney(1590);
+    ASSERT_TRUE(openShop());
+    ASSERT_TRUE(waitUntilLanded());
+    game.drag({0, CShelf::kPosition.y - 60}, {ScreenWidth(), CShelf::kPosition.y - 60}, 16);
+    game.step(2);
+    ASSERT_EQ(SaveUser()->getMoney(), 1590u);
+    const auto& labels = shop()->getValueLabels();
+    ASSERT_EQ(labels.size(), 11u) << "one value for each coin";
+    for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const engine::Vec2 a = labels[i]->getPosition();
+            const engine::Vec2 b = labels[j]->getPosition();
+            const float height = labels[i]->getFont()->getCharacterHeight();
+            const bool apart = std::abs(a.x - b.x) >= (labels[i]->getWidth() + labels[j]->getWidth()) / 2 ||
+                               std::abs(a.y - b.y) >= height;
+            EXPECT_TRUE(apart) << labels[i]->getString() << " over " << labels[j]->getString();
+        }
+    }
+    game.run(2);
+    EXPECT_TRUE(shop()->getValueLabels().empty()) << "they fade after a moment";
 }
 
 TEST_F(ShopFloorTest, ACoinLeftAloneCollectsItselfTenSecondsAfterLanding) {
