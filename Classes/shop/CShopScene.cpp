@@ -418,9 +418,10 @@ void CShopScene::onMoneyTapped(CShopMoney* money, unsigned value) {
 void CShopScene::showValueLabel(unsigned value, const engine::Vec2& at) {
     CSpriteFontLabel* label = CDappleFontLabel::create(engine::format("%u", value), CSpriteFontDapple::kDappleNormal);
     if (!label) return;
-    label->setPosition(clearPlaceForValue(at, label->getWidth(), label->getFont()->getCharacterHeight()));
+    const engine::Vec2 place = clearPlaceForValue(at + kValueRise, label->getWidth(), label->getFont()->getCharacterHeight());
+    label->setPosition(place - kValueRise);
     mpLayer->getWindowContainer()->addChild(label, kValueLabelZOrder);
-    mValueLabels.emplace_back(label);
+    mValueLabels.push_back({engine::RefPtr<CSpriteFontLabel>(label), place});
     label->runAction(engine::Sequence::create({
         engine::MoveBy::create(kValueRiseSeconds, kValueRise),
         engine::DelayTime::create(kValueHoldSeconds),
@@ -430,23 +431,23 @@ void CShopScene::showValueLabel(unsigned value, const engine::Vec2& at) {
 }
 
 // A finger sweeping up a pile of coins would stack their values into one unreadable blot, so a new
-// value steps up above any still floating where it would stand.
+// value moves up just above each one still floating where it would come to rest. Every move passes
+// one of them for good, so this ends after at most one move per value.
 engine::Vec2 CShopScene::clearPlaceForValue(engine::Vec2 at, float width, float height) const {
-    const auto overlaps = [&](const engine::Vec2& place) {
-        return std::any_of(mValueLabels.begin(), mValueLabels.end(), [&](const auto& other) {
-            const float otherWidth = other->getWidth();
-            const engine::Vec2 o = other->getPosition();
-            return std::abs(o.x - place.x) < (width + otherWidth) / 2 && std::abs(o.y - place.y) < height;
+    while (true) {
+        const auto blocking = std::find_if(mValueLabels.begin(), mValueLabels.end(), [&](const ValueLabel& other) {
+            const engine::Vec2& o = other.restingPlace;
+            return std::abs(o.x - at.x) < (width + other.label->getWidth()) / 2 && std::abs(o.y - at.y) < height;
         });
-    };
-    for (size_t step = 0; step <= mValueLabels.size() && overlaps(at); ++step) at.y += height;
-    return at;
+        if (blocking == mValueLabels.end()) return at;
+        at.y = blocking->restingPlace.y + height;
+    }
 }
 
 void CShopScene::onValueLabelDismissed(engine::Node* label) {
     label->stopAllActions();
     mValueLabels.erase(std::remove_if(mValueLabels.begin(), mValueLabels.end(),
-                                      [label](const auto& l) { return l.get() == label; }),
+                                      [label](const ValueLabel& v) { return v.label.get() == label; }),
                        mValueLabels.end());
     label->removeFromParent(true);
 }

@@ -89,7 +89,11 @@ public:
     engine::Sprite* getPosterBadge() const { return mpPosterBadge; }
     bool isReady() const { return mReady; }
     unsigned getItemTargetShelf() const { return mItemTargetShelf; }
-    const std::vector<engine::RefPtr<CSpriteFontLabel>>& getValueLabels() const { return mValueLabels; }
+    struct ValueLabel {
+        engine::RefPtr<CSpriteFontLabel> label;
+        engine::Vec2 restingPlace;
+    };
+    const std::vector<ValueLabel>& getValueLabels() const { return mValueLabels; }
 
     CShopScene() = default;
     ~CShopScene() override;
@@ -127,8 +131,8 @@ private:
     engine::RefPtr<CVisitorSelector> mpVisitorSelector;
     engine::RefPtr<CVisitorManager> mpVisitorManager;
     engine::RefPtr<CShopMoneyManager> mpMoneyManager;
-    // The values still floating over the floor.
-    std::vector<engine::RefPtr<CSpriteFontLabel>> mValueLabels;
+    // The values still floating over the floor, and where each stops rising.
+    std::vector<ValueLabel> mValueLabels;
 
     bool mReady = false;
     bool mCheckStory = false;

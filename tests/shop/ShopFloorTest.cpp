@@ -114,10 +114,12 @@ TEST_F(ShopFloorTest, ThePileOfValuesOfOneSweepStaysReadable) {
     ASSERT_TRUE(openShop());
     ASSERT_TRUE(waitUntilLanded());
     game.drag({0, CShelf::kPosition.y - 60}, {ScreenWidth(), CShelf::kPosition.y - 60}, 16);
-    game.step(2);
+    game.run(0.2f);
     ASSERT_EQ(SaveUser()->getMoney(), 1590u);
-    const auto& labels = shop()->getValueLabels();
+    std::vector<CSpriteFontLabel*> labels;
+    for (const auto& value : shop()->getValueLabels()) labels.push_back(value.label.get());
     ASSERT_EQ(labels.size(), 11u) << "one value for each coin";
+    // Every one has stopped rising by now.
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
             const engine::Vec2 a = labels[i]->getPosition();
