@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     run.screenshotPath = options->screenshotPath;
     run.scale = options->scale;
     run.windowTitle = CGameIdentity::kWindowTitle;
+    run.windowIcon = CGameIdentity::kWindowIcon;
     run.onFrame = [host] { host->update(); };
     run.drawOverlay = [host, &banner](engine::Renderer& renderer) {
         if (host->isAdShown()) banner.draw(renderer);
