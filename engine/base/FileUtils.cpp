@@ -1,9 +1,11 @@
 #include "engine/base/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -39,6 +41,14 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+std::string absoluteDirectory(const std::string& directory) {
+    if (directory.empty()) return {};
+    std::error_code error;
+    fs::path absolute = fs::absolute(directory, error);
+    if (error) return {};
+    return withTrailingSlash(absolute.lexically_normal().string());
+}
+
 std::string defaultWritablePath() {
     // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
     std::string dataHome = environment("XDG_DATA_HOME");
@@ -47,7 +57,7 @@ std::string defaultWritablePath() {
         if (home.empty()) return {};
         dataHome = withTrailingSlash(home) + ".local/share";
     }
-    return withTrailingSlash(dataHome) + "tromelia/";
+    return absoluteDirectory(withTrailingSlash(dataHome) + "tromelia/");
 }
 
 // write(2) may store fewer bytes than asked or be interrupted; both are retried.
@@ -135,10 +145,43 @@ std::optional<std::string> FileUtils::readFile(const std::string& nameOrPath) co
     return std::move(contents).str();
 }
 
+FileUtils::DataFile FileUtils::readDataFile(const std::string& path) const {
+    DataFile file;
+    // Non-blocking, so that a pipe put in the file's place cannot stop the game at start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        file.status = (errno == ENOENT || errno == ENOTDIR) ? DataFileStatus::kMissing : DataFileStatus::kUnreadable;
+        return file;
+    }
+    file.status = DataFileStatus::kUnreadable;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+        static_cast<uint64_t>(info.st_size) <= kDataFileLimit) {
+        // One byte more than allowed is asked for, so that a file grown since fstat is caught too.
+        std::string content(kDataFileLimit + 1, '\0');
+        size_t length = 0;
+        bool failed = false;
+        while (length < content.size()) {
+            const ssize_t got = ::read(fd, content.data() + length, content.size() - length);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) failed = true;
+            if (got <= 0) break;
+            length += static_cast<size_t>(got);
+        }
+        if (!failed && length <= kDataFileLimit) {
+            content.resize(length);
+            file.content = std::move(content);
+            file.status = DataFileStatus::kRead;
+        }
+    }
+    ::close(fd);
+    return file;
+}
+
 bool FileUtils::isFileExist(const std::string& path) const { return !resolve(path).empty(); }
 
 std::string FileUtils::getWritablePath() const {
-    std::string directory = mWritablePath.empty() ? defaultWritablePath() : mWritablePath;
+    const std::string directory = mWritablePath.empty() ? defaultWritablePath() : mWritablePath;
     if (directory.empty()) return {};
     std::error_code error;
     fs::create_directories(directory, error);
@@ -146,7 +189,7 @@ std::string FileUtils::getWritablePath() const {
     return directory;
 }
 
-void FileUtils::setWritablePath(const std::string& directory) { mWritablePath = withTrailingSlash(directory); }
+void FileUtils::setWritablePath(const std::string& directory) { mWritablePath = absoluteDirectory(directory); }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
     if (path.empty() || path.back() == '/') return false;
@@ -170,6 +213,11 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
 }
 
 bool FileUtils::removeFile(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
+
+bool FileUtils::moveFile(const std::string& from, const std::string& to) const {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    return errno == ENOENT && readDataFile(from).status == DataFileStatus::kMissing;
+}
 
 void FileUtils::setBeforeRenameHook(std::function<bool(const std::string&)> hook) {
     mBeforeRename = std::move(hook);
