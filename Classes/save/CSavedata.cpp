@@ -2,8 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "data/CDatabase.h"
+#include "engine/base/UserDefault.h"
 
 namespace {
 
@@ -71,7 +74,16 @@ bool CSavedata::doLoad() {
 
 bool CSavedata::doSave() {
     if (!mLoaded) return false;
-    return forEachRecord([](CSavedataBase& record) { return record.doSave(); });
+    // The stored settings hold all seven copies, so they are written once for the whole save, and
+    // last: a game stopped part-way through still finds every record of the previous save in them
+    // (they are read first), and no file is ever older than its copy there.
+    bool all = forEachRecord([](CSavedataBase& record) {
+        const std::optional<std::string> text = record.prepareSave();
+        if (!text) return false;
+        CSavedataBase::storePreference(record.getFilename(), *text);
+        return CSavedataBase::doSave(record.getSaveFilePath().c_str(), *text);
+    });
+    return engine::UserDefault::getInstance()->flush() && all;
 }
 
 CSavedata* CSavedata::sharedSavedata() {
