@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -192,24 +194,62 @@ std::string FileUtils::getWritablePath() const {
 void FileUtils::setWritablePath(const std::string& directory) { mWritablePath = absoluteDirectory(directory); }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
-    if (path.empty() || path.back() == '/') return false;
-    fs::path target(path);
-    std::string directory = target.has_parent_path() ? target.parent_path().string() : ".";
-    // mkstemp picks a name nobody else holds (O_EXCL), so two writers never share a temporary.
-    std::string temporary = directory + "/." + target.filename().string() + ".XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
+    return writeFilesAtomically({{path, data}});
+}
 
-    bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    if (written && mBeforeRename) written = mBeforeRename(temporary);
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
+bool FileUtils::writeFilesAtomically(const std::vector<Replacement>& files) const {
+    struct Pending {
+        std::string target;
+        std::string directory;
+        std::string temporary;
+        int fd = -1;
+        bool ok = false;
+    };
+    std::vector<Pending> pending(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        const auto& [path, data] = files[i];
+        Pending& file = pending[i];
+        if (path.empty() || path.back() == '/') continue;
+        fs::path target(path);
+        file.target = path;
+        file.directory = target.has_parent_path() ? target.parent_path().string() : ".";
+        // mkstemp picks a name nobody else holds (O_EXCL), so two writers never share a temporary.
+        file.temporary = file.directory + "/." + target.filename().string() + ".XXXXXX";
+        file.fd = ::mkstemp(file.temporary.data());
+        if (file.fd < 0) continue;
+        file.ok = writeAll(file.fd, data);
     }
-    // The new content is in place whatever happens now; only its durability is in question.
-    if (!syncDirectory(directory)) ENGINE_LOG_ERROR("cannot sync directory after replacing a file");
-    return true;
+    // Each sync waits for the disk; run side by side, the file system commits them together.
+    std::vector<Pending*> toSync;
+    for (Pending& file : pending) {
+        if (file.ok) toSync.push_back(&file);
+    }
+    const auto sync = [](Pending* file) { file->ok = ::fsync(file->fd) == 0; };
+    if (toSync.size() == 1) {
+        sync(toSync.front());
+    } else {
+        std::vector<std::thread> syncs;
+        for (Pending* file : toSync) syncs.emplace_back(sync, file);
+        for (std::thread& running : syncs) running.join();
+    }
+
+    std::set<std::string> directories;
+    bool all = true;
+    for (Pending& file : pending) {
+        if (file.fd >= 0) file.ok = (::close(file.fd) == 0) && file.ok;
+        if (file.ok && mBeforeRename) file.ok = mBeforeRename(file.temporary);
+        if (!file.ok || ::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+            if (file.fd >= 0) ::unlink(file.temporary.c_str());
+            all = false;
+            continue;
+        }
+        directories.insert(file.directory);
+    }
+    // The new contents are in place whatever happens now; only their durability is in question.
+    for (const std::string& directory : directories) {
+        if (!syncDirectory(directory)) ENGINE_LOG_ERROR("cannot sync directory after replacing a file");
+    }
+    return all;
 }
 
 bool FileUtils::removeFile(const std::string& path) const { return ::unlink(path.c_str()) == 0; }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,6 +58,12 @@ public:
     void setWritablePath(const std::string& directory);
     // Replaces the file as one step (see above). False, with the old file untouched, on any failure.
     bool writeFileAtomically(const std::string& path, const std::string& data) const;
+    // The path and the new content of one file.
+    using Replacement = std::pair<std::string, std::string>;
+    // Replaces each file as writeFileAtomically does, with the syncs of all of them overlapped and
+    // each directory synced once. True when every file was replaced; one that fails keeps its old
+    // content and does not stop the others.
+    bool writeFilesAtomically(const std::vector<Replacement>& files) const;
     bool removeFile(const std::string& path) const;
     // rename(2): replaces `to` as one step and needs no read permission on the file itself. True
     // also when nothing is at `from` (nothing to move).

@@ -148,14 +148,19 @@ bool UserDefault::keepDamagedFileAside() {
     return true;
 }
 
-bool UserDefault::flush() {
-    if (!keepDamagedFileAside()) return false;
-    Json root = Json::object();
-    for (const auto& [key, value] : mValues) root[key] = encodeValue(value);
-    // Keys are arbitrary bytes too; `replace` keeps a malformed key from throwing (it is stored as
-    // U+FFFD, the value stays intact).
-    std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return FileUtils::getInstance()->writeFileAtomically(filePath(), text);
+bool UserDefault::flush() { return flushWith({}); }
+
+bool UserDefault::flushWith(std::vector<FileUtils::Replacement> files) {
+    const bool settingsMayBeReplaced = keepDamagedFileAside();
+    if (settingsMayBeReplaced) {
+        Json root = Json::object();
+        for (const auto& [key, value] : mValues) root[key] = encodeValue(value);
+        // Keys are arbitrary bytes too; `replace` keeps a malformed key from throwing (it is stored as
+        // U+FFFD, the value stays intact).
+        files.emplace_back(filePath(), root.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+    const bool written = FileUtils::getInstance()->writeFilesAtomically(files);
+    return settingsMayBeReplaced && written;
 }
 
 } // namespace engine

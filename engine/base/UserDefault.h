@@ -13,6 +13,9 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
 
 namespace engine {
 
@@ -31,6 +34,10 @@ public:
     // Writes every value to disk; false when the write failed (the previous file stays intact).
     // Also false, writing nothing, while a damaged file cannot be moved aside.
     bool flush();
+    // The same, replacing the caller's files in the same batch of writes first (their syncs are
+    // shared, the settings are renamed last). False when any write failed; the caller's files are
+    // written even while a damaged settings file cannot be moved aside.
+    bool flushWith(std::vector<FileUtils::Replacement> files);
 
     // The file the values live in (inside the writable directory).
     std::string filePath() const;
