@@ -53,7 +53,12 @@ void COrnexServerSystem::onLoginFinished(bool success, const nlohmann::json& rep
     auto supportId = reply.find(kSupportIdKey);
     // Without a support id there is no gift check.
     if (supportId == reply.end() || !supportId->is_string()) return;
-    SaveUser()->setSupportID(supportId->get<std::string>());
+    const std::string& id = supportId->get_ref<const std::string&>();
+    if (!isSupportIdShaped(id)) {
+        ENGINE_LOG_ERROR("the server's support id is not a short printable text; it is not stored");
+        return;
+    }
+    SaveUser()->setSupportID(id);
     checkEvent();
 }
 
@@ -99,4 +104,9 @@ unsigned COrnexServerSystem::giftGems(const nlohmann::json& event) {
     unsigned gems = 0;
     CSavedataBase::loadUint(event, &gems, kValueKey);
     return gems;
+}
+
+bool COrnexServerSystem::isSupportIdShaped(const std::string& id) {
+    if (id.empty() || id.size() > kSupportIdLimit) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < '\x7f'; });
 }

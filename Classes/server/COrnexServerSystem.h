@@ -23,6 +23,8 @@ public:
     static constexpr const char* kEventKey = "event";
     static constexpr const char* kValueKey = "value";
     static constexpr const char* kAddGemEvent = "add_gem";
+    // A support id is shown to the player and mailed to support: longer ones are not ids.
+    static constexpr size_t kSupportIdLimit = 64;
 
     // Makes the save records' load errors go to this singleton (created by the first report).
     // Called once at game start, before the records are read.
@@ -51,6 +53,8 @@ private:
     // "add_gem", truncated, negative as 0. Other events, and values that are not numbers, grant
     // nothing.
     static unsigned giftGems(const nlohmann::json& event);
+    // A short text of printable ASCII, without spaces.
+    static bool isSupportIdShaped(const std::string& id);
 
     engine::RefPtr<CPaltoServerManager> mpServerManager;
 };
