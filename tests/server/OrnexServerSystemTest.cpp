@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/COrnexServerSystem.h"
+#include "server/CServerReplies.h"
 #include "tests/server/ServerTestFixture.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(OrnexServerSystemTest, ALoginWithoutAStringSupportIdStoresNothingAndCheck
 }
 
 TEST_F(OrnexServerSystemTest, ASupportIdOfTheLongestAllowedLengthIsStored) {
-    const std::string longest = "Z-" + std::string(COrnexServerSystem::kSupportIdLimit - 3, '9') + "~";
+    const std::string longest = "Z-" + std::string(CServerReplies::kSupportIdLimit - 3, '9') + "~";
     scriptLogin(longest);
     sPeer->script(kCheck, {GameServerPeer::reply("[]")});
     session()->login();
