@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -159,11 +160,13 @@ FileUtils::DataFile FileUtils::readDataFile(const std::string& path) const {
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
         static_cast<uint64_t>(info.st_size) <= kDataFileLimit) {
-        // One byte more than allowed is asked for, so that a file grown since fstat is caught too.
-        std::string content(kDataFileLimit + 1, '\0');
+        // One byte more than its size is asked for, so that a file grown since fstat beyond the
+        // limit is caught too.
+        std::string content(static_cast<size_t>(info.st_size) + 1, '\0');
         size_t length = 0;
         bool failed = false;
-        while (length < content.size()) {
+        while (length <= kDataFileLimit) {
+            if (length == content.size()) content.resize(std::min(content.size() * 2, kDataFileLimit + 1));
             const ssize_t got = ::read(fd, content.data() + length, content.size() - length);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) failed = true;
