@@ -95,6 +95,9 @@ private:
     void applyDayChange();
     void recoverStamina(unsigned elapsed);
     unsigned sellEverythingOnShelves();
+    // The row of the shelf's item when the shelf has something to sell. An item the table does not
+    // know (a damaged or edited save) counts as an empty shelf: nothing sold, no unit lost.
+    const CItemData* stockedShelfItem(unsigned shelfID) const;
     // The butler's visitors for the seconds since the start; adds their number to visits.
     unsigned sellForSeconds(unsigned seconds, unsigned& visits);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../base/TempDirectory.h"
+#include "engine/base/DataFolderLock.h"
 
 extern char** environ;
 
@@ -23,14 +24,23 @@ namespace {
 const std::string kExecutable = std::string(TROMELIA_BINARY_DIR) + "/host/tromelia";
 
 // The exit status of the executable run with these arguments, or -1 when it did not exit normally.
-int runGame(const std::vector<std::string>& arguments) {
+// The environment is this process's, less the variables named in `unset`.
+int runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& unset = {}) {
     std::vector<std::string> words{kExecutable};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const bool dropped = std::any_of(unset.begin(), unset.end(),
+                                         [&entry](const std::string& name) { return entry.rfind(name + "=", 0) == 0; });
+        if (!dropped) envp.push_back(*variable);
+    }
+    envp.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, kExecutable.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    if (posix_spawn(&child, kExecutable.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
@@ -133,6 +143,21 @@ TEST_F(DemoRun, ScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(runGame({"--headless", "--seconds", "0.1", "--screenshot", mDir.file("missing/demo.png"), "--data-dir",
                        mDir.file("data")}),
               1);
+}
+
+TEST_F(DemoRun, ASecondGameOnTheSameDataFolderSaysSoAndLeavesItAlone) {
+    ASSERT_FALSE(mDir.path().empty());
+    std::filesystem::create_directories(mDir.file("data"));
+    const engine::DataFolderLock running(mDir.file("data"));
+    ASSERT_TRUE(running.isHeld());
+    EXPECT_EQ(runGame({"--headless", "--seconds", "0.1", "--data-dir", mDir.file("data")}), 3);
+    for (const auto& entry : std::filesystem::directory_iterator(mDir.file("data"))) {
+        EXPECT_EQ(entry.path().filename(), engine::DataFolderLock::kFileName);
+    }
+}
+
+TEST_F(DemoRun, WithoutAHomeOrADataFolderTheGameSaysSoAndStops) {
+    EXPECT_EQ(runGame({"--headless", "--seconds", "0.1"}, {"HOME", "XDG_DATA_HOME"}), 2);
 }
 
 } // namespace
