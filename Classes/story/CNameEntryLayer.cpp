@@ -1,0 +1,84 @@
+#include "story/CNameEntryLayer.h"
+
+#include "engine/render/Scale9Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/LayoutBinding.h"
+#include "engine/ui/LayoutReader.h"
+#include "rules/CSavedataUtility.h"
+#include "sound/CShopSound.h"
+#include "story/CNameEntryScene.h"
+#include "story/StoryTexts.h"
+#include "widgets/CTalkWindow.h"
+
+namespace {
+constexpr const char* kInputFrame = "frame_1.png";
+// The frame's corners, four points each way.
+const engine::Rect kInputFrameInsets(4, 4, 16, 16);
+constexpr const char* kInputFont = "rounded-mplus-1m-regular.ttf";
+constexpr float kInputFontSize = 14;
+} // namespace
+
+CNameEntryLayer* CNameEntryLayer::create() { return engine::createAutoreleased<CNameEntryLayer>(); }
+
+CNameEntryLayer* CNameEntryLayer::createFromLayout() {
+    engine::LayoutReader::registerLoader(kClassName,
+                                         [] { return static_cast<engine::Node*>(CNameEntryLayer::create()); });
+    return dynamic_cast<CNameEntryLayer*>(engine::LayoutReader::read(kLayoutName));
+}
+
+bool CNameEntryLayer::onAssignMember(engine::Ref*, const char* name, engine::Node* node) {
+    return engine::bindLayoutMember(name, "mpInputNode", node, mpInputNode);
+}
+
+engine::LayoutHandler CNameEntryLayer::onResolveHandler(engine::Ref*, const char* name) {
+    const std::string handler = name ? name : "";
+    if (handler == "onOKButtonPushed") return engine::bindHandler(this, &CNameEntryLayer::onOKButtonPushed);
+    return {};
+}
+
+void CNameEntryLayer::onLayoutLoaded() {
+    engine::requireLayoutMember(mpInputNode, "mpInputNode");
+    setTouchEnabled(true);
+    for (const auto& child : getChildren()) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(child.get())) {
+            button->setTouchPriority(kButtonTouchPriority);
+        }
+    }
+    addInputBox();
+}
+
+void CNameEntryLayer::addInputBox() {
+    if (!mpInputNode) return;
+    engine::Scale9Sprite* frame = engine::Scale9Sprite::createWithSpriteFrameName(kInputFrame, kInputFrameInsets);
+    mpInputBox = engine::EditBox::create({kInputWidth, kInputHeight}, frame);
+    if (!mpInputBox) return;
+    mpInputBox->setName(kInputBoxName);
+    mpInputBox->setFontName(kInputFont);
+    mpInputBox->setFontSize(kInputFontSize);
+    mpInputBox->setFontColor(engine::Color3B::black());
+    mpInputBox->setReturnType(engine::EditBox::ReturnType::Done);
+    mpInputBox->setMaxLength(kInputMaxLength);
+    mpInputBox->setText(SaveUser()->getName());
+    mpInputNode->addChild(mpInputBox);
+}
+
+void CNameEntryLayer::onOKButtonPushed(engine::Node*, engine::ControlEvent) {
+    PlaySe(CShopSound::kSeClick);
+    if (mFinished || !mpInputBox) return;
+    // What the box shows is what the player means, even a word the input method still composes.
+    mpInputBox->commitEditing();
+    switch (Savedata()->renameShop(mpInputBox->getText())) {
+    case CStoryRules::kNameStored:
+        mFinished = true;
+        if (mpScene) mpScene->onNameEntryFinished();
+        break;
+    case CStoryRules::kNameEmpty:
+        ShowMessage(story_texts::kNameEmpty);
+        break;
+    case CStoryRules::kNameTooLong:
+    case CStoryRules::kNameMalformed:
+        // The box cuts and cleans what is typed, so neither can come from it; the old name stays.
+        break;
+    }
+}

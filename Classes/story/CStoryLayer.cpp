@@ -1,0 +1,119 @@
+#include "story/CStoryLayer.h"
+
+#include "data/CDatabase.h"
+#include "engine/base/Format.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/render/Animate.h"
+#include "engine/render/Animation.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/LayoutBinding.h"
+#include "engine/ui/LayoutReader.h"
+#include "flow/CSceneFlow.h"
+#include "rules/CSavedataUtility.h"
+#include "sound/CShopSound.h"
+#include "story/StoryScript.h"
+#include "widgets/CCharacter.h"
+#include "widgets/CCharacterFactory.h"
+
+namespace {
+constexpr const char* kTreasureFrame = "spitem_%02u.png";
+constexpr const char* kArrowFrames[] = {"talk_arrow_1.png", "talk_arrow_2.png"};
+} // namespace
+
+CStoryLayer* CStoryLayer::create() { return engine::createAutoreleased<CStoryLayer>(); }
+
+CStoryLayer* CStoryLayer::createFromLayout() {
+    engine::LayoutReader::registerLoader(kClassName, [] { return static_cast<engine::Node*>(CStoryLayer::create()); });
+    return dynamic_cast<CStoryLayer*>(engine::LayoutReader::read(kLayoutName));
+}
+
+bool CStoryLayer::onAssignMember(engine::Ref*, const char* name, engine::Node* node) {
+    using engine::bindLayoutMember;
+    return bindLayoutMember(name, "mpCharacterNode1", node, mpCharacterNode1) ||
+           bindLayoutMember(name, "mpCharacterNode2", node, mpCharacterNode2) ||
+           bindLayoutMember(name, "mpSpItem", node, mpSpItem) || bindLayoutMember(name, "mpArrow", node, mpArrow) ||
+           bindLayoutMember(name, "mpText", node, mpText);
+}
+
+void CStoryLayer::onLayoutLoaded() {
+    using engine::requireLayoutMember;
+    requireLayoutMember(mpCharacterNode1, "mpCharacterNode1");
+    requireLayoutMember(mpCharacterNode2, "mpCharacterNode2");
+    requireLayoutMember(mpSpItem, "mpSpItem");
+    requireLayoutMember(mpArrow, "mpArrow");
+    requireLayoutMember(mpText, "mpText");
+    setTouchEnabled(true);
+    setTouchPriority(0);
+    setSwallowsTouches(true);
+    addCharacters();
+    if (mpSpItem) mpSpItem->setOpacity(0);
+    startArrow();
+}
+
+void CStoryLayer::addCharacters() {
+    CCharacterFactory* factory = CCharacterFactory::sharedInstance();
+    if (mpCharacterNode1) {
+        if (CCharacter* lady = factory->characterWithNo(kLadyNo)) {
+            lady->turnRight();
+            mpCharacterNode1->addChild(lady);
+        }
+    }
+    if (mpCharacterNode2) {
+        if (CCharacter* butler = factory->characterWithNo(kButlerNo)) {
+            butler->turnLeft();
+            mpCharacterNode2->addChild(butler);
+        }
+    }
+}
+
+void CStoryLayer::startArrow() {
+    if (!mpArrow) return;
+    engine::Animation* blink = engine::Animation::create();
+    for (const char* frame : kArrowFrames) blink->addSpriteFrameWithName(frame);
+    blink->setDelayPerUnit(kArrowFrameSeconds);
+    if (engine::Animate* animate = engine::Animate::create(blink)) {
+        mpArrow->runAction(engine::RepeatForever::create(animate));
+    }
+    mpArrow->setVisible(false);
+}
+
+void CStoryLayer::setup(unsigned storyNo) {
+    mStoryNo = storyNo;
+    mLineIndex = 0;
+    const auto& stories = getStories();
+    mLines = storyNo < stories.size() ? stories[storyNo] : std::vector<std::string>{};
+    const bool hasTreasure = storyNo > 0 && storyNo <= CStoryRules::kLastStoryNo;
+    if (hasTreasure && mpSpItem) mpSpItem->setSpriteFrame(engine::format(kTreasureFrame, storyNo));
+    // The last story, the debt repaid, has a tune of its own.
+    PlayBgm(storyNo < CStoryRules::kLastStoryNo ? CShopSound::kBgmStory1 : CShopSound::kBgmStory2);
+}
+
+void CStoryLayer::showNextMessage() {
+    if (mpArrow) mpArrow->setVisible(true);
+    if (mLineIndex >= mLines.size()) {
+        CSceneFlow::go(CSceneFlow::kStepShopAfterStory);
+        return;
+    }
+    const unsigned nextRepayment = DatabaseGameParameter()->payPriceWithStoryProgress(mStoryNo + 1);
+    const std::string line = fillStoryLine(mLines[mLineIndex], SaveUser()->getName(), nextRepayment);
+    if (mpText) mpText->setString(line);
+    ++mLineIndex;
+}
+
+void CStoryLayer::raiseTreasure() {
+    if (!mpSpItem) return;
+    const engine::Vec2 standing = mpSpItem->getPosition();
+    mpSpItem->setPosition({standing.x, standing.y - kTreasureRise});
+    mpSpItem->runAction(engine::Spawn::create({
+        engine::MoveBy::create(kTreasureRiseSeconds, {0, kTreasureRise}),
+        engine::FadeIn::create(kTreasureRiseSeconds),
+    }));
+}
+
+bool CStoryLayer::onTouchBegan(engine::Touch*) {
+    showNextMessage();
+    if (mStoryNo != 0 && mLineIndex == kTreasureLine) raiseTreasure();
+    PlaySe(CShopSound::kSeClick);
+    return true;
+}
