@@ -3,8 +3,6 @@
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/render/Animate.h"
-#include "engine/render/Animation.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutBinding.h"
@@ -15,10 +13,10 @@
 #include "story/StoryScript.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
+#include "widgets/TalkArrow.h"
 
 namespace {
 constexpr const char* kTreasureFrame = "spitem_%02u.png";
-constexpr const char* kArrowFrames[] = {"talk_arrow_1.png", "talk_arrow_2.png"};
 } // namespace
 
 CStoryLayer* CStoryLayer::create() { return engine::createAutoreleased<CStoryLayer>(); }
@@ -48,7 +46,10 @@ void CStoryLayer::onLayoutLoaded() {
     setSwallowsTouches(true);
     addCharacters();
     if (mpSpItem) mpSpItem->setOpacity(0);
-    startArrow();
+    if (mpArrow) {
+        startTalkArrowBlink(mpArrow);
+        mpArrow->setVisible(false);
+    }
 }
 
 void CStoryLayer::addCharacters() {
@@ -65,17 +66,6 @@ void CStoryLayer::addCharacters() {
             mpCharacterNode2->addChild(butler);
         }
     }
-}
-
-void CStoryLayer::startArrow() {
-    if (!mpArrow) return;
-    engine::Animation* blink = engine::Animation::create();
-    for (const char* frame : kArrowFrames) blink->addSpriteFrameWithName(frame);
-    blink->setDelayPerUnit(kArrowFrameSeconds);
-    if (engine::Animate* animate = engine::Animate::create(blink)) {
-        mpArrow->runAction(engine::RepeatForever::create(animate));
-    }
-    mpArrow->setVisible(false);
 }
 
 void CStoryLayer::setup(unsigned storyNo) {

@@ -27,7 +27,6 @@ public:
     static constexpr unsigned kTreasureLine = 2;
     static constexpr float kTreasureRise = 20;
     static constexpr float kTreasureRiseSeconds = 0.3f;
-    static constexpr float kArrowFrameSeconds = 0.3f;
 
     static CStoryLayer* create();
     // Null when the layout cannot be read.
@@ -52,7 +51,6 @@ public:
 
 private:
     void addCharacters();
-    void startArrow();
     void raiseTreasure();
 
     engine::Node* mpCharacterNode1 = nullptr;

@@ -110,6 +110,26 @@ TEST_F(StorySceneTest, TheLastRepaymentPlaysItsOwnTuneAndNamesTheShopNearTheEnd)
     EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
 }
 
+TEST_F(StorySceneTest, TheArrowComesWithTheFirstLineAndBlinksBetweenItsTwoPictures) {
+    startAt(1, 1000);
+    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, 1));
+    game.step();
+    auto* scene = running<CStoryScene>(game);
+    ASSERT_NE(scene, nullptr);
+    engine::Sprite* arrow = scene->getLayer()->getArrow();
+    EXPECT_FALSE(arrow->isVisible()) << "hidden while the scene moves in";
+    settle(game);
+    ASSERT_TRUE(arrow->isVisible());
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    const engine::SpriteFrame* first = arrow->getSpriteFrame();
+    ASSERT_TRUE(first == frames->getSpriteFrameByName("talk_arrow_1.png") ||
+                first == frames->getSpriteFrameByName("talk_arrow_2.png"));
+    game.run(0.3f);
+    EXPECT_NE(arrow->getSpriteFrame(), first);
+    game.run(0.3f);
+    EXPECT_EQ(arrow->getSpriteFrame(), first);
+}
+
 TEST_F(StorySceneTest, AStoryThatDoesNotExistReturnsToTheShopAtOnce) {
     startAt(1, 0);
     ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, 9));
