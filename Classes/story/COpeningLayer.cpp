@@ -48,13 +48,17 @@ void COpeningLayer::showTexts() {
 }
 
 void COpeningLayer::dismissTexts() {
+    bool fading = false;
     for (engine::LabelTTF* text : {mpText1, mpText2, mpText3}) {
         if (!text) continue;
         text->runAction(engine::Sequence::create({
             engine::FadeTo::create(kFadeOutSeconds, 0),
             engine::CallFuncN::create([this](engine::Node* node) { onTextsDismissed(node); }),
         }));
+        fading = true;
     }
+    // With no text to wait for, the player must still be able to go on.
+    if (!fading) onTextsDismissed(this);
 }
 
 void COpeningLayer::onTextsDismissed(engine::Node*) {
