@@ -8,6 +8,9 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
 #include "preview/CDemoScene.h"
+#include "story/CNameEntryScene.h"
+#include "story/COpeningScene.h"
+#include "story/CStoryScene.h"
 
 namespace {
 
@@ -25,18 +28,27 @@ struct FlowStep {
 
 constexpr float kWindowMoveInSeconds = 0.25f;
 
-// Until the shop and the opening are built, the steps that lead to them open the shop preview.
+// Until the shop is built, the steps that lead to it open the shop preview.
 engine::Scene* makePreview(unsigned) { return CDemoScene::create(); }
+
+engine::Scene* makeOpening(unsigned) { return COpeningScene::create(); }
+engine::Scene* makeNameEntry(unsigned) { return CNameEntryScene::create(); }
+engine::Scene* makeRenaming(unsigned) {
+    CNameEntryScene* scene = CNameEntryScene::create();
+    if (scene) scene->setRenamingMode(true);
+    return scene;
+}
+engine::Scene* makeStory(unsigned storyNo) { return CStoryScene::sceneWithStoryNo(storyNo); }
 
 const std::array<FlowStep, 11>& flowTable() {
     static const std::array<FlowStep, 11> table{{
-        {CSceneFlow::kStepOpening, makePreview, Change::kReplace, Transition::kFade, 0.5f},
+        {CSceneFlow::kStepOpening, makeOpening, Change::kReplace, Transition::kFade, 0.5f},
         {CSceneFlow::kStepShopFromSplash, makePreview, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepNameEntry, nullptr, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepShopAfterNaming, nullptr, Change::kReplace, Transition::kFade, 0.25f},
-        {CSceneFlow::kStepRename, nullptr, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
-        {CSceneFlow::kStepStory, nullptr, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
-        {CSceneFlow::kStepShopAfterStory, nullptr, Change::kReplace, Transition::kFade, 0.25f},
+        {CSceneFlow::kStepNameEntry, makeNameEntry, Change::kReplace, Transition::kFade, 0.5f},
+        {CSceneFlow::kStepShopAfterNaming, makePreview, Change::kReplace, Transition::kFade, 0.25f},
+        {CSceneFlow::kStepRename, makeRenaming, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
+        {CSceneFlow::kStepStory, makeStory, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
+        {CSceneFlow::kStepShopAfterStory, makePreview, Change::kReplace, Transition::kFade, 0.25f},
         {CSceneFlow::kStepTabShop, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabQuest, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabBook, nullptr, Change::kReplace, Transition::kNone, 0},

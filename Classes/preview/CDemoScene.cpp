@@ -79,7 +79,8 @@ bool CDemoScene::init() {
         addChild(panel);
     }
 
-    SaveUser()->setName(demo_texts::kShopName);
+    // A name the player chose stays; the preview only fills a shop that has none.
+    if (SaveUser()->getName().empty()) SaveUser()->setName(demo_texts::kShopName);
     mpStatusBar = CStatusBar::createFromLayout();
     if (mpStatusBar) {
         mpStatusBar->updateAll();

@@ -451,3 +451,15 @@ CConvertData CSavedataUtility::makeConvertData() const {
 void CSavedataUtility::setupConvertData() const {
     CPlatformUtility::setSharedValue(kConvertName, kConvertName, CCompactJsonWriter::write(makeConvertData().output()));
 }
+
+// --- the shop's name and the story --------------------------------------------------------------
+
+CStoryRules::nNameResult CSavedataUtility::renameShop(const std::string& name) {
+    return CStoryRules(*getUser(), *DatabaseGameParameter()).renameShop(name);
+}
+
+bool CSavedataUtility::beginFirstStory() { return CStoryRules(*getUser(), *DatabaseGameParameter()).beginFirstStory(); }
+
+CStoryRules::nRepayResult CSavedataUtility::repayDebt(unsigned* storyNo) {
+    return CStoryRules(*getUser(), *DatabaseGameParameter()).repayDebt(storyNo);
+}

@@ -9,12 +9,14 @@
 // CRandom, so a test sets both and gets one outcome.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/CDatabaseGameParameter.h"
 #include "data/CItemData.h"
 #include "engine/base/Ref.h"
 #include "rules/CConvertData.h"
+#include "rules/CStoryRules.h"
 #include "save/CSavedata.h"
 
 class CSavedataUtility final : public CSavedata {
@@ -85,6 +87,11 @@ public:
     // Hands the progress summary to the host.
     void setupConvertData() const;
     CConvertData makeConvertData() const;
+
+    // --- the shop's name and the story (CStoryRules) ------------------------------------------
+    CStoryRules::nNameResult renameShop(const std::string& name);
+    bool beginFirstStory();
+    CStoryRules::nRepayResult repayDebt(unsigned* storyNo);
 
 private:
     // Fever points a sale of an item with that count (売れにくさ) adds outside a fever.

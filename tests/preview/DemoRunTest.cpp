@@ -16,6 +16,9 @@
 
 #include "../base/TempDirectory.h"
 #include "engine/base/DataFolderLock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/UserDefault.h"
+#include "rules/CSavedataUtility.h"
 
 extern char** environ;
 
@@ -88,6 +91,21 @@ const SDL_Color kWood{74, 46, 30, 255};
 
 class DemoRun : public testing::Test {
 protected:
+    // A save of a game under way in the run's data folder, so that the splash opens the shop
+    // rather than a new game's opening.
+    void saveGameUnderWay() {
+        engine::FileUtils::resetInstance();
+        engine::FileUtils::getInstance()->setWritablePath(mDir.file("data"));
+        engine::UserDefault::resetInstance();
+        CSavedata::resetSharedSavedata();
+        ASSERT_TRUE(Savedata()->doLoad());
+        SaveUser()->setStoryProgress(1);
+        ASSERT_TRUE(Savedata()->doSave());
+        CSavedata::resetSharedSavedata();
+        engine::UserDefault::resetInstance();
+        engine::FileUtils::resetInstance();
+    }
+
     // The picture after `seconds` of a fresh run, or null (with a failure) when there is none.
     Image shoot(const std::string& seconds, const std::string& name) {
         const std::string picture = mDir.file(name);
@@ -103,6 +121,7 @@ protected:
 
 TEST_F(DemoRun, HeadlessRunExitsZeroAndDrawsTheShopIntoThePicture) {
     ASSERT_FALSE(mDir.path().empty());
+    saveGameUnderWay();
     Image image = shoot("3", "demo.png");
     ASSERT_TRUE(image);
     ASSERT_EQ(image->w, 640);
