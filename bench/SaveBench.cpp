@@ -1,6 +1,6 @@
 // What the game pays for its saves: all seven records of a late game written the way the game writes
-// them (encoded, scrambled, each replaced atomically in its file and in the stored settings) and read
-// back as at start-up, beside a plain write of the same bytes and the encoding alone.
+// them (encoded, scrambled, each replaced atomically in its file, then the stored settings once) and
+// read back as at start-up, beside a plain write of the same bytes and the encoding alone.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -166,8 +166,9 @@ void BM_LoadAllRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllRecords)->Unit(benchmark::kMillisecond);
 
-// The bytes one save puts on disk, written plainly: each record's file, and the stored settings once
-// per record as the game flushes them, each truncated in place without any sync.
+// The bytes one save puts on disk, written plainly: each record's file and the stored settings
+// once, each truncated in place without any sync. BM_SaveAllRecords should stay within about twice
+// this.
 void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
     BenchDirectory directory;
     std::vector<std::pair<std::string, std::string>> files;
@@ -179,8 +180,8 @@ void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
         for (CSavedataBase* record : recordsOf(game.savedata)) {
             files.emplace_back(directory.file(std::string("plain-") + record->getFilename()),
                                record->makeSaveText());
-            files.emplace_back(directory.file("plain-settings.json"), settings);
         }
+        files.emplace_back(directory.file("plain-settings.json"), settings);
     }
     size_t bytes = 0;
     for (const auto& [path, content] : files) bytes += content.size();

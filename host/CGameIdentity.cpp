@@ -1,6 +1,7 @@
 #include "host/CGameIdentity.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/base/FileUtils.h"
@@ -15,11 +16,27 @@ constexpr const char* kSystemFontDir = "/usr/share/fonts/opentype/mplus/";
 
 std::string systemFont(const char* file) { return std::string(kSystemFontDir) + file; }
 
+std::filesystem::path runningExecutable() {
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable;
+}
+
 } // namespace
 
+std::string CGameIdentity::resourceDirectoryFor(const std::filesystem::path& executable) {
+    const char* named = std::getenv(kResourcesVariable);
+    if (named && *named) return named;
+    std::error_code error;
+    const std::filesystem::path installed = executable.parent_path() / TROMELIA_RESOURCES_FROM_EXECUTABLE;
+    if (!executable.empty() && std::filesystem::exists(installed / kResourceMarker, error)) {
+        return installed.lexically_normal().string();
+    }
+    return TROMELIA_RESOURCE_DIR;
+}
+
 void CGameIdentity::install() {
-    const char* resources = std::getenv(kResourcesVariable);
-    engine::FileUtils::setDefaults({resources && *resources ? resources : TROMELIA_RESOURCE_DIR, kDataFolderName});
+    engine::FileUtils::setDefaults({resourceDirectoryFor(runningExecutable()), kDataFolderName});
     engine::FontCache::setFamilies({
         {kRegularFontName, {systemFont("Mplus1-Regular.otf"), systemFont("Mplus2-Regular.otf")}},
         {kBoldFontName, {systemFont("Mplus1-Bold.otf"), systemFont("Mplus2-Bold.otf")}},

@@ -2,9 +2,11 @@
 // window or headless.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/app/WindowRunner.h"
+#include "engine/base/DataFolderLock.h"
 #include "engine/base/FileUtils.h"
 #include "flow/CGameApplication.h"
 #include "host/CDesktopHost.h"
@@ -22,7 +24,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tromelia: %s\n%s", error.c_str(), CLaunchOptions::usage());
         return 2;
     }
-    if (!options->dataDirectory.empty()) engine::FileUtils::getInstance()->setWritablePath(options->dataDirectory);
+    auto* files = engine::FileUtils::getInstance();
+    if (!options->dataDirectory.empty()) files->setWritablePath(options->dataDirectory);
+    const std::string dataFolder = files->getWritablePath();
+    // Saving into whatever the current directory happens to be would scatter a player's game.
+    if (dataFolder.empty()) {
+        std::fprintf(stderr, "tromelia: no data folder: HOME is not set; give one with --data-dir DIR\n");
+        return 2;
+    }
+    // Held until the process ends.
+    const engine::DataFolderLock lock(dataFolder);
+    if (!lock.isHeld()) {
+        std::fprintf(stderr, "tromelia: another game is running on the data folder %s (or it cannot be locked)\n",
+                     dataFolder.c_str());
+        return 3;
+    }
     CServerSettings::setServerUrlOverride(options->serverUrl);
 
     auto desktop = std::make_unique<CDesktopHost>();
@@ -36,6 +52,7 @@ int main(int argc, char** argv) {
     run.screenshotPath = options->screenshotPath;
     run.scale = options->scale;
     run.windowTitle = CGameIdentity::kWindowTitle;
+    run.windowIcon = CGameIdentity::kWindowIcon;
     run.onFrame = [host] { host->update(); };
     run.drawOverlay = [host, &banner](engine::Renderer& renderer) {
         if (host->isAdShown()) banner.draw(renderer);

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "engine/ui/LayoutReader.h"
+#include "story/CNameEntryLayer.h"
+#include "story/COpeningLayer.h"
+#include "story/CStoryLayer.h"
 #include "widgets/CStatusBar.h"
 #include "widgets/CTalkWindow.h"
 
@@ -19,6 +22,9 @@ const std::vector<CLayoutRegistry::Entry>& CLayoutRegistry::entries() {
     static const std::vector<Entry> kEntries = {
         {CTalkWindow::kClassName, CTalkWindow::kLayoutName, makeBare<CTalkWindow>},
         {CStatusBar::kClassName, CStatusBar::kLayoutName, makeBare<CStatusBar>},
+        {CNameEntryLayer::kClassName, CNameEntryLayer::kLayoutName, makeBare<CNameEntryLayer>},
+        {COpeningLayer::kClassName, COpeningLayer::kLayoutName, makeBare<COpeningLayer>},
+        {CStoryLayer::kClassName, CStoryLayer::kLayoutName, makeBare<CStoryLayer>},
     };
     return kEntries;
 }

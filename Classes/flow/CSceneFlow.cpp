@@ -7,8 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
-#include "preview/CDemoScene.h"
 #include "shop/CShopScene.h"
+#include "story/CNameEntryScene.h"
+#include "story/COpeningScene.h"
+#include "story/CStoryScene.h"
 
 namespace {
 
@@ -26,18 +28,25 @@ struct FlowStep {
 
 constexpr float kWindowMoveInSeconds = 0.25f;
 
-// Until the opening is built, a new game opens the shop preview.
-engine::Scene* makePreview(unsigned) { return CDemoScene::create(); }
 engine::Scene* makeShop(unsigned) { return CShopScene::scene(); }
+
+engine::Scene* makeOpening(unsigned) { return COpeningScene::create(); }
+engine::Scene* makeNameEntry(unsigned) { return CNameEntryScene::create(); }
+engine::Scene* makeRenaming(unsigned) {
+    CNameEntryScene* scene = CNameEntryScene::create();
+    if (scene) scene->setRenamingMode(true);
+    return scene;
+}
+engine::Scene* makeStory(unsigned storyNo) { return CStoryScene::sceneWithStoryNo(storyNo); }
 
 const std::array<FlowStep, 11>& flowTable() {
     static const std::array<FlowStep, 11> table{{
-        {CSceneFlow::kStepOpening, makePreview, Change::kReplace, Transition::kFade, 0.5f},
+        {CSceneFlow::kStepOpening, makeOpening, Change::kReplace, Transition::kFade, 0.5f},
         {CSceneFlow::kStepShopFromSplash, makeShop, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepNameEntry, nullptr, Change::kReplace, Transition::kFade, 0.5f},
+        {CSceneFlow::kStepNameEntry, makeNameEntry, Change::kReplace, Transition::kFade, 0.5f},
         {CSceneFlow::kStepShopAfterNaming, makeShop, Change::kReplace, Transition::kFade, 0.25f},
-        {CSceneFlow::kStepRename, nullptr, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
-        {CSceneFlow::kStepStory, nullptr, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
+        {CSceneFlow::kStepRename, makeRenaming, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
+        {CSceneFlow::kStepStory, makeStory, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
         {CSceneFlow::kStepShopAfterStory, makeShop, Change::kReplace, Transition::kFade, 0.25f},
         {CSceneFlow::kStepTabShop, makeShop, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabQuest, nullptr, Change::kReplace, Transition::kNone, 0},

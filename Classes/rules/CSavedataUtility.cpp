@@ -88,16 +88,15 @@ bool CSavedataUtility::doLoad() {
 
 unsigned CSavedataUtility::onVisitorPurchased(unsigned shelfID, bool sellNow) {
     CSavedataShop* shop = getShop();
-    const unsigned itemID = shop->getItem(shelfID);
-    if (itemID == 0 || shop->getStock(shelfID) == 0) return 0;
+    const CItemData* row = stockedShelfItem(shelfID);
+    if (row == nullptr) return 0;
 
     shop->subCountForSell(shelfID, 1);
     unsigned earned = 0;
     if (sellNow || shop->getCountForSell(shelfID) == 0) {
-        earned = onItemSell(itemID, 1);
+        earned = onItemSell(row->id, 1);
         shop->subStock(shelfID, 1);
-        const CItemData* row = DatabaseItem()->rowWithID(itemID);
-        if (shop->getStock(shelfID) > 0 && row != nullptr) {
+        if (shop->getStock(shelfID) > 0) {
             shop->setCountForSell(shelfID, row->count);
         } else {
             shop->setItem(shelfID, 0);
@@ -105,6 +104,11 @@ unsigned CSavedataUtility::onVisitorPurchased(unsigned shelfID, bool sellNow) {
     }
     getLog()->addVisitorCount(1);
     return earned;
+}
+
+const CItemData* CSavedataUtility::stockedShelfItem(unsigned shelfID) const {
+    if (getShop()->getStock(shelfID) == 0) return nullptr;
+    return DatabaseItem()->rowWithID(getShop()->getItem(shelfID));
 }
 
 unsigned CSavedataUtility::onItemSell(unsigned itemID, unsigned count) {
@@ -340,9 +344,9 @@ void CSavedataUtility::onStartAutoSells() {
     CSavedataShop* shop = getShop();
     unsigned seconds = 0;
     for (unsigned shelf = 1; shelf <= shop->getShelfLevel(); ++shelf) {
+        const CItemData* row = stockedShelfItem(shelf);
+        if (row == nullptr) continue;
         const unsigned stock = shop->getStock(shelf);
-        const CItemData* row = DatabaseItem()->rowWithID(shop->getItem(shelf));
-        if (stock == 0 || row == nullptr) continue;
         // Every visitor picking this shelf: the rest of the current countdown, then a full
         // countdown for each further unit.
         seconds += (row->count * (stock - 1) + shop->getCountForSell(shelf)) * kAutoSellsSecondsPerVisitor;
@@ -394,11 +398,11 @@ unsigned CSavedataUtility::sellForSeconds(unsigned seconds, unsigned& visits) {
     unsigned earned = 0;
     unsigned stockedShelves = 0;
     for (unsigned shelf = 1; shelf <= shelfLevel; ++shelf) {
-        if (shop->getStock(shelf) != 0) ++stockedShelves;
+        if (stockedShelfItem(shelf) != nullptr) ++stockedShelves;
     }
     while (stockedShelves != 0) {
         const unsigned shelf = CRandom::makeRandom(1, shelfLevel);
-        if (shop->getStock(shelf) != 0) {
+        if (stockedShelfItem(shelf) != nullptr) {
             shop->subCountForSell(shelf, 1);
             if (shop->getCountForSell(shelf) == 0) {
                 if (shop->getStock(shelf) == 1) --stockedShelves;
@@ -446,4 +450,16 @@ CConvertData CSavedataUtility::makeConvertData() const {
 
 void CSavedataUtility::setupConvertData() const {
     CPlatformUtility::setSharedValue(kConvertName, kConvertName, CCompactJsonWriter::write(makeConvertData().output()));
+}
+
+// --- the shop's name and the story --------------------------------------------------------------
+
+CStoryRules::nNameResult CSavedataUtility::renameShop(const std::string& name) {
+    return CStoryRules(*getUser(), *DatabaseGameParameter()).renameShop(name);
+}
+
+bool CSavedataUtility::beginFirstStory() { return CStoryRules(*getUser(), *DatabaseGameParameter()).beginFirstStory(); }
+
+CStoryRules::nRepayResult CSavedataUtility::repayDebt(unsigned* storyNo) {
+    return CStoryRules(*getUser(), *DatabaseGameParameter()).repayDebt(storyNo);
 }

@@ -9,12 +9,14 @@
 // CRandom, so a test sets both and gets one outcome.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/CDatabaseGameParameter.h"
 #include "data/CItemData.h"
 #include "engine/base/Ref.h"
 #include "rules/CConvertData.h"
+#include "rules/CStoryRules.h"
 #include "save/CSavedata.h"
 
 class CSavedataUtility final : public CSavedata {
@@ -86,6 +88,11 @@ public:
     void setupConvertData() const;
     CConvertData makeConvertData() const;
 
+    // --- the shop's name and the story (CStoryRules) ------------------------------------------
+    CStoryRules::nNameResult renameShop(const std::string& name);
+    bool beginFirstStory();
+    CStoryRules::nRepayResult repayDebt(unsigned* storyNo);
+
 private:
     // Fever points a sale of an item with that count (売れにくさ) adds outside a fever.
     static unsigned feverPointsForCount(unsigned count);
@@ -95,6 +102,9 @@ private:
     void applyDayChange();
     void recoverStamina(unsigned elapsed);
     unsigned sellEverythingOnShelves();
+    // The row of the shelf's item when the shelf has something to sell. An item the table does not
+    // know (a damaged or edited save) counts as an empty shelf: nothing sold, no unit lost.
+    const CItemData* stockedShelfItem(unsigned shelfID) const;
     // The butler's visitors for the seconds since the start; adds their number to visits.
     unsigned sellForSeconds(unsigned seconds, unsigned& visits);
 

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr unsigned kStoryNotStarted = 0;
 constexpr unsigned kStoryFinished = 7;
 // A player still before the first repayment is too new to be sent elsewhere.
 constexpr unsigned kNewAppMinimumProgress = 2;
@@ -28,12 +27,9 @@ CShopRules::nFeverStep CShopRules::advanceFever(float dt) {
 }
 
 CShopRules::nStoryPrompt CShopRules::takeStoryPrompt() {
+    if (Savedata()->beginFirstStory()) return kPromptFirstStory;
     CSavedataUser* user = SaveUser();
     const unsigned progress = user->getStoryProgress();
-    if (progress == kStoryNotStarted) {
-        user->addStoryProgress(1);
-        return kPromptFirstStory;
-    }
     if (progress == kStoryFinished && !user->getJumpConfirmed()) {
         user->setJumpConfirmed(true);
         return user->getReviewConfirmed() ? kPromptSequelReviewed : kPromptSequel;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Utf8.h"
+
 std::string CCompactJsonWriter::write(const nlohmann::json& value) {
     std::string out;
     appendValue(out, value);
@@ -75,7 +77,9 @@ void CCompactJsonWriter::appendNumber(std::string& out, double number) {
 
 void CCompactJsonWriter::appendString(std::string& out, const std::string& text) {
     out += '"';
-    for (const char c : text) {
+    // A reader rejects the whole text for one ill-formed byte, so a record that held one (a name
+    // cut in the middle of a character, say) would be lost on the next start.
+    for (const char c : engine::Utf8::withReplacements(text)) {
         const auto byte = static_cast<unsigned char>(c);
         switch (byte) {
         case '"': out += "\\\""; break;

@@ -2,8 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/CDatabase.h"
+#include "engine/base/UserDefault.h"
 
 namespace {
 
@@ -71,7 +76,19 @@ bool CSavedata::doLoad() {
 
 bool CSavedata::doSave() {
     if (!mLoaded) return false;
-    return forEachRecord([](CSavedataBase& record) { return record.doSave(); });
+    // The stored settings hold all seven copies, so they are written once for the whole save, in
+    // one batch with the files and renamed last: a game stopped part-way through still finds every
+    // record of the previous save in them (they are read first), and no file is ever older than
+    // its copy there.
+    std::vector<engine::FileUtils::Replacement> files;
+    bool all = forEachRecord([&files](CSavedataBase& record) {
+        std::optional<std::string> text = record.prepareSave();
+        if (!text) return false;
+        CSavedataBase::storePreference(record.getFilename(), *text);
+        files.emplace_back(record.getSaveFilePath(), std::move(*text));
+        return true;
+    });
+    return engine::UserDefault::getInstance()->flushWith(std::move(files)) && all;
 }
 
 CSavedata* CSavedata::sharedSavedata() {

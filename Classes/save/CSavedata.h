@@ -23,7 +23,8 @@ public:
     CSavedata(const CSavedata&) = delete;
     CSavedata& operator=(const CSavedata&) = delete;
 
-    // Every record is tried even after one failed; true only when all succeeded.
+    // Every record is tried even after one failed; true only when all succeeded. A save writes each
+    // record's file and the stored settings once, every write an atomic replace.
     virtual bool doSave();
     virtual bool doLoad();
 

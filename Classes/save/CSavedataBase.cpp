@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "frame/CUtility.h"
 #include "save/CCompactJsonWriter.h"
@@ -63,17 +64,35 @@ std::string CSavedataBase::makeSaveText() const {
 }
 
 bool CSavedataBase::doSave() {
-    keepAsideUnreadable();
-    const std::string text = makeSaveText();
-    const bool fileWritten = doSave(getSaveFilePath().c_str(), text);
-    const bool preferenceWritten = doSavePreference(getFilename(), text);
+    const std::optional<std::string> text = prepareSave();
+    if (!text) return false;
+    const bool fileWritten = doSave(getSaveFilePath().c_str(), *text);
+    const bool preferenceWritten = doSavePreference(getFilename(), *text);
     return fileWritten && preferenceWritten;
 }
 
-void CSavedataBase::keepAsideUnreadable() {
-    if (!mPendingUnreadable) return;
-    // Kept for the next save when it fails, so the text is not lost with this one.
-    if (doSave((getSaveFilePath() + kUnreadableSuffix).c_str(), *mPendingUnreadable)) mPendingUnreadable.reset();
+std::optional<std::string> CSavedataBase::prepareSave() {
+    if (!keepAsideUnreadable()) {
+        ENGINE_LOG_ERROR("%s: the unreadable save cannot be kept aside, so it is not replaced", getFilename());
+        return std::nullopt;
+    }
+    return makeSaveText();
+}
+
+bool CSavedataBase::keepAsideUnreadable() {
+    const std::string path = getSaveFilePath();
+    const std::string aside = path + kUnreadableSuffix;
+    if (mMainFileUnreadable) {
+        // Kept for the next save when it fails, so the file is not lost with this one.
+        if (!engine::FileUtils::getInstance()->moveFile(path, aside)) return false;
+        mMainFileUnreadable = false;
+        mPendingUnreadable.reset();
+        return true;
+    }
+    if (!mPendingUnreadable) return true;
+    if (!doSave(aside.c_str(), *mPendingUnreadable)) return false;
+    mPendingUnreadable.reset();
+    return true;
 }
 
 bool CSavedataBase::doSave(const char* path, const std::string& text) {
@@ -82,13 +101,18 @@ bool CSavedataBase::doSave(const char* path, const std::string& text) {
 }
 
 bool CSavedataBase::doSavePreference(const char* key, const std::string& text) {
-    auto* settings = engine::UserDefault::getInstance();
-    settings->setStringForKey(key, text);
-    return settings->flush();
+    storePreference(key, text);
+    return engine::UserDefault::getInstance()->flush();
+}
+
+void CSavedataBase::storePreference(const char* key, const std::string& text) {
+    engine::UserDefault::getInstance()->setStringForKey(key, text);
 }
 
 std::string CSavedataBase::getSaveFilePath() const {
-    return engine::FileUtils::getInstance()->getWritablePath() + getFilename();
+    const std::string directory = engine::FileUtils::getInstance()->getWritablePath();
+    // Without a data folder there is no file: never one in whatever the current directory is.
+    return directory.empty() ? std::string() : directory + getFilename();
 }
 
 // --- reading ----------------------------------------------------------------------------------
@@ -119,14 +143,27 @@ CSavedataBase::nSource CSavedataBase::applyText(const std::string& raw, const st
     return nSource::kUnreadable;
 }
 
-CSavedataBase::nSource CSavedataBase::loadFile(const std::string& path) {
-    const std::optional<std::string> content = engine::FileUtils::getInstance()->readFile(path);
-    if (!content) return nSource::kMissing;
+CSavedataBase::nSource CSavedataBase::loadFile(const std::string& path, bool isMainFile) {
+    const engine::FileUtils::DataFile file = engine::FileUtils::getInstance()->readDataFile(path);
+    switch (file.status) {
+    case engine::FileUtils::DataFileStatus::kMissing:
+        return nSource::kMissing;
+    case engine::FileUtils::DataFileStatus::kUnreadable:
+        ENGINE_LOG_ERROR("%s: the save file exists but cannot be read", getFilename());
+        reportLoadError(kReportUnreadable);
+        // Only the main file is ever replaced, so only it needs moving aside.
+        if (isMainFile) mMainFileUnreadable = true;
+        return nSource::kUnreadable;
+    case engine::FileUtils::DataFileStatus::kRead:
+        break;
+    }
     // The whole file is what is kept aside when it fails, not only its first token.
-    return applyText(firstToken(*content), *content);
+    return applyText(firstToken(file.content), file.content);
 }
 
-bool CSavedataBase::doLoad(const char* path) { return loadFile(path) != nSource::kUnreadable; }
+bool CSavedataBase::doLoad(const char* path) {
+    return loadFile(path, path == getSaveFilePath()) != nSource::kUnreadable;
+}
 
 bool CSavedataBase::doLoadPreference(const char* key) {
     const std::string text = engine::UserDefault::getInstance()->getStringForKey(key);
@@ -135,15 +172,16 @@ bool CSavedataBase::doLoadPreference(const char* key) {
 
 bool CSavedataBase::doLoad() {
     mFirstUnreadable.reset();
+    mMainFileUnreadable = false;
     nSource last = nSource::kMissing;
     bool result = true;
     if (doLoadPreference(getFilename())) {
         last = nSource::kApplied;
     } else {
         const std::string path = getSaveFilePath();
-        last = loadFile(path);
+        last = loadFile(path, true);
         if (last == nSource::kUnreadable) {
-            last = loadFile(path + kSecondFileSuffix);
+            last = loadFile(path + kSecondFileSuffix, false);
             result = last != nSource::kUnreadable;
         }
     }
@@ -176,6 +214,18 @@ void CSavedataBase::loadUint(const Json& object, unsigned* field, const char* ke
     } else {
         *field = static_cast<unsigned>(number);
     }
+}
+
+void CSavedataBase::loadUint(const Json& object, TClampedValue<unsigned>* field, const char* key) {
+    unsigned value = field->get();
+    loadUint(object, &value, key);
+    field->set(value);
+}
+
+void CSavedataBase::loadFloat(const Json& object, TClampedValue<float>* field, const char* key) {
+    float value = field->get();
+    loadFloat(object, &value, key);
+    field->set(value);
 }
 
 void CSavedataBase::loadBool(const Json& object, bool* field, const char* key) {

@@ -5,6 +5,11 @@
 // A record only lists its keys in _doSave and _doLoad; everything else happens here. Reading
 // never fails loudly: a source that cannot be applied is reported through the load-error reporter
 // and the next source is tried; a record whose every source is broken keeps its defaults.
+//
+// Nothing a player may still want is destroyed by a save: the text that made a load fall back to
+// defaults is written beside the record first, and a main file that could not be read at all (a
+// folder in its place, no permission, far too large) is moved aside whole. Until that has worked
+// the record is not replaced.
 #pragma once
 
 #include <functional>
@@ -14,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Ref.h"
+#include "save/TClampedValue.h"
 
 class CSavedataBase : public engine::Ref {
 public:
@@ -33,6 +39,10 @@ public:
 
     // Writes the record to its file and to the stored settings; true when both were written.
     virtual bool doSave();
+    // The first half of a save, for an owner that saves several records with one write of the
+    // stored settings: keeps an unreadable source aside and gives the text to store, or nullopt
+    // (after an error-log line) when the source could not be kept and nothing may be replaced.
+    std::optional<std::string> prepareSave();
     // Reads the record back: the stored setting, then the main file, then the second file.
     virtual bool doLoad();
     virtual const char* getFilename() const = 0;
@@ -50,11 +60,15 @@ public:
     const std::optional<std::string>& pendingUnreadableText() const { return mPendingUnreadable; }
 
     static bool doSave(const char* path, const std::string& text);
+    // Stores and flushes at once.
     static bool doSavePreference(const char* key, const std::string& text);
+    // Stores without flushing; the caller flushes the stored settings.
+    static void storePreference(const char* key, const std::string& text);
     static bool parseTest(const std::string& text);
 
     // Field codecs. A load changes the field only when the key is present and holds a value of the
-    // field's JSON type; anything else leaves the field as it was.
+    // field's JSON type; anything else leaves the field as it was. A field with a maximum is held
+    // at it, as its setter would.
     static void saveUint(nlohmann::json& object, unsigned value, const char* key);
     static void saveBool(nlohmann::json& object, bool value, const char* key);
     static void saveFloat(nlohmann::json& object, float value, const char* key);
@@ -65,6 +79,8 @@ public:
     static void loadFloat(const nlohmann::json& object, float* field, const char* key);
     static void loadDouble(const nlohmann::json& object, double* field, const char* key);
     static void loadString(const nlohmann::json& object, std::string* field, const char* key);
+    static void loadUint(const nlohmann::json& object, TClampedValue<unsigned>* field, const char* key);
+    static void loadFloat(const nlohmann::json& object, TClampedValue<float>* field, const char* key);
 
     // The same under the key "<key>_<index>" (key "tutorial", index 3: tutorial_3).
     static void saveUintIndex(nlohmann::json& object, unsigned value, const char* key, unsigned index);
@@ -92,12 +108,15 @@ private:
 
     // Applies raw; on failure remembers `source` (the whole text it came from) for keeping aside.
     nSource applyText(const std::string& raw, const std::string& source);
-    nSource loadFile(const std::string& path);
-    void keepAsideUnreadable();
+    nSource loadFile(const std::string& path, bool isMainFile);
+    bool keepAsideUnreadable();
 
     // Set by a load that ended on defaults although a source held text; the next save writes it to
     // the file beside the record before replacing the record.
     std::optional<std::string> mPendingUnreadable;
     // The first unreadable text met during the load in progress.
     std::optional<std::string> mFirstUnreadable;
+    // The main file could not be read at all; it is moved aside before the next save. It goes
+    // before a pending text: its content is the one nobody has seen.
+    bool mMainFileUnreadable = false;
 };

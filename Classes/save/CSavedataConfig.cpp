@@ -20,6 +20,6 @@ void CSavedataConfig::_doLoad(const nlohmann::json& object) {
     loadBool(object, &mSeEnable, "se");
     loadBool(object, &mSellsPushEnable, "sells");
     loadBool(object, &mStaminaPushEnable, "stamina");
-    loadFloat(object, mBgmVolume.field(), "bgmvol");
-    loadFloat(object, mSeVolume.field(), "sevol");
+    loadFloat(object, &mBgmVolume, "bgmvol");
+    loadFloat(object, &mSeVolume, "sevol");
 }

@@ -6,6 +6,15 @@ CSavedataItem* CSavedataItem::create(unsigned itemCount) {
     return record;
 }
 
+void CSavedataItem::_doLoad(const nlohmann::json& object) {
+    mUnits.load(object);
+    // The units' limits live here, not in the units: held as their setters hold them.
+    for (unsigned id = 1; id <= unitCount(); ++id) {
+        setStock(id, getStock(id));
+        setTotalSellCount(id, getTotalSellCount(id));
+    }
+}
+
 std::vector<engine::RefPtr<CItemSavedataUnit>> CSavedataItem::visibleUnits() const {
     return mUnits.copiesWhere([](const CItemSavedataUnit& unit) { return unit.getVisible(); });
 }

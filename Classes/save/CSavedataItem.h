@@ -47,7 +47,7 @@ protected:
     explicit CSavedataItem(unsigned itemCount) : mUnits(itemCount) {}
 
     void _doSave(nlohmann::json& object) const override { mUnits.save(object); }
-    void _doLoad(const nlohmann::json& object) override { mUnits.load(object); }
+    void _doLoad(const nlohmann::json& object) override;
 
 private:
     using Clamped = TClampedValue<unsigned>;

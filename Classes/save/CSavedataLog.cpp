@@ -26,5 +26,5 @@ void CSavedataLog::_doSave(nlohmann::json& object) const {
 }
 
 void CSavedataLog::_doLoad(const nlohmann::json& object) {
-    for (unsigned i = 0; i < kCounterCount; ++i) loadUint(object, mCounters[i].field(), kCounterKeys[i]);
+    for (unsigned i = 0; i < kCounterCount; ++i) loadUint(object, &mCounters[i], kCounterKeys[i]);
 }

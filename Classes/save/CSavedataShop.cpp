@@ -57,14 +57,19 @@ void CSavedataShop::_doSave(nlohmann::json& object) const {
 }
 
 void CSavedataShop::_doLoad(const nlohmann::json& object) {
-    loadUint(object, mGrowLevel.field(), "grow");
-    loadUint(object, mShelfLevel.field(), "shelf");
-    loadUint(object, mStockMax.field(), "stockmax");
-    loadUint(object, mPoolMoney.field(), "pool");
-    loadUint(object, mFeverPoint.field(), "point");
-    loadFloat(object, mFeverTime.field(), "time");
-    loadUint(object, mBonusCharacterPoint.field(), "bonus");
+    loadUint(object, &mGrowLevel, "grow");
+    loadUint(object, &mShelfLevel, "shelf");
+    loadUint(object, &mStockMax, "stockmax");
+    loadUint(object, &mPoolMoney, "pool");
+    loadUint(object, &mFeverPoint, "point");
+    loadFloat(object, &mFeverTime, "time");
+    loadUint(object, &mBonusCharacterPoint, "bonus");
     loadUint(object, &mAutoSellsStartTime, "start");
     loadUint(object, &mAutoSellsFinishTime, "finish");
     mShelves.load(object);
+    // The shelves' limits live here, not in the units: held as their setters hold them.
+    for (unsigned id = 1; id <= kShelfCount; ++id) {
+        setStock(id, getStock(id));
+        setCountForSell(id, getCountForSell(id));
+    }
 }

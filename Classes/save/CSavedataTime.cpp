@@ -21,5 +21,5 @@ void CSavedataTime::_doLoad(const nlohmann::json& object) {
     loadUint(object, &mStartDay, "start");
     loadUint(object, &mPlayDay, "play");
     loadUint(object, &mLastUpdateTime, "update");
-    loadUint(object, mHealTime.field(), "heal");
+    loadUint(object, &mHealTime, "heal");
 }

@@ -57,7 +57,7 @@ void CSavedataToday::_doSave(nlohmann::json& object) const {
 }
 
 void CSavedataToday::_doLoad(const nlohmann::json& object) {
-    loadUint(object, mTodaySells.field(), "sells");
+    loadUint(object, &mTodaySells, "sells");
     loadBool(object, &mMissionNew, "new");
     loadBool(object, &mMissionFinished, "bonus");
     mMissions.load(object);

@@ -59,17 +59,17 @@ void CSavedataUser::_doSave(nlohmann::json& object) const {
 void CSavedataUser::_doLoad(const nlohmann::json& object) {
     loadString(object, &mName, "name");
     loadUint(object, &mStamina, "stamina");
-    loadUint(object, mStaminaMax.field(), "staminamax");
-    loadUint(object, mMoney.field(), "money");
-    loadUint(object, mGem.field(), "gem");
-    loadUint(object, mBonusSoldierCapacity.field(), "bonus_capa");
-    loadUint(object, mBonusSoldierOffense.field(), "bonus_off");
-    loadUint(object, mBonusSoldierCost.field(), "bonus_cost");
-    loadUint(object, mBonusFeverTime.field(), "bonus_fever");
-    loadUint(object, mBonusHealing.field(), "bonus_heal");
-    loadUint(object, mStoryProgress.field(), "story");
+    loadUint(object, &mStaminaMax, "staminamax");
+    loadUint(object, &mMoney, "money");
+    loadUint(object, &mGem, "gem");
+    loadUint(object, &mBonusSoldierCapacity, "bonus_capa");
+    loadUint(object, &mBonusSoldierOffense, "bonus_off");
+    loadUint(object, &mBonusSoldierCost, "bonus_cost");
+    loadUint(object, &mBonusFeverTime, "bonus_fever");
+    loadUint(object, &mBonusHealing, "bonus_heal");
+    loadUint(object, &mStoryProgress, "story");
     loadString(object, &mSupportID, "supportid");
-    loadUint(object, mSupportAddGem.field(), "supportgem");
+    loadUint(object, &mSupportAddGem, "supportgem");
     loadBool(object, &mReviewConfirmed, "review");
     loadBool(object, &mNewAppConfirmed, "newapp");
     loadBool(object, &mJumpConfirmed, "jump");
@@ -78,4 +78,7 @@ void CSavedataUser::_doLoad(const nlohmann::json& object) {
         loadBoolIndex(object, &mQuestCleared[i], "quest", i);
     }
     for (unsigned i = 0; i < kSavedTutorialSlots; ++i) loadBoolIndex(object, &mTutorialFinished[i], "tutorial", i);
+    // The fields whose ceiling is not their own, held as their setters hold them.
+    setStamina(mStamina);
+    for (unsigned number = 1; number <= kSavedQuestSlots; ++number) setQuestRareCount(number, getQuestRareCount(number));
 }

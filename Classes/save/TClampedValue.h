@@ -38,9 +38,6 @@ public:
     }
     static constexpr T difference(T value, T amount) { return value - std::min(amount, value); }
 
-    // The stored value itself, for the load codecs: a loaded value is taken as it stands.
-    T* field() { return &mValue; }
-
 private:
     T mValue{};
     T mMaximum = kNoMaximum;

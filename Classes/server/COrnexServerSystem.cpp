@@ -1,13 +1,14 @@
 #include "server/COrnexServerSystem.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/services/MessageBox.h"
 #include "save/CSavedata.h"
 #include "save/CSavedataBase.h"
+#include "server/CServerReplies.h"
 #include "server/ServerTexts.h"
 
 COrnexServerSystem::COrnexServerSystem() : mpServerManager(CPaltoServerManager::create()) {}
@@ -49,27 +50,23 @@ void COrnexServerSystem::reportLoadError(const char* value) {
 }
 
 void COrnexServerSystem::onLoginFinished(bool success, const nlohmann::json& reply) {
-    if (!success || !reply.is_object()) return;
-    auto supportId = reply.find(kSupportIdKey);
+    if (!success) return;
+    const std::optional<std::string> supportId = CServerReplies::supportId(reply);
     // Without a support id there is no gift check.
-    if (supportId == reply.end() || !supportId->is_string()) return;
-    SaveUser()->setSupportID(supportId->get<std::string>());
+    if (!supportId) {
+        ENGINE_LOG_ERROR("the login reply holds no support id that is a short printable text");
+        return;
+    }
+    SaveUser()->setSupportID(*supportId);
     checkEvent();
 }
 
 void COrnexServerSystem::onCheckEventFinished(bool success, const nlohmann::json& reply) {
     if (!success) return;
-    // An array lists the events; one object is a single event; anything else lists none.
-    uint64_t sum = 0;
-    if (reply.is_array()) {
-        for (const auto& element : reply) sum += giftGems(element);
-    } else if (reply.is_object()) {
-        sum = giftGems(reply);
-    }
-    if (sum == 0) return;
+    const unsigned gems = CServerReplies::giftGems(reply);
+    if (gems == 0) return;
     // The check replaces what was pending: the server lists every gift it has not yet seen reported.
-    SaveUser()->setSupportAddGem(
-        static_cast<unsigned>(std::min<uint64_t>(sum, std::numeric_limits<unsigned>::max())));
+    SaveUser()->setSupportAddGem(gems);
     reportEvent();
 }
 
@@ -88,15 +85,4 @@ void COrnexServerSystem::onReportEventFinished(bool success, const nlohmann::jso
 
 void COrnexServerSystem::onReportErrorFinished(bool /*success*/, const nlohmann::json& /*reply*/) {
     // A lost report is not retried, and the player is not told.
-}
-
-unsigned COrnexServerSystem::giftGems(const nlohmann::json& event) {
-    if (!event.is_object()) return 0;
-    auto name = event.find(kEventKey);
-    if (name == event.end() || !name->is_string() || name->get_ref<const std::string&>() != kAddGemEvent) return 0;
-    // Narrowed as a saved count is: truncated, negative as 0, the 32-bit top for anything larger;
-    // a missing value or one that is no number leaves the 0.
-    unsigned gems = 0;
-    CSavedataBase::loadUint(event, &gems, kValueKey);
-    return gems;
 }

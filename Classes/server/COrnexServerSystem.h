@@ -19,10 +19,6 @@ class COrnexServerSystem final : public engine::Ref, public TSingleton<COrnexSer
 public:
     // The load-error code the save records pass on is sent under this error type.
     static constexpr const char* kLoadErrorType = "load_error";
-    static constexpr const char* kSupportIdKey = "support_id";
-    static constexpr const char* kEventKey = "event";
-    static constexpr const char* kValueKey = "value";
-    static constexpr const char* kAddGemEvent = "add_gem";
 
     // Makes the save records' load errors go to this singleton (created by the first report).
     // Called once at game start, before the records are read.
@@ -46,11 +42,6 @@ private:
     void onCheckEventFinished(bool success, const nlohmann::json& reply);
     void onReportEventFinished(bool success, const nlohmann::json& reply);
     void onReportErrorFinished(bool success, const nlohmann::json& reply);
-
-    // The gems one element of a check reply grants: the "value" of an object whose "event" is
-    // "add_gem", truncated, negative as 0. Other events, and values that are not numbers, grant
-    // nothing.
-    static unsigned giftGems(const nlohmann::json& event);
 
     engine::RefPtr<CPaltoServerManager> mpServerManager;
 };

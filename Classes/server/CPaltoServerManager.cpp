@@ -8,6 +8,7 @@
 #include "engine/base/UserDefault.h"
 #include "engine/services/HttpClient.h"
 #include "platform/CPlatformUtility.h"
+#include "server/CServerReplies.h"
 #include "server/CServerSettings.h"
 #include "server/ServerTexts.h"
 
@@ -91,12 +92,12 @@ void CPaltoServerManager::onResponse(const engine::HttpResponse& response) {
         callback(false, nullptr);
         return;
     }
-    nlohmann::json reply = nlohmann::json::parse(response.body, nullptr, false);
-    if (reply.is_discarded()) {
+    const std::optional<nlohmann::json> reply = CServerReplies::parse(response.body);
+    if (!reply) {
         callback(false, nullptr);
         return;
     }
-    callback(true, reply);
+    callback(true, *reply);
 }
 
 std::string CPaltoServerManager::getUUID() {

@@ -7,8 +7,6 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Animate.h"
-#include "engine/render/Animation.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -18,6 +16,7 @@
 #include "sound/CShopSound.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
+#include "widgets/TalkArrow.h"
 
 namespace {
 
@@ -83,15 +82,7 @@ void CTalkWindow::onLayoutLoaded() {
             mpCharacterNode->addChild(butler);
         }
     }
-    if (mpArrow) {
-        engine::Animation* blink = engine::Animation::create();
-        blink->addSpriteFrameWithName("talk_arrow_1.png");
-        blink->addSpriteFrameWithName("talk_arrow_2.png");
-        blink->setDelayPerUnit(kArrowFrameSeconds);
-        if (engine::Animate* animate = engine::Animate::create(blink)) {
-            mpArrow->runAction(engine::RepeatForever::create(animate));
-        }
-    }
+    startTalkArrowBlink(mpArrow);
     reset();
 }
 

@@ -37,7 +37,6 @@ public:
     static constexpr float kButtonY = 36.0f;
     static constexpr float kCancelShiftWithAddedButton = 60.0f;
     static constexpr float kOpenCloseSeconds = 0.1f;
-    static constexpr float kArrowFrameSeconds = 0.3f;
 
     // The bare class, as the layout's loader makes it.
     static CTalkWindow* create();

@@ -41,6 +41,8 @@ struct RunOptions {
     int scale = 0;
     // The game's name on the window.
     std::string windowTitle;
+    // A picture among the resources for the window's icon; none: the desktop's default.
+    std::string windowIcon;
     // Host work once a frame, after the director's step (due notifications and the like).
     std::function<void()> onFrame;
     // Drawn over the scene every frame, in design points (the host's banner).

@@ -12,16 +12,26 @@ SdlTextInput::Placement& placement() {
     return instance;
 }
 
+void placeCandidates(const EditBox& box) {
+    if (!placement()) return;
+    SDL_Rect area = placement()(box);
+    SDL_SetTextInputRect(&area);
+}
+
 void focusChanged(EditBox* box) {
     if (!box) {
         SDL_StopTextInput();
         return;
     }
-    if (placement()) {
-        SDL_Rect area = placement()(*box);
-        SDL_SetTextInputRect(&area);
-    }
+    placeCandidates(*box);
     SDL_StartTextInput();
+}
+
+// Each new word is placed again: the window may have been resized or moved, or the box moved on
+// the screen, since the box took the focus.
+void compose(EditBox& box, const std::string& text) {
+    if (box.getMarkedText().empty() && !text.empty()) placeCandidates(box);
+    box.setMarkedText(text);
 }
 
 bool handleKey(EditBox& box, const SDL_KeyboardEvent& key) {
@@ -66,13 +76,13 @@ bool SdlTextInput::handle(const SDL_Event& event) {
         return true;
     case SDL_TEXTEDITING:
         if (!box) return false;
-        box->setMarkedText(event.edit.text);
+        compose(*box, event.edit.text);
         return true;
     case SDL_TEXTEDITING_EXT: {
         const std::string text = event.editExt.text ? event.editExt.text : "";
         SDL_free(event.editExt.text);
         if (!box) return false;
-        box->setMarkedText(text);
+        compose(*box, text);
         return true;
     }
     case SDL_KEYDOWN:

@@ -18,6 +18,7 @@ class EditBox;
 class SdlTextInput final {
 public:
     // Where a box lies in window coordinates: the input method puts its candidate list next to it.
+    // Asked when the box takes the focus and again as each new word starts being composed.
     using Placement = std::function<SDL_Rect(const EditBox& box)>;
 
     // Switches text input off now and on again whenever a box takes the focus.

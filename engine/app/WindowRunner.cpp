@@ -1,12 +1,14 @@
 #include "engine/app/WindowRunner.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/app/SdlTextInput.h"
 #include "engine/app/WindowCoordinates.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
@@ -42,6 +44,7 @@ public:
             ENGINE_LOG_ERROR("no window: %s", SDL_GetError());
             return false;
         }
+        setIcon(options.windowIcon);
         mSdl = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!mSdl) mSdl = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
         if (!mSdl) {
@@ -98,6 +101,14 @@ public:
     }
 
 private:
+    void setIcon(const std::string& picture) {
+        if (picture.empty()) return;
+        SDL_Surface* icon = IMG_Load(FileUtils::getInstance()->fullPathForFilename(picture).c_str());
+        if (!icon) return;
+        SDL_SetWindowIcon(mWindow, icon);
+        SDL_FreeSurface(icon);
+    }
+
     // The window may have been resized or moved to a screen of another density since the last call.
     WindowCoordinates coordinates() const {
         int windowWide = 1, windowHigh = 1, pixelsWide = 1, pixelsHigh = 1;

@@ -1,15 +1,20 @@
 #include "engine/base/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -44,6 +49,14 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+std::string absoluteDirectory(const std::string& directory) {
+    if (directory.empty()) return {};
+    std::error_code error;
+    fs::path absolute = fs::absolute(directory, error);
+    if (error) return {};
+    return withTrailingSlash(absolute.lexically_normal().string());
+}
+
 std::string defaultWritablePath() {
     const std::string& folder = defaultsSlot().dataFolderName;
     if (folder.empty()) return {};
@@ -54,7 +67,7 @@ std::string defaultWritablePath() {
         if (home.empty()) return {};
         dataHome = withTrailingSlash(home) + ".local/share";
     }
-    return withTrailingSlash(withTrailingSlash(dataHome) + folder);
+    return absoluteDirectory(withTrailingSlash(withTrailingSlash(dataHome) + folder));
 }
 
 // write(2) may store fewer bytes than asked or be interrupted; both are retried.
@@ -142,10 +155,45 @@ std::optional<std::string> FileUtils::readFile(const std::string& nameOrPath) co
     return std::move(contents).str();
 }
 
+FileUtils::DataFile FileUtils::readDataFile(const std::string& path) const {
+    DataFile file;
+    // Non-blocking, so that a pipe put in the file's place cannot stop the game at start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        file.status = (errno == ENOENT || errno == ENOTDIR) ? DataFileStatus::kMissing : DataFileStatus::kUnreadable;
+        return file;
+    }
+    file.status = DataFileStatus::kUnreadable;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+        static_cast<uint64_t>(info.st_size) <= kDataFileLimit) {
+        // One byte more than its size is asked for, so that a file grown since fstat beyond the
+        // limit is caught too.
+        std::string content(static_cast<size_t>(info.st_size) + 1, '\0');
+        size_t length = 0;
+        bool failed = false;
+        while (length <= kDataFileLimit) {
+            if (length == content.size()) content.resize(std::min(content.size() * 2, kDataFileLimit + 1));
+            const ssize_t got = ::read(fd, content.data() + length, content.size() - length);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) failed = true;
+            if (got <= 0) break;
+            length += static_cast<size_t>(got);
+        }
+        if (!failed && length <= kDataFileLimit) {
+            content.resize(length);
+            file.content = std::move(content);
+            file.status = DataFileStatus::kRead;
+        }
+    }
+    ::close(fd);
+    return file;
+}
+
 bool FileUtils::isFileExist(const std::string& path) const { return !resolve(path).empty(); }
 
 std::string FileUtils::getWritablePath() const {
-    std::string directory = mWritablePath.empty() ? defaultWritablePath() : mWritablePath;
+    const std::string directory = mWritablePath.empty() ? defaultWritablePath() : mWritablePath;
     if (directory.empty()) return {};
     std::error_code error;
     fs::create_directories(directory, error);
@@ -153,30 +201,73 @@ std::string FileUtils::getWritablePath() const {
     return directory;
 }
 
-void FileUtils::setWritablePath(const std::string& directory) { mWritablePath = withTrailingSlash(directory); }
+void FileUtils::setWritablePath(const std::string& directory) { mWritablePath = absoluteDirectory(directory); }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
-    if (path.empty() || path.back() == '/') return false;
-    fs::path target(path);
-    std::string directory = target.has_parent_path() ? target.parent_path().string() : ".";
-    // mkstemp picks a name nobody else holds (O_EXCL), so two writers never share a temporary.
-    std::string temporary = directory + "/." + target.filename().string() + ".XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
+    return writeFilesAtomically({{path, data}});
+}
 
-    bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    if (written && mBeforeRename) written = mBeforeRename(temporary);
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
+bool FileUtils::writeFilesAtomically(const std::vector<Replacement>& files) const {
+    struct Pending {
+        std::string target;
+        std::string directory;
+        std::string temporary;
+        int fd = -1;
+        bool ok = false;
+    };
+    std::vector<Pending> pending(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        const auto& [path, data] = files[i];
+        Pending& file = pending[i];
+        if (path.empty() || path.back() == '/') continue;
+        fs::path target(path);
+        file.target = path;
+        file.directory = target.has_parent_path() ? target.parent_path().string() : ".";
+        // mkstemp picks a name nobody else holds (O_EXCL), so two writers never share a temporary.
+        file.temporary = file.directory + "/." + target.filename().string() + ".XXXXXX";
+        file.fd = ::mkstemp(file.temporary.data());
+        if (file.fd < 0) continue;
+        file.ok = writeAll(file.fd, data);
     }
-    // The new content is in place whatever happens now; only its durability is in question.
-    if (!syncDirectory(directory)) ENGINE_LOG_ERROR("cannot sync directory after replacing a file");
-    return true;
+    // Each sync waits for the disk; run side by side, the file system commits them together.
+    std::vector<Pending*> toSync;
+    for (Pending& file : pending) {
+        if (file.ok) toSync.push_back(&file);
+    }
+    const auto sync = [](Pending* file) { file->ok = ::fsync(file->fd) == 0; };
+    if (toSync.size() == 1) {
+        sync(toSync.front());
+    } else {
+        std::vector<std::thread> syncs;
+        for (Pending* file : toSync) syncs.emplace_back(sync, file);
+        for (std::thread& running : syncs) running.join();
+    }
+
+    std::set<std::string> directories;
+    bool all = true;
+    for (Pending& file : pending) {
+        if (file.fd >= 0) file.ok = (::close(file.fd) == 0) && file.ok;
+        if (file.ok && mBeforeRename) file.ok = mBeforeRename(file.temporary);
+        if (!file.ok || ::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+            if (file.fd >= 0) ::unlink(file.temporary.c_str());
+            all = false;
+            continue;
+        }
+        directories.insert(file.directory);
+    }
+    // The new contents are in place whatever happens now; only their durability is in question.
+    for (const std::string& directory : directories) {
+        if (!syncDirectory(directory)) ENGINE_LOG_ERROR("cannot sync directory after replacing a file");
+    }
+    return all;
 }
 
 bool FileUtils::removeFile(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
+
+bool FileUtils::moveFile(const std::string& from, const std::string& to) const {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    return errno == ENOENT && readDataFile(from).status == DataFileStatus::kMissing;
+}
 
 void FileUtils::setBeforeRenameHook(std::function<bool(const std::string&)> hook) {
     mBeforeRename = std::move(hook);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -47,13 +48,37 @@ public:
     std::optional<std::string> readFile(const std::string& nameOrPath) const;
     bool isFileExist(const std::string& path) const;
 
+    // --- the player's data (saves and stored settings) -----------------------------------------
+    // They are a few kilobytes; anything larger is damage, not data, and is never read into memory.
+    static constexpr size_t kDataFileLimit = 1 << 20;
+    enum class DataFileStatus { kRead, kMissing, kUnreadable };
+    struct DataFile {
+        DataFileStatus status = DataFileStatus::kMissing;
+        std::string content;
+    };
+    // The file at exactly this path, never through the search paths. Missing only when nothing is
+    // there; a folder, a device, a pipe, a file this process may not read or one larger than
+    // kDataFileLimit is unreadable.
+    DataFile readDataFile(const std::string& path) const;
+
     // --- writing ------------------------------------------------------------------------------
-    // Ends with '/'. Created on first use.
+    // Absolute, ends with '/'; "" when there is none (no data folder given and no home folder).
+    // Created on first use.
     std::string getWritablePath() const;
+    // A relative folder is taken from the current directory at the time of the call.
     void setWritablePath(const std::string& directory);
     // Replaces the file as one step (see above). False, with the old file untouched, on any failure.
     bool writeFileAtomically(const std::string& path, const std::string& data) const;
+    // The path and the new content of one file.
+    using Replacement = std::pair<std::string, std::string>;
+    // Replaces each file as writeFileAtomically does, with the syncs of all of them overlapped and
+    // each directory synced once. True when every file was replaced; one that fails keeps its old
+    // content and does not stop the others.
+    bool writeFilesAtomically(const std::vector<Replacement>& files) const;
     bool removeFile(const std::string& path) const;
+    // rename(2): replaces `to` as one step and needs no read permission on the file itself. True
+    // also when nothing is at `from` (nothing to move).
+    bool moveFile(const std::string& from, const std::string& to) const;
 
     // Tests only: called with the temporary's path after it is complete and synced, just before the
     // rename. Returning false abandons the write as a failure; a test may also end the process here

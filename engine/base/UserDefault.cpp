@@ -16,6 +16,7 @@ using Json = nlohmann::json;
 
 // The member under which a string that is not valid UTF-8 is stored, as {"hex": "..."}.
 constexpr const char* kHexMember = "hex";
+constexpr const char* kDamagedSuffix = ".unreadable";
 
 std::unique_ptr<UserDefault>& instanceSlot() {
     static std::unique_ptr<UserDefault> instance;
@@ -91,14 +92,21 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::resetInstance() { instanceSlot().reset(); }
 
-std::string UserDefault::filePath() const { return FileUtils::getInstance()->getWritablePath() + "settings.json"; }
+std::string UserDefault::filePath() const {
+    const std::string directory = FileUtils::getInstance()->getWritablePath();
+    // Without a data folder there is no file: never one in whatever the current directory is.
+    return directory.empty() ? std::string() : directory + "settings.json";
+}
 
 void UserDefault::load() {
-    std::optional<std::string> text = FileUtils::getInstance()->readFile(filePath());
-    if (!text) return;
-    Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const FileUtils::DataFile file = FileUtils::getInstance()->readDataFile(filePath());
+    if (file.status == FileUtils::DataFileStatus::kMissing) return;
+    Json root = file.status == FileUtils::DataFileStatus::kRead
+                    ? Json::parse(file.content, nullptr, /*allow_exceptions=*/false)
+                    : Json();
     if (!root.is_object()) {
-        ENGINE_LOG_ERROR("stored settings are unreadable; starting without them");
+        ENGINE_LOG_ERROR("stored settings are unreadable; starting without them, the file is kept aside");
+        mDamagedFileOnDisk = true;
         return;
     }
     for (const auto& [key, value] : root.items()) {
@@ -128,13 +136,31 @@ bool UserDefault::hasKey(const std::string& key) const { return mValues.count(ke
 
 void UserDefault::removeKey(const std::string& key) { mValues.erase(key); }
 
-bool UserDefault::flush() {
-    Json root = Json::object();
-    for (const auto& [key, value] : mValues) root[key] = encodeValue(value);
-    // Keys are arbitrary bytes too; `replace` keeps a malformed key from throwing (it is stored as
-    // U+FFFD, the value stays intact).
-    std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return FileUtils::getInstance()->writeFileAtomically(filePath(), text);
+bool UserDefault::keepDamagedFileAside() {
+    if (!mDamagedFileOnDisk) return true;
+    const FileUtils* files = FileUtils::getInstance();
+    const std::string path = filePath();
+    if (!files->moveFile(path, path + kDamagedSuffix)) {
+        ENGINE_LOG_ERROR("damaged stored settings cannot be moved aside; they are not replaced");
+        return false;
+    }
+    mDamagedFileOnDisk = false;
+    return true;
+}
+
+bool UserDefault::flush() { return flushWith({}); }
+
+bool UserDefault::flushWith(std::vector<FileUtils::Replacement> files) {
+    const bool settingsMayBeReplaced = keepDamagedFileAside();
+    if (settingsMayBeReplaced) {
+        Json root = Json::object();
+        for (const auto& [key, value] : mValues) root[key] = encodeValue(value);
+        // Keys are arbitrary bytes too; `replace` keeps a malformed key from throwing (it is stored as
+        // U+FFFD, the value stays intact).
+        files.emplace_back(filePath(), root.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+    const bool written = FileUtils::getInstance()->writeFilesAtomically(files);
+    return settingsMayBeReplaced && written;
 }
 
 } // namespace engine

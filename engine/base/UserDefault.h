@@ -4,12 +4,18 @@
 // A key holds one value: setting a string replaces an integer of the same key and the other way
 // round, and asking for the other kind gives the default. Strings may be large and hold any bytes;
 // the file is JSON ("settings.json"), so bytes that are not valid UTF-8 are kept hex-encoded there.
-// A file that cannot be parsed reads as no settings and stays on disk until the next flush.
+// A file that cannot be read or parsed (or is larger than any settings could be) reads as no
+// settings; the next flush first moves it aside as "settings.json.unreadable", so that the
+// installation's user id and the record copies in it can still be recovered, and writes nothing
+// while that move fails.
 #pragma once
 
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
 
 namespace engine {
 
@@ -26,7 +32,12 @@ public:
     bool hasKey(const std::string& key) const;
     void removeKey(const std::string& key);
     // Writes every value to disk; false when the write failed (the previous file stays intact).
+    // Also false, writing nothing, while a damaged file cannot be moved aside.
     bool flush();
+    // The same, replacing the caller's files in the same batch of writes first (their syncs are
+    // shared, the settings are renamed last). False when any write failed; the caller's files are
+    // written even while a damaged settings file cannot be moved aside.
+    bool flushWith(std::vector<FileUtils::Replacement> files);
 
     // The file the values live in (inside the writable directory).
     std::string filePath() const;
@@ -34,7 +45,10 @@ public:
 private:
     UserDefault();
     void load();
+    bool keepDamagedFileAside();
     std::map<std::string, std::variant<std::string, int>> mValues;
+    // The file on disk was damaged when read; it must not be replaced before it is kept aside.
+    bool mDamagedFileOnDisk = false;
 };
 
 } // namespace engine

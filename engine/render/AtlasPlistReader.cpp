@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -67,7 +68,8 @@ bool parseNumbers(const std::string& text, float* out, int count) {
         }
         char* end = nullptr;
         double number = std::strtod(p, &end);
-        if (end == p || !std::isfinite(number) || found == count) return false;
+        // Frames are held in floats: a number beyond their range has no float value at all.
+        if (end == p || !(std::fabs(number) <= FLT_MAX) || found == count) return false;
         out[found++] = static_cast<float>(number);
         p = end;
     }

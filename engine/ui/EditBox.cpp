@@ -51,7 +51,8 @@ EditBox::~EditBox() {
 }
 
 void EditBox::setText(const std::string& text) {
-    mText = mMaxLength > 0 ? std::string(Utf8Text::prefix(text, static_cast<size_t>(mMaxLength))) : text;
+    const std::string clean = Utf8Text::sanitize(text);
+    mText = mMaxLength > 0 ? std::string(Utf8Text::prefix(clean, static_cast<size_t>(mMaxLength))) : clean;
     needsLayout();
 }
 
@@ -166,6 +167,14 @@ void EditBox::finishEditing() {
     RefPtr<EditBox> self(this);
     setFocused(nullptr);
     if (mDelegate) mDelegate->editBoxReturn(this);
+}
+
+void EditBox::commitEditing() {
+    if (!mMarkedText.empty()) {
+        const std::string composed = mMarkedText;
+        insertText(composed);
+    }
+    if (isFocused()) setFocused(nullptr);
 }
 
 void EditBox::textChanged() {

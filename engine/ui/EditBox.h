@@ -37,6 +37,7 @@ public:
     bool init() override;
     ~EditBox() override;
 
+    // Cleaned and cut like typed text, so the box never holds what could not have been typed.
     void setText(const std::string& text);
     const std::string& getText() const { return mText; }
     void setPlaceholder(const std::string& text);
@@ -74,6 +75,11 @@ public:
     const std::string& getMarkedText() const { return mMarkedText; }
     // The return key: editing ends and the delegate hears of the return.
     void finishEditing();
+    // Editing ends with the text the player sees: what the input method still composes is taken
+    // in as if confirmed (cleaned and cut at the limit). For a confirm button beside the box, so a
+    // word not yet confirmed with the return key is neither lost nor typed twice (the input method
+    // loses the box with the focus, and a late commit finds no box to go to).
+    void commitEditing();
 
     void onExit() override;
 

@@ -88,6 +88,19 @@ TEST_F(SdlTextInputTest, TextInputIsOnOnlyWhileABoxHasTheFocus) {
     EXPECT_FALSE(SDL_IsTextInputActive()) << "a box leaving the screen takes the input with it";
 }
 
+TEST_F(SdlTextInputTest, TheCandidateListIsPlacedAtTheBoxForEachNewWord) {
+    box->focus();
+    ASSERT_EQ(placements.size(), 1u);
+    SdlTextInput::handle(editingEvent("は"));
+    SdlTextInput::handle(editingEvent("はな"));
+    EXPECT_EQ(placements.size(), 2u) << "once when the word starts, not on every key";
+    SdlTextInput::handle(textEvent("花"));
+    SdlTextInput::handle(longEditingEvent("や"));
+    EXPECT_EQ(placements.size(), 3u);
+    SdlTextInput::handle(editingEvent(""));
+    EXPECT_EQ(placements.size(), 3u) << "a word given up needs no list";
+}
+
 TEST_F(SdlTextInputTest, ABoxFocusedBeforeInstallingGetsItsInput) {
     SdlTextInput::uninstall();
     box->focus();

@@ -198,7 +198,8 @@ TEST(GeneratorTest, ASecondRunReproducesTheBuildsFilesExactly)
         EXPECT_TRUE(bytesOf(entry.path()) == bytesOf(built)) << entry.path().filename() << " differs";
         ++compared;
     }
-    EXPECT_EQ(compared, 4 * 2 + 16 + 2);
+    // Four atlases of two files each, the desktop icon, sixteen tunes and effects, two notice sounds.
+    EXPECT_EQ(compared, 4 * 2 + 1 + 16 + 2);
     std::filesystem::remove_all(directory);
 }
 

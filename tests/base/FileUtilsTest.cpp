@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,72 @@ TEST_F(FileUtilsTest, WritableDirectoryFollowsXdgThenHomeAndIsCreated) {
         EXPECT_TRUE(fs::is_directory(c.expected));
     }
     EXPECT_FALSE(fs::exists("relative/data"));
+}
+
+TEST_F(FileUtilsTest, DataFilesTellMissingFromUnreadableAndStopAtTheSizeLimit) {
+    using Status = FileUtils::DataFileStatus;
+    writePlain(mDir.file("save.dat"), "saved");
+    writePlain(mDir.file("empty.dat"), "");
+    writePlain(mDir.file("limit.dat"), std::string(FileUtils::kDataFileLimit, 'x'));
+    writePlain(mDir.file("over.dat"), std::string(FileUtils::kDataFileLimit + 1, 'x'));
+    fs::create_directories(mDir.file("folder.dat"));
+    ASSERT_EQ(::mkfifo(mDir.file("pipe.dat").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        Status status;
+        size_t size;
+    };
+    const Case cases[] = {
+        {mDir.file("save.dat"), Status::kRead, 5},
+        {mDir.file("empty.dat"), Status::kRead, 0},
+        {mDir.file("limit.dat"), Status::kRead, FileUtils::kDataFileLimit},
+        {mDir.file("missing.dat"), Status::kMissing, 0},
+        {mDir.file("save.dat/under-a-file"), Status::kMissing, 0},
+        {"", Status::kMissing, 0},
+        {mDir.file("over.dat"), Status::kUnreadable, 0},
+        {mDir.file("folder.dat"), Status::kUnreadable, 0},
+        {mDir.file("pipe.dat"), Status::kUnreadable, 0},  // and no wait for a writer
+        {"/dev/zero", Status::kUnreadable, 0},
+    };
+    for (const auto& c : cases) {
+        const FileUtils::DataFile file = files->readDataFile(c.path);
+        EXPECT_EQ(file.status, c.status) << c.path;
+        EXPECT_EQ(file.content.size(), c.size) << c.path;
+    }
+    EXPECT_EQ(files->readDataFile(mDir.file("save.dat")).content, "saved");
+}
+
+TEST_F(FileUtilsTest, DataFilesAreNeverLookedUpInTheSearchPaths) {
+    fs::create_directories(mDir.file("resources/saves"));
+    writePlain(mDir.file("resources/saves/user.dat"), "from the resources");
+    files->setSearchPaths({mDir.file("resources")});
+    EXPECT_EQ(files->readDataFile("saves/user.dat").status, FileUtils::DataFileStatus::kMissing);
+}
+
+TEST_F(FileUtilsTest, ARelativeWritablePathIsMadeAbsoluteOnceWhenSet) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(mDir.path());
+    files->setWritablePath("data");
+    fs::current_path(previous);
+    EXPECT_EQ(files->getWritablePath(), mDir.file("data/"));
+    EXPECT_TRUE(fs::is_directory(mDir.file("data")));
+}
+
+TEST_F(FileUtilsTest, WithoutHomeOrDataFolderThereIsNoWritablePath) {
+    ScopedEnv home("HOME", nullptr);
+    ScopedEnv data("XDG_DATA_HOME", nullptr);
+    FileUtils::resetInstance();
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), "");
+}
+
+TEST_F(FileUtilsTest, MovingAFileNeedsNoReadAccessAndNothingToMoveIsNoFailure) {
+    fs::create_directories(mDir.file("folder/inside"));
+    EXPECT_TRUE(files->moveFile(mDir.file("folder"), mDir.file("folder.aside")));
+    EXPECT_TRUE(fs::is_directory(mDir.file("folder.aside/inside")));
+    EXPECT_TRUE(files->moveFile(mDir.file("absent"), mDir.file("absent.aside")));
+    // A folder cannot replace a non-empty folder.
+    fs::create_directories(mDir.file("other/inside"));
+    EXPECT_FALSE(files->moveFile(mDir.file("other"), mDir.file("folder.aside")));
 }
 
 TEST_F(FileUtilsTest, WritablePathOverrideEndsWithASlashAndIsCreated) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -68,7 +69,8 @@ TEST_F(UserDefaultTest, StringsOfAnyBytesSurviveAFlushAndARestart) {
         {"lone high byte", "abc\xff"},
         {"truncated sequence", "\xe3\x81"},
         {"surrogate", "\xed\xa0\x80"},
-        {"save sized binary", everyByte(400 * 1024, 3)},
+        // Together still well inside the size limit of a stored-settings file.
+        {"save sized binary", everyByte(200 * 1024, 3)},
         {"save sized text", std::string(300 * 1024, 'Q') + "終"},
     };
     auto* settings = UserDefault::getInstance();
@@ -141,6 +143,59 @@ TEST_F(UserDefaultTest, ACorruptFileReadsAsEmptyAndStaysUntilTheNextFlush) {
     auto* settings = UserDefault::getInstance();
     settings->setStringForKey("UUID", "fresh");
     ASSERT_TRUE(settings->flush());
+    EXPECT_EQ(reopened()->getStringForKey("UUID"), "fresh");
+    // The damaged text was moved aside whole, not overwritten.
+    EXPECT_EQ(FileUtils::getInstance()->readFile(settingsPath() + ".unreadable"), corrupt.back());
+}
+
+TEST_F(UserDefaultTest, ADamagedFileKeepsTheInstallationsIdAsideForRecovery) {
+    const std::string damaged = "{\"UUID\":\"the-first-id\",\"user.dat\":\"abc";  // cut short
+    writeFileText(damaged);
+    auto* settings = reopened();
+    settings->setStringForKey("UUID", "a-new-id");
+    ASSERT_TRUE(settings->flush());
+    EXPECT_EQ(FileUtils::getInstance()->readFile(settingsPath() + ".unreadable"), damaged);
+    // Moved aside once: the next flush leaves the recovered copy alone.
+    std::filesystem::remove(settingsPath() + ".unreadable");
+    ASSERT_TRUE(settings->flush());
+    EXPECT_FALSE(std::filesystem::exists(settingsPath() + ".unreadable"));
+}
+
+TEST_F(UserDefaultTest, AnUnreadableOrOversizedFileIsMovedAsideByTheFirstFlush) {
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [this] { std::filesystem::create_directories(settingsPath() + "/inner"); }},
+        {"larger than any settings", [this] { writeFileText("{\"a\":\"" + std::string(FileUtils::kDataFileLimit, 'x') + "\"}"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(settingsPath());
+        std::filesystem::remove_all(settingsPath() + ".unreadable");
+        c.damage();
+        mErrors.clear();
+        auto* settings = reopened();
+        EXPECT_EQ(mErrors.size(), 1u);
+        settings->setStringForKey("UUID", "fresh");
+        ASSERT_TRUE(settings->flush());
+        EXPECT_TRUE(std::filesystem::exists(settingsPath() + ".unreadable"));
+        EXPECT_EQ(reopened()->getStringForKey("UUID"), "fresh");
+    }
+}
+
+TEST_F(UserDefaultTest, ADamagedFileThatCannotBeMovedAsideIsNeverReplaced) {
+    writeFileText("damaged");
+    // A non-empty folder under the aside name: the rename cannot replace it.
+    std::filesystem::create_directories(settingsPath() + ".unreadable/occupied");
+    auto* settings = reopened();
+    settings->setStringForKey("UUID", "fresh");
+    EXPECT_FALSE(settings->flush());
+    EXPECT_EQ(fileText(), "damaged");
+    std::filesystem::remove_all(settingsPath() + ".unreadable");
+    ASSERT_TRUE(settings->flush());
+    EXPECT_EQ(FileUtils::getInstance()->readFile(settingsPath() + ".unreadable"), "damaged");
     EXPECT_EQ(reopened()->getStringForKey("UUID"), "fresh");
 }
 

@@ -37,4 +37,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"invalid lead", "\xFF", false},
                       Utf8Case{"five byte lead", "\xF8\x88\x80\x80\x80", false}));
 
+TEST(Utf8, IllFormedStretchesAreReplacedOncePerMaximalSubpart) {
+    struct Case {
+        std::string text;
+        std::string replaced;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"お嬢様", "お嬢様"},
+        {"\xE3\x81", fffd},                       // cut at the end
+        {"\xE3\x81" "a", fffd + "a"},             // cut before ASCII
+        {"\xF0\x9F\x92\xE3\x81\x82", fffd + "あ"}, // cut before a whole character
+        {"\xC0\xAF", fffd + fffd},                // overlong lead is one subpart, its tail another
+        {"\x80\x80", fffd + fffd},
+        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases) {
+        const std::string replaced = engine::Utf8::withReplacements(c.text);
+        EXPECT_EQ(replaced, c.replaced);
+        EXPECT_TRUE(engine::Utf8::isValid(replaced));
+    }
+}
+
 } // namespace

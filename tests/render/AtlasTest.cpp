@@ -76,6 +76,8 @@ TEST(AtlasPlistReader, RejectsDamagedFiles) {
         {"five numbers for a rect", replaced("{{0,0},{16,8}}", "{{0,0},{16,8,1}}")},
         {"words in a rect", replaced("{{0,0},{16,8}}", "{{0,zero},{16,8}}")},
         {"negative size", replaced("{{0,0},{16,8}}", "{{0,0},{-16,8}}")},
+        {"beyond a float", replaced("{{0,0},{16,8}}", "{{0,1e39},{16,8}}")},
+        {"beyond a float in an offset", replaced("{1,-2}", "{1,-1e300}")},
         {"rotated flag as text", replaced("<key>rotated</key><true/>", "<key>rotated</key><string>yes</string>")},
         {"frame without a dict", replaced("<key>plain.png</key><dict>", "<key>plain.png</key><array>")},
         {"missing offset", replaced("<key>offset</key><string>{0,0}</string>", "")},

@@ -106,6 +106,29 @@ TEST_F(AutoSellsTest, PartlyElapsedAbsenceServesOneVisitorPerTwentyFourSeconds) 
     EXPECT_EQ(SaveLog()->getAdviserSells(), 260u);
 }
 
+TEST_F(AutoSellsTest, AShelfHoldingAnItemTheTableDoesNotKnowCountsAsEmpty) {
+    stockShelf(2, kQuickItem, 2);
+    SaveShop()->setItem(1, 999);
+    SaveShop()->setStock(1, 3);
+    SaveShop()->setCountForSell(1, 1);
+    mpRules->onStartAutoSells();
+    // Only shelf 2 counts: two units, one pick each.
+    EXPECT_EQ(SaveShop()->getAutoSellsFinishTime() - SaveShop()->getAutoSellsStartTime(), 2u * 24);
+
+    for (const unsigned away : {30u, 10000u}) {
+        SCOPED_TRACE(away);
+        stockShelf(2, kQuickItem, 2);
+        SaveShop()->setAutoSellsStartTime(kNow);
+        SaveShop()->setAutoSellsFinishTime(kNow + 48);
+        engine::Clock::setFixed(kNow + away);
+        mpRules->onFinishAutoSells();
+        EXPECT_EQ(SaveShop()->getItem(1), 999u);
+        EXPECT_EQ(SaveShop()->getStock(1), 3u);
+        EXPECT_EQ(SaveShop()->getCountForSell(1), 1u);
+        engine::Clock::setFixed(kNow);
+    }
+}
+
 TEST_F(AutoSellsTest, RandomVisitorsNeverSellMoreThanTheShelvesHeld) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);

@@ -76,6 +76,56 @@ TEST_F(ElapsedTimeTest, TimeToAStaminaValue) {
     }
 }
 
+TEST_F(ElapsedTimeTest, AHealingBonusShortensEveryPointAfterTheCurrentOne) {
+    // Bonus 20: 40 s a point. Stamina 3 of 10, 20 s to the next point.
+    SaveUser()->setBonusHealing(20);
+    struct Case {
+        unsigned elapsed;
+        unsigned stamina;
+        unsigned healTime;
+    };
+    for (const Case& c : {Case{100, 6, 40}, Case{99, 5, 1}, Case{59, 4, 1}}) {
+        SCOPED_TRACE(c.elapsed);
+        setStamina(3, 10, 20);
+        SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
+        engine::Clock::setFixed(kNoon + c.elapsed);
+        mpRules->onTimeElapsed();
+        EXPECT_EQ(SaveUser()->getStamina(), c.stamina);
+        EXPECT_EQ(SaveTime()->getHealTime(), c.healTime);
+    }
+    // And the time to a stamina value counts the same shorter points: 20 + 3 x 40.
+    setStamina(3, 10, 20);
+    EXPECT_EQ(mpRules->getHealTimeToStamina(7), 140u);
+    SaveUser()->setBonusHealing(45);
+    EXPECT_EQ(mpRules->getHealTimeToStamina(7), 110u);
+}
+
+// The countdown never passes four hours, whichever way the clock went: also when a save brought a
+// larger one and the step back was too small to count.
+TEST_F(ElapsedTimeTest, AHealTimeFromASaveIsCappedOnEveryPath) {
+    struct Case {
+        const char* what;
+        int64_t step;
+        unsigned stamina;
+        unsigned healTime;
+    };
+    const Case cases[] = {
+        {"forward at full stamina", 600, 10, 14400},
+        {"forward below the cap", 600, 3, 13800},
+        {"set back less than an hour", -600, 3, 14400},
+        {"set back two hours", -7200, 3, 14400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setStamina(c.stamina, 10, 0);
+        ASSERT_TRUE(SaveTime()->doLoadFromRawStr("{\"heal\":20000}"));
+        SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
+        engine::Clock::setFixed(kNoon + c.step);
+        mpRules->onTimeElapsed();
+        EXPECT_EQ(SaveTime()->getHealTime(), c.healTime);
+    }
+}
+
 TEST_F(ElapsedTimeTest, ClockSetBackByAnHourOrMoreDelaysStaminaAndRestartsTodaysSales) {
     struct Case {
         unsigned setBack;

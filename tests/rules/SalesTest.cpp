@@ -17,7 +17,8 @@ TEST_F(RulesTest, VisitorAtAnEmptyShelfChangesNothing) {
         unsigned item;
         unsigned stock;
     };
-    for (const Case& c : {Case{"no item", 0, 3}, Case{"no stock", kSlowItem, 0}}) {
+    // An item id the table does not know (a damaged or edited save) is no item either.
+    for (const Case& c : {Case{"no item", 0, 3}, Case{"no stock", kSlowItem, 0}, Case{"unknown item", 999, 3}}) {
         SCOPED_TRACE(c.name);
         SaveShop()->setItem(1, c.item);
         SaveShop()->setStock(1, c.stock);
@@ -146,11 +147,15 @@ TEST_F(RulesTest, FeverPointsGrowWithHowHardTheItemSells) {
 }
 
 TEST_F(RulesTest, SaleDuringAFeverAddsNoFeverPoints) {
-    SaveShop()->setFeverPoint(0);
-    SaveShop()->setFeverTime(12.5f);
-    SaveItem()->addStock(1, 1);
-    EXPECT_EQ(mpRules->onItemSell(1, 1), 30u);
-    EXPECT_EQ(SaveShop()->getFeverPoint(), 0u);
+    // Down to the last moments of a rush: any time left is still a rush.
+    for (float left : {12.5f, 0.5f, 0.01f}) {
+        SCOPED_TRACE(left);
+        SaveShop()->setFeverPoint(0);
+        SaveShop()->setFeverTime(left);
+        SaveItem()->addStock(1, 1);
+        EXPECT_EQ(mpRules->onItemSell(1, 1), 30u);
+        EXPECT_EQ(SaveShop()->getFeverPoint(), 0u);
+    }
 }
 
 TEST_F(RulesTest, MissionsCountOnlyUntilClearedAndTheLastOneRaisesTheBadge) {

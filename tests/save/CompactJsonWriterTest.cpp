@@ -82,6 +82,25 @@ TEST(CompactJsonWriter, StringsCarryExactlyTheListedEscapes) {
     }
 }
 
+TEST(CompactJsonWriter, IllFormedUtf8BecomesReplacementCharacters) {
+    struct Case {
+        std::string text;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"\xE5\xBA\x97\xE5\xBA", "\"\xE5\xBA\x97\xEF\xBF\xBD\""},           // 店 and a cut 店
+        {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                    // overlong: two subparts
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},      // a surrogate
+        {"\xF0\x9F\x92" "!", "\"\xEF\xBF\xBD!\""},
+    };
+    for (const auto& c : cases) {
+        const std::string written = CCompactJsonWriter::write(Json(c.text));
+        EXPECT_EQ(written, c.written);
+        EXPECT_FALSE(Json::parse(written, nullptr, false).is_discarded());
+    }
+}
+
 TEST(CompactJsonWriter, ObjectsAreCompactWithKeysInByteOrder) {
     Json object = Json::object();
     object["stamina"] = 10u;

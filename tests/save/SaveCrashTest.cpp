@@ -169,8 +169,8 @@ protected:
 };
 
 TEST_F(SaveCrashTest, DeathJustBeforeAnyWriteOfASaveLeavesEveryRecordOldOrNew) {
-    // A save replaces fourteen files (each record's file, then the stored settings), so the first
-    // thirty writes put a death at every step of the first save and of a later one.
+    // A save replaces eight files (each record's file, then the stored settings once), so the
+    // first thirty writes put a death at every step of the first three saves and of a later one.
     std::vector<Death> deaths;
     for (unsigned write = 1; write <= 30; ++write) deaths.push_back({write, std::nullopt});
     killRepeatedly(deaths);

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cfloat>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -87,6 +90,18 @@ TEST_F(SavedataBaseTest, SpacesSurviveTheRoundTripIncludingNeighbouringOnes) {
     EXPECT_TRUE(mReports.empty());
 }
 
+TEST_F(SavedataBaseTest, ANameEndingInACutCharacterIsSavedReadablyWithAReplacementCharacter) {
+    auto written = ProbeRecord::make();
+    written->name = "お店\xE3\x81";  // the last character cut after two of its three bytes
+    ASSERT_TRUE(written->doSave());
+    restart();
+    auto read = ProbeRecord::make();
+    ASSERT_TRUE(read->doLoad());
+    EXPECT_EQ(read->name, "お店\xEF\xBF\xBD");
+    EXPECT_TRUE(mReports.empty());
+    EXPECT_FALSE(read->pendingUnreadableText());
+}
+
 TEST_F(SavedataBaseTest, SaveReplacesFilesWithoutLeavingTemporariesBehind) {
     auto record = ProbeRecord::make();
     for (unsigned i = 0; i < 3; ++i) {
@@ -113,10 +128,12 @@ TEST_F(SavedataBaseTest, AFileThatCannotBeWrittenFailsButTheSettingCopyStillServ
 }
 
 TEST_F(SavedataBaseTest, StoredSettingsThatCannotBeWrittenFailTheSaveButTheFileStillServes) {
-    std::filesystem::create_directory(path("settings.json"));
+    engine::FileUtils::getInstance()->setBeforeRenameHook(
+        [](const std::string& temporary) { return temporary.find("settings.json") == std::string::npos; });
     auto record = ProbeRecord::make();
     record->count = 43;
     EXPECT_FALSE(record->doSave());
+    engine::FileUtils::getInstance()->setBeforeRenameHook(nullptr);
     restart();
     auto read = ProbeRecord::make();
     EXPECT_TRUE(read->doLoad());
@@ -362,16 +379,86 @@ TEST_F(SavedataBaseTest, NothingIsKeptAsideWhenALaterSourceWasReadOrOnlyEmptyTex
     EXPECT_FALSE(empty->pendingUnreadableText());
 }
 
-TEST_F(SavedataBaseTest, AFailedSetAsideIsTriedAgainAtTheNextSave) {
-    writeFile("probe.dat", "garbage");
+TEST_F(SavedataBaseTest, WhileTheUnreadableTextCannotBeKeptTheRecordIsNotReplaced) {
+    storeSetting("probe.dat", "setting-garbage");
+    writeFile("probe.dat", "file-garbage");
     auto record = ProbeRecord::make();
     record->doLoad();
     std::filesystem::create_directory(path("probe.dat.unreadable"));
-    record->doSave();
+    record->count = 1;
+    EXPECT_FALSE(record->doSave());
     EXPECT_TRUE(record->pendingUnreadableText());
+    EXPECT_EQ(readFile("probe.dat"), "file-garbage");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("probe.dat"), "setting-garbage");
+
     std::filesystem::remove(path("probe.dat.unreadable"));
-    record->doSave();
-    EXPECT_EQ(readFile("probe.dat.unreadable"), "garbage");
+    EXPECT_TRUE(record->doSave());
+    EXPECT_EQ(readFile("probe.dat.unreadable"), "setting-garbage");
+    restart();
+    auto read = ProbeRecord::make();
+    ASSERT_TRUE(read->doLoad());
+    EXPECT_EQ(read->count, 1u);
+}
+
+// Root reads any file whatever its mode, so "cannot be read" is shown with what stops root too.
+TEST_F(SavedataBaseTest, AMainFileThatCannotBeReadIsReportedAndMovedAsideWholeBeforeTheNextSave) {
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::function<bool()> keptWhole;
+    };
+    const std::string oversized(engine::FileUtils::kDataFileLimit + 1, 'x');
+    const Case cases[] = {
+        {"a folder in its place", [this] { std::filesystem::create_directories(path("probe.dat/inside")); },
+         [this] { return std::filesystem::is_directory(path("probe.dat.unreadable/inside")); }},
+        {"larger than any save", [this, &oversized] { writeFile("probe.dat", oversized); },
+         [this, &oversized] { return readFile("probe.dat.unreadable") == oversized; }},
+        {"a pipe in its place", [this] { ASSERT_EQ(::mkfifo(path("probe.dat").c_str(), 0600), 0); },
+         [this] { return std::filesystem::is_fifo(path("probe.dat.unreadable")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path("probe.dat"));
+        std::filesystem::remove_all(path("probe.dat.unreadable"));
+        engine::UserDefault::getInstance()->removeKey("probe.dat");
+        c.damage();
+        writeFile("probe.dat2", savedText("second", 4));
+        mReports.clear();
+        auto record = ProbeRecord::make();
+        EXPECT_TRUE(record->doLoad());
+        // Reported as unreadable, never taken for a first start; the second file still serves.
+        EXPECT_EQ(mReports, std::vector<std::string>{"1"});
+        EXPECT_EQ(record->name, "second");
+        EXPECT_FALSE(exists("probe.dat.unreadable"));
+
+        ASSERT_TRUE(record->doSave());
+        EXPECT_TRUE(c.keptWhole());
+        EXPECT_EQ(convertString2(readFile("probe.dat")), convertString2(savedText("second", 4)));
+    }
+}
+
+TEST_F(SavedataBaseTest, AFileThatCannotBeMovedAsideIsNotReplaced) {
+    std::filesystem::create_directories(path("probe.dat/inside"));
+    std::filesystem::create_directories(path("probe.dat.unreadable/occupied"));
+    auto record = ProbeRecord::make();
+    record->doLoad();
+    EXPECT_FALSE(record->doSave());
+    EXPECT_TRUE(std::filesystem::is_directory(path("probe.dat/inside")));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->hasKey("probe.dat"));
+
+    std::filesystem::remove_all(path("probe.dat.unreadable"));
+    EXPECT_TRUE(record->doSave());
+    EXPECT_TRUE(std::filesystem::is_directory(path("probe.dat.unreadable/inside")));
+}
+
+TEST_F(SavedataBaseTest, SaveFilesAreNeverLookedUpInTheResourceFolders) {
+    // A resource folder holding a file under the save's name must not stand in for the save.
+    testing_support::TempDirectory resources;
+    std::ofstream(resources.file("probe.dat"), std::ios::binary) << savedText("resource", 9);
+    engine::FileUtils::getInstance()->addSearchPath(resources.path(), true);
+    auto record = ProbeRecord::make();
+    EXPECT_TRUE(record->doLoad());
+    expectDefaults(*record);
 }
 
 } // namespace

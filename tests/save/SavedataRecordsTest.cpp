@@ -475,4 +475,88 @@ TEST_F(SavedataRecordsTest, ConfigDefaultsClampsAndAFileWithoutAKey) {
     EXPECT_EQ(read->getSeVolume(), 1.0f);
 }
 
+// --- every record --------------------------------------------------------------------------------
+
+// The keys are the contract with every save already on a player's disk: a key misspelt on both the
+// writing and the reading side would still pass a round trip.
+TEST_F(SavedataRecordsTest, EveryRecordWritesExactlyItsKeys) {
+    const auto keys = [](std::initializer_list<const char*> plain,
+                         std::initializer_list<std::pair<const char*, unsigned>> indexedStems) {
+        std::set<std::string> all(plain.begin(), plain.end());
+        for (const auto& [stem, count] : indexedStems) all.merge(indexed(stem, count));
+        return all;
+    };
+    const unsigned items = DatabaseItem()->numData();
+    ASSERT_GT(items, 0u);
+    struct Case {
+        engine::RefPtr<CSavedataBase> record;
+        std::set<std::string> expected;
+    };
+    const Case cases[] = {
+        {engine::RefPtr<CSavedataBase>(CSavedataItem::create(items)),
+         keys({}, {{"visible", items}, {"stock", items}, {"sell", items}, {"bonus", items}, {"new", items}, {"time", items}})},
+        {engine::RefPtr<CSavedataBase>(CSavedataShop::create()),
+         keys({"grow", "shelf", "stockmax", "pool", "point", "time", "bonus", "start", "finish"},
+              {{"item", 6}, {"stock", 6}, {"count", 6}})},
+        {engine::RefPtr<CSavedataBase>(CSavedataTime::create()), keys({"start", "play", "update", "heal"}, {})},
+        {engine::RefPtr<CSavedataBase>(CSavedataToday::create()), keys({"sells", "new", "bonus"}, {{"itemid", 3}, {"current", 3}, {"norm", 3}})},
+        {engine::RefPtr<CSavedataBase>(CSavedataLog::create()),
+         keys({"sells", "sellcount", "visitor", "call", "fever", "quest", "mission", "soldiercount", "soldiercost",
+               "advisersell", "advisermoney"},
+              {})},
+        {engine::RefPtr<CSavedataBase>(CSavedataConfig::create()), keys({"bgm", "se", "sells", "stamina", "bgmvol", "sevol"}, {})},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keysOf(savedObject(*c.record)), c.expected) << c.record->getFilename();
+}
+
+// A number from outside the game (an edited or damaged file) is held where the setter would hold
+// it, so the next purchase or sale does not jump it to the top.
+TEST_F(SavedataRecordsTest, LoadedNumbersAreHeldAtTheirFieldsOwnMaximum) {
+    struct Case {
+        const char* text;
+        std::function<unsigned()> read;
+        unsigned expected;
+    };
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
+    engine::RefPtr<CSavedataItem> item(CSavedataItem::create(2));
+    engine::RefPtr<CSavedataShop> shop(CSavedataShop::create());
+    engine::RefPtr<CSavedataTime> time(CSavedataTime::create());
+    engine::RefPtr<CSavedataToday> today(CSavedataToday::create());
+    engine::RefPtr<CSavedataLog> log(CSavedataLog::create());
+    engine::RefPtr<CSavedataConfig> config(CSavedataConfig::create());
+    const Case cases[] = {
+        {"{\"money\":1e12}", [&] { return user->getMoney(); }, 99999999},
+        {"{\"gem\":123456}", [&] { return user->getGem(); }, 9999},
+        {"{\"staminamax\":5000,\"stamina\":4000}", [&] { return user->getStamina(); }, 999},
+        {"{\"staminamax\":20,\"stamina\":4000}", [&] { return user->getStamina(); }, 20},
+        {"{\"bonus_heal\":1000}", [&] { return user->getBonusHealing(); }, 999},
+        {"{\"story\":70000}", [&] { return user->getStoryProgress(); }, 9999},
+        {"{\"supportgem\":70000}", [&] { return user->getSupportAddGem(); }, 9999},
+        {"{\"questrare_5\":251}", [&] { return user->getQuestRareCount(6); }, 250},
+        {"{\"stock_1\":5000}", [&] { return item->getStock(2); }, 999},
+        {"{\"sell_0\":1e9}", [&] { return item->getTotalSellCount(1); }, 99999},
+        {"{\"grow\":100}", [&] { return shop->getGrowLevel(); }, 99},
+        {"{\"shelf\":7}", [&] { return shop->getShelfLevel(); }, 6},
+        {"{\"stockmax\":12,\"stock_2\":40}", [&] { return shop->getStock(3); }, 12},
+        {"{\"count_0\":100}", [&] { return shop->getCountForSell(1); }, 99},
+        {"{\"pool\":1e10}", [&] { return shop->getPoolMoney(); }, 99999999},
+        {"{\"point\":5000}", [&] { return shop->getFeverPoint(); }, 1000},
+        {"{\"time\":600}", [&] { return static_cast<unsigned>(shop->getFeverTime()); }, 60},
+        {"{\"bonus\":81}", [&] { return shop->getBonusCharacterPoint(); }, 80},
+        {"{\"heal\":20000}", [&] { return time->getHealTime(); }, 14400},
+        {"{\"sells\":1e9}", [&] { return today->getTodaySells(); }, 99999999},
+        {"{\"advisermoney\":1e9}", [&] { return log->getAdviserPocketMoney(); }, 99999999},
+        {"{\"sevol\":3}", [&] { return static_cast<unsigned>(config->getSeVolume() * 100); }, 100},
+    };
+    CSavedataBase* const records[] = {user.get(), item.get(), shop.get(), time.get(), today.get(), log.get(), config.get()};
+    for (const auto& c : cases) {
+        // Each text is applied to every record; only the one that owns the key takes it.
+        for (CSavedataBase* record : records) ASSERT_TRUE(record->doLoadFromRawStr(c.text)) << c.text;
+        EXPECT_EQ(c.read(), c.expected) << c.text;
+    }
+    // Held, not wrapped: the next purchase starts from the maximum.
+    user->addMoney(1);
+    EXPECT_EQ(user->getMoney(), 99999999u);
+}
+
 } // namespace

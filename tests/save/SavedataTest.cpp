@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "SaveTestFixture.h"
 
@@ -89,6 +90,45 @@ TEST_F(SavedataTest, OneBrokenRecordFailsTheLoadButEveryOtherRecordIsStillRead) 
     // Play goes on with the defaults, but the broken text is kept for recovery first.
     EXPECT_TRUE(savedata.doSave());
     EXPECT_EQ(readFile("shop.dat.unreadable"), "garbage");
+}
+
+TEST_F(SavedataTest, ASaveReplacesEachRecordsFileOnceAndTheStoredSettingsOnceLast) {
+    CSavedata savedata;
+    savedata.doLoad();
+    std::vector<std::string> replaced;
+    engine::FileUtils::getInstance()->setBeforeRenameHook([&replaced](const std::string& temporary) {
+        // The temporary is ".<name>.XXXXXX" beside its target.
+        const std::string name = std::filesystem::path(temporary).filename().string();
+        replaced.push_back(name.substr(1, name.size() - 8));
+        return true;
+    });
+    ASSERT_TRUE(savedata.doSave());
+    engine::FileUtils::getInstance()->setBeforeRenameHook(nullptr);
+    std::vector<std::string> expected(std::begin(kRecordFiles), std::end(kRecordFiles));
+    expected.push_back("settings.json");
+    EXPECT_EQ(replaced, expected);
+}
+
+TEST_F(SavedataTest, ARecordWhoseUnreadableTextCannotBeKeptIsNotReplacedAndTheRestAreSaved) {
+    {
+        CSavedata savedata;
+        savedata.doLoad();
+        ASSERT_TRUE(savedata.doSave());
+    }
+    storeSetting("shop.dat", "garbage");
+    writeFile("shop.dat", "garbage");
+    std::filesystem::create_directories(path("shop.dat.unreadable/occupied"));
+    restart();
+    CSavedata savedata;
+    savedata.doLoad();
+    savedata.getUser()->setMoney(800);
+    EXPECT_FALSE(savedata.doSave());
+    EXPECT_EQ(readFile("shop.dat"), "garbage");
+    restart();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("shop.dat"), "garbage");
+    CSavedata reread;
+    reread.doLoad();
+    EXPECT_EQ(reread.getUser()->getMoney(), 800u);
 }
 
 TEST_F(SavedataTest, InitializeStartsANewGameThatIsSavedAndTerminateDropsTheRecords) {

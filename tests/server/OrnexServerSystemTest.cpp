@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/COrnexServerSystem.h"
+#include "server/CServerReplies.h"
 #include "tests/server/ServerTestFixture.h"
 
 namespace {
@@ -127,6 +128,14 @@ TEST_F(OrnexServerSystemTest, ALoginWithoutAStringSupportIdStoresNothingAndCheck
         GameServerPeer::reply("garbage"),
         GameServerPeer::reply(""),
         GameServerPeer::reply(R"({"support_id":"S-1"})", 500),
+        // Not an id: nothing to show the player or to mail.
+        GameServerPeer::reply(R"({"support_id":""})"),
+        GameServerPeer::reply(nlohmann::json{{"support_id", std::string(900000, 'A')}}.dump()),
+        GameServerPeer::reply(nlohmann::json{{"support_id", std::string(65, 'A')}}.dump()),
+        GameServerPeer::reply(R"({"support_id":"S-1\r\nBcc: x"})"),
+        GameServerPeer::reply(R"({"support_id":"S 1"})"),
+        GameServerPeer::reply(R"({"support_id":"S-1\u0000"})"),
+        GameServerPeer::reply(R"({"support_id":"S-\u00e9"})"),
     };
     for (const auto& reply : replies) {
         SCOPED_TRACE(reply.dump());
@@ -137,6 +146,16 @@ TEST_F(OrnexServerSystemTest, ALoginWithoutAStringSupportIdStoresNothingAndCheck
         EXPECT_EQ(requestedPaths(), std::vector<std::string>{kLogin});
         EXPECT_EQ(SaveUser()->getSupportID(), "-");
     }
+}
+
+TEST_F(OrnexServerSystemTest, ASupportIdOfTheLongestAllowedLengthIsStored) {
+    const std::string longest = "Z-" + std::string(CServerReplies::kSupportIdLimit - 3, '9') + "~";
+    scriptLogin(longest);
+    sPeer->script(kCheck, {GameServerPeer::reply("[]")});
+    session()->login();
+    ASSERT_TRUE(finishChain());
+    EXPECT_EQ(SaveUser()->getSupportID(), longest);
+    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{kLogin, kCheck}));
 }
 
 TEST_F(OrnexServerSystemTest, AFailedReportKeepsTheGiftPendingUntilTheNextCheckReplacesIt) {

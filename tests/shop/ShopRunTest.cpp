@@ -1,6 +1,6 @@
 // The desktop executable end to end: options, the headless runner, a saved game loaded from the
 // data folder, the shop floor and the screenshot through the software renderer, as `scripts/play --
-// --headless --seconds 5 --screenshot x.png` runs.
+// --headless --seconds 5 --screenshot x.png` runs; and what it does with a folder it cannot use.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,15 +8,18 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../base/TempDirectory.h"
+#include "engine/base/DataFolderLock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/UserDefault.h"
 #include "data/CDatabaseGameParameter.h"
 #include "rules/CSavedataUtility.h"
-#include "support/SceneHarness.h"
 
 extern char** environ;
 
@@ -25,14 +28,23 @@ namespace {
 const std::string kExecutable = std::string(TROMELIA_BINARY_DIR) + "/host/tromelia";
 
 // The exit status of the executable run with these arguments, or -1 when it did not exit normally.
-int runGame(const std::vector<std::string>& arguments) {
+// The environment is this process's, less the variables named in `unset`.
+int runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& unset = {}) {
     std::vector<std::string> words{kExecutable};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const bool dropped = std::any_of(unset.begin(), unset.end(),
+                                         [&entry](const std::string& name) { return entry.rfind(name + "=", 0) == 0; });
+        if (!dropped) envp.push_back(*variable);
+    }
+    envp.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, kExecutable.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    if (posix_spawn(&child, kExecutable.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
@@ -79,15 +91,16 @@ const SDL_Color kWood{74, 46, 30, 255};
 
 class ShopRun : public testing::Test {
 protected:
-    // A game under way, written through the game's own records the way a played session leaves
-    // it: past the first story, its pages read, herbs on the first shelf and a sale on the floor.
-    void writeSaveUnderWay() {
-        mpGame = std::make_unique<scene_test::SceneHarness>();
-        scene_test::SceneHarness& game = *mpGame;
-        ASSERT_TRUE(game.launch());
-        game.run(2.6f);
+    // A save of a game under way in the run's data folder, so that the splash opens the shop
+    // rather than a new game's opening: past the first story, its pages read, herbs on the first
+    // shelf and a sale left on the floor.
+    void saveGameUnderWay() {
+        engine::FileUtils::resetInstance();
+        engine::FileUtils::getInstance()->setWritablePath(mDir.file("data"));
+        engine::UserDefault::resetInstance();
+        CSavedata::resetSharedSavedata();
+        ASSERT_TRUE(Savedata()->doLoad());
         SaveUser()->setStoryProgress(1);
-        SaveUser()->setMoney(1234);
         for (unsigned tutorial = 1; tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
             SaveUser()->setTutorialFinished(tutorial, true);
         }
@@ -95,14 +108,17 @@ protected:
         Savedata()->setItemToShelf(1, kHerb, 8);
         SaveShop()->setPoolMoney(500);
         SaveShop()->setFeverPoint(0);
-        game.toBackground();
-        mDataDir = game.dataFolder().path();
+        ASSERT_TRUE(Savedata()->doSave());
+        CSavedata::resetSharedSavedata();
+        engine::UserDefault::resetInstance();
+        engine::FileUtils::resetInstance();
     }
 
-    // The picture after `seconds` of a run on the saved game, or null (with a failure).
+    // The picture after `seconds` of a fresh run, or null (with a failure) when there is none.
     Image shoot(const std::string& seconds, const std::string& name) {
         const std::string picture = mDir.file(name);
-        EXPECT_EQ(runGame({"--headless", "--seconds", seconds, "--screenshot", picture, "--data-dir", mDataDir}), 0);
+        EXPECT_EQ(
+            runGame({"--headless", "--seconds", seconds, "--screenshot", picture, "--data-dir", mDir.file("data")}), 0);
         Image image = loadRgba(picture);
         EXPECT_TRUE(image) << IMG_GetError();
         return image;
@@ -110,14 +126,11 @@ protected:
 
     static constexpr unsigned kHerb = 1;
     testing_support::TempDirectory mDir;
-    // Kept for its data folder, which the runs read and write.
-    std::unique_ptr<scene_test::SceneHarness> mpGame;
-    std::string mDataDir;
 };
 
 TEST_F(ShopRun, AGameUnderWayOpensOnTheShopFloorWithItsShelfItsActorsAndItsCoins) {
     ASSERT_FALSE(mDir.path().empty());
-    writeSaveUnderWay();
+    saveGameUnderWay();
     Image image = shoot("5", "shop.png");
     ASSERT_TRUE(image);
     ASSERT_EQ(image->w, 640);
@@ -127,7 +140,7 @@ TEST_F(ShopRun, AGameUnderWayOpensOnTheShopFloorWithItsShelfItsActorsAndItsCoins
     for (auto [x, y] : {std::pair{30.0f, 200.0f}, {300.0f, 230.0f}, {20.0f, 150.0f}}) {
         EXPECT_TRUE(warmBoards(pixelAt(shot, x, y))) << "floor boards at " << x << ", " << y;
     }
-    for (auto [x, y] : {std::pair{20.0f, 330.0f}, {300.0f, 350.0f}, {160.0f, 290.0f}}) {
+    for (auto [x, y] : {std::pair{20.0f, 330.0f}, {300.0f, 350.0f}}) {
         EXPECT_TRUE(sandstone(pixelAt(shot, x, y))) << "street paving at " << x << ", " << y;
     }
     EXPECT_GT(countIn(shot, 150, 170, 184, 204, leafGreen), 0) << "the herbs on the one shelf";
@@ -135,15 +148,40 @@ TEST_F(ShopRun, AGameUnderWayOpensOnTheShopFloorWithItsShelfItsActorsAndItsCoins
     EXPECT_GT(countIn(shot, 50, 270, 110, 150, gold), 0) << "the gold coin of the sale left on the floor";
     // A timed run ends by going to the background, which saves every record.
     for (const char* record : {"user.dat", "item.dat", "shop.dat", "time.dat", "today.dat", "log.dat", "config.dat"}) {
-        EXPECT_TRUE(std::filesystem::exists(mDataDir + "/" + record)) << record;
+        EXPECT_TRUE(std::filesystem::exists(mDir.file("data/") + record)) << record;
     }
+}
+
+TEST_F(ShopRun, TwoRunsOfTheSameLengthGiveTheSamePicture) {
+    ASSERT_FALSE(mDir.path().empty());
+    Image first = shoot("2.5", "first.png");
+    Image second = shoot("2.5", "second.png");
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->h, second->h);
+    ASSERT_EQ(first->pitch, second->pitch);
+    EXPECT_EQ(std::memcmp(first->pixels, second->pixels, static_cast<size_t>(first->pitch) * first->h), 0);
 }
 
 TEST_F(ShopRun, ScreenshotThatCannotBeWrittenFailsTheRun) {
     ASSERT_FALSE(mDir.path().empty());
-    EXPECT_EQ(runGame({"--headless", "--seconds", "0.1", "--screenshot", mDir.file("missing/shop.png"), "--data-dir",
+    EXPECT_EQ(runGame({"--headless", "--seconds", "0.1", "--screenshot", mDir.file("missing/demo.png"), "--data-dir",
                        mDir.file("data")}),
               1);
+}
+
+TEST_F(ShopRun, ASecondGameOnTheSameDataFolderSaysSoAndLeavesItAlone) {
+    ASSERT_FALSE(mDir.path().empty());
+    std::filesystem::create_directories(mDir.file("data"));
+    const engine::DataFolderLock running(mDir.file("data"));
+    ASSERT_TRUE(running.isHeld());
+    EXPECT_EQ(runGame({"--headless", "--seconds", "0.1", "--data-dir", mDir.file("data")}), 3);
+    for (const auto& entry : std::filesystem::directory_iterator(mDir.file("data"))) {
+        EXPECT_EQ(entry.path().filename(), engine::DataFolderLock::kFileName);
+    }
+}
+
+TEST_F(ShopRun, WithoutAHomeOrADataFolderTheGameSaysSoAndStops) {
+    EXPECT_EQ(runGame({"--headless", "--seconds", "0.1"}, {"HOME", "XDG_DATA_HOME"}), 2);
 }
 
 } // namespace

@@ -148,5 +148,28 @@ TEST_F(EditBoxTest, ShowsThePlaceholderTheTextAndTheTextBeingComposed) {
     EXPECT_EQ(box->getFontColor(), Color3B(64, 32, 0));
 }
 
+TEST_F(EditBoxTest, ConfirmingTakesInTheWordBeingComposedOnceAndEndsTheEditing) {
+    box->setMaxLength(3);
+    box->focus();
+    box->insertText("花");
+    box->setMarkedText("やさん\n");
+    delegate.events.clear();
+    box->commitEditing();
+    EXPECT_EQ(box->getText(), "花やさ") << "cleaned and cut at the limit like typed text";
+    EXPECT_EQ(box->getMarkedText(), "");
+    EXPECT_FALSE(box->isFocused());
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"changed 花やさ", "end"}));
+    EXPECT_EQ(focusChanges.back(), nullptr) << "the input method is told to stop";
+
+    box->commitEditing();
+    EXPECT_EQ(box->getText(), "花やさ") << "nothing twice";
+}
+
+TEST_F(EditBoxTest, TextSetByTheGameIsCleanedAndCutLikeTypedText) {
+    box->setMaxLength(3);
+    box->setText(std::string("店\t名\xE5\xBA前後"));
+    EXPECT_EQ(box->getText(), "店名前");
+}
+
 } // namespace
 } // namespace ui_test

@@ -1,5 +1,7 @@
 #include "ArtGenerator.h"
 
+#include "DesktopIcon.h"
+
 #include "Backdrops.h"
 #include "ContactSheet.h"
 #include "DungeonPictures.h"
@@ -211,6 +213,9 @@ bool ArtGenerator::run(const std::string& sourceDirectory, const std::string& ou
         !Backdrops::paint(mWorld, lady->frame(mParts, Facing::Down, 1), butler->frame(mParts, Facing::Down, 1),
                           atlas("bg"), atlas("icon")) ||
         !checkUnique()) {
+        return false;
+    }
+    if (!DesktopIcon::write(atlas("icon"), outputDirectory + "/" + kDesktopIconFile)) {
         return false;
     }
     for (const auto& [key, a] : mAtlases) {

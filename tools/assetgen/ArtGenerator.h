@@ -1,5 +1,5 @@
 // Builds the four atlases the splash loads (backgrounds, icons, shop, font) from the sources in
-// assets/art, and optionally a contact sheet of each for review.
+// assets/art, the desktop icon, and optionally a contact sheet of each atlas for review.
 #pragma once
 
 #include "Atlas.h"
@@ -19,6 +19,8 @@ public:
     static constexpr unsigned kFigureCount = 48;
     static constexpr unsigned kLadyNumber = 38;
     static constexpr unsigned kButlerNumber = 45;
+    // Written beside the atlases; installed as the desktop's icon of the game.
+    static constexpr const char* kDesktopIconFile = "tromelia_icon.png";
 
     // sheetDirectory may be empty (no contact sheets). False (with a message) on any error.
     bool run(const std::string& sourceDirectory, const std::string& outputDirectory,

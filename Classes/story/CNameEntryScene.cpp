@@ -1,0 +1,24 @@
+#include "story/CNameEntryScene.h"
+
+#include "flow/CSceneFlow.h"
+#include "story/CNameEntryLayer.h"
+
+CNameEntryScene* CNameEntryScene::create() { return engine::createAutoreleased<CNameEntryScene>(); }
+
+bool CNameEntryScene::init() {
+    if (!CBaseScene::init()) return false;
+    mpLayer = CNameEntryLayer::createFromLayout();
+    if (mpLayer) {
+        mpLayer->setScene(this);
+        addChild(mpLayer);
+    }
+    return true;
+}
+
+void CNameEntryScene::onNameEntryFinished() {
+    if (mRenamingMode) {
+        CSceneFlow::popWindowScene();
+    } else {
+        CSceneFlow::go(CSceneFlow::kStepShopAfterNaming);
+    }
+}

@@ -1,0 +1,29 @@
+#include "story/COpeningScene.h"
+
+#include "flow/CSceneFlow.h"
+#include "sound/CShopSound.h"
+#include "story/COpeningLayer.h"
+
+COpeningScene* COpeningScene::create() { return engine::createAutoreleased<COpeningScene>(); }
+
+bool COpeningScene::init() {
+    if (!CBaseScene::init()) return false;
+    mpLayer = COpeningLayer::createFromLayout();
+    if (mpLayer) {
+        mpLayer->setScene(this);
+        addChild(mpLayer);
+    }
+    return true;
+}
+
+void COpeningScene::onEnter() {
+    CBaseScene::onEnter();
+    PlayBgm(CShopSound::kBgmShop);
+}
+
+void COpeningScene::onEnterTransitionDidFinish() {
+    CBaseScene::onEnterTransitionDidFinish();
+    if (mpLayer) mpLayer->showTexts();
+}
+
+void COpeningScene::onTextsDismissed() { CSceneFlow::go(CSceneFlow::kStepNameEntry); }

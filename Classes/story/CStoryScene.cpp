@@ -1,0 +1,23 @@
+#include "story/CStoryScene.h"
+
+#include "story/CStoryLayer.h"
+
+CStoryScene* CStoryScene::sceneWithStoryNo(unsigned storyNo) {
+    return engine::createAutoreleasedWith<CStoryScene>(&CStoryScene::initWithStoryNo, storyNo);
+}
+
+bool CStoryScene::initWithStoryNo(unsigned storyNo) {
+    if (!CBaseScene::init()) return false;
+    mpLayer = CStoryLayer::createFromLayout();
+    if (mpLayer) {
+        mpLayer->setup(storyNo);
+        addChild(mpLayer);
+    }
+    return true;
+}
+
+void CStoryScene::onEnterTransitionDidFinish() {
+    CBaseScene::onEnterTransitionDidFinish();
+    // The first line comes without a tap.
+    if (mpLayer) mpLayer->showNextMessage();
+}

@@ -1,0 +1,24 @@
+// A story told by the butler to the young lady, one line per tap; after the last line the game
+// returns to the shop.
+#pragma once
+
+#include "flow/CBaseScene.h"
+
+class CStoryLayer;
+
+class CStoryScene final : public CBaseScene {
+public:
+    // Null when the scene could not be made.
+    static CStoryScene* sceneWithStoryNo(unsigned storyNo);
+    virtual bool initWithStoryNo(unsigned storyNo);
+
+    void onEnterTransitionDidFinish() override;
+
+    CStoryLayer* getLayer() const { return mpLayer; }
+
+    CStoryScene() = default;
+
+private:
+    // A child of the scene.
+    CStoryLayer* mpLayer = nullptr;
+};

@@ -1,0 +1,93 @@
+// Naming the shop and advancing the story: what is stored, what is refused, and that a refused
+// name never reaches the save file.
+#include <string>
+
+#include "RulesTestFixture.h"
+#include "rules/CStoryRules.h"
+
+namespace {
+
+class StoryRulesTest : public RulesTest {};
+
+struct NameCase {
+    const char* what;
+    std::string name;
+    CStoryRules::nNameResult result;
+};
+
+TEST_F(StoryRulesTest, ANameIsStoredAsTypedOnlyWhenItCanBeSavedSafely) {
+    const NameCase cases[] = {
+        {"a kana name", "まんぷく堂", CStoryRules::kNameStored},
+        {"one space, untrimmed", " ", CStoryRules::kNameStored},
+        {"twelve kanji", "一二三四五六七八九十百千", CStoryRules::kNameStored},
+        {"a byte-order mark before the name is not counted",
+         "\xEF\xBB\xBF一二三四五六七八九十百千", CStoryRules::kNameStored},
+        {"empty", "", CStoryRules::kNameEmpty},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", CStoryRules::kNameEmpty},
+        {"thirteen characters", "一二三四五六七八九十百千万", CStoryRules::kNameTooLong},
+        {"a kanji cut inside its sequence", std::string("店\xE5\xBA"), CStoryRules::kNameMalformed},
+        {"a stray continuation byte", std::string("A\x80"), CStoryRules::kNameMalformed},
+        {"an overlong slash", std::string("\xC0\xAF"), CStoryRules::kNameMalformed},
+        {"a line break", "店\n名", CStoryRules::kNameMalformed},
+        {"a NUL inside", std::string("店\0名", 7), CStoryRules::kNameMalformed},
+        {"a delete character", "店\x7F", CStoryRules::kNameMalformed},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveUser()->setName("元の名前");
+        EXPECT_EQ(mpRules->renameShop(c.name), c.result);
+        EXPECT_EQ(SaveUser()->getName(), c.result == CStoryRules::kNameStored ? c.name : "元の名前");
+    }
+}
+
+TEST_F(StoryRulesTest, AStoredNameWithSpacesAndSymbolsSurvivesSaveAndLoad) {
+    ASSERT_TRUE(mpRules->doLoad());
+    const std::string name = "お店 \"A&B\" \\ 壱";
+    ASSERT_EQ(mpRules->renameShop(name), CStoryRules::kNameStored);
+    ASSERT_TRUE(mpRules->doSave());
+    CSavedata::resetSharedSavedata();
+    ASSERT_TRUE(Savedata()->doLoad());
+    EXPECT_EQ(SaveUser()->getName(), name);
+}
+
+TEST_F(StoryRulesTest, TheFirstStoryIsBegunOnceAndOnlyInANewGame) {
+    EXPECT_TRUE(mpRules->beginFirstStory());
+    EXPECT_EQ(SaveUser()->getStoryProgress(), 1u);
+    EXPECT_FALSE(mpRules->beginFirstStory()) << "never twice";
+    EXPECT_EQ(SaveUser()->getStoryProgress(), 1u);
+}
+
+TEST_F(StoryRulesTest, EachRepaymentPaysItsStageAndPlaysItsStory) {
+    SaveUser()->setStoryProgress(1);
+    SaveUser()->setMoney(1500000);
+    const unsigned prices[] = {1000, 10000, 30000, 100000, 300000, 1000000};
+    unsigned money = 1500000;
+    for (unsigned stage = 1; stage <= 6; ++stage) {
+        SCOPED_TRACE(stage);
+        unsigned storyNo = 99;
+        ASSERT_EQ(mpRules->repayDebt(&storyNo), CStoryRules::kRepaid);
+        money -= prices[stage - 1];
+        EXPECT_EQ(storyNo, stage);
+        EXPECT_EQ(SaveUser()->getMoney(), money);
+        EXPECT_EQ(SaveUser()->getStoryProgress(), stage + 1);
+    }
+    unsigned storyNo = 99;
+    EXPECT_EQ(mpRules->repayDebt(&storyNo), CStoryRules::kRepayNothingOwed) << "the debt is repaid";
+    EXPECT_EQ(storyNo, 99u);
+    EXPECT_EQ(SaveUser()->getMoney(), money);
+    EXPECT_EQ(SaveUser()->getStoryProgress(), 7u);
+}
+
+TEST_F(StoryRulesTest, ARepaymentThatCannotBeMadeChangesNothing) {
+    SaveUser()->setStoryProgress(2);
+    SaveUser()->setMoney(9999);
+    EXPECT_EQ(mpRules->repayDebt(nullptr), CStoryRules::kRepayShortOfMoney);
+    EXPECT_EQ(SaveUser()->getMoney(), 9999u);
+    EXPECT_EQ(SaveUser()->getStoryProgress(), 2u);
+
+    SaveUser()->setStoryProgress(0);
+    EXPECT_EQ(mpRules->repayDebt(nullptr), CStoryRules::kRepayNothingOwed) << "the first story has not played";
+    EXPECT_EQ(SaveUser()->getStoryProgress(), 0u);
+}
+
+} // namespace
