@@ -1,12 +1,11 @@
 #include "shop/CShelf.h"
 
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/Texture.h"
-
 #include <algorithm>
 
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "frame/CUtility.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShopScene.h"

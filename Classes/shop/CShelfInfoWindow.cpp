@@ -1,7 +1,7 @@
 #include "shop/CShelfInfoWindow.h"
 
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/Texture.h"
+#include <functional>
+#include <utility>
 
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
@@ -10,6 +10,8 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "rules/CSavedataUtility.h"
@@ -33,15 +35,6 @@ T* childWithTag(engine::Node* content, int tag) {
     T* node = content ? dynamic_cast<T*>(content->getChildByTag(tag)) : nullptr;
     if (!node) ENGINE_LOG_ERROR("the shelf window's node tagged %d is missing", tag);
     return node;
-}
-
-CSpriteFontLabel* leftAlignedLabel(const char* text, engine::Node* holder) {
-    if (!holder) return nullptr;
-    CSpriteFontLabel* label = CDappleFontLabel::create(text, CSpriteFontDapple::kDappleNormal);
-    if (!label) return nullptr;
-    label->setAlignment(CSpriteFontLabel::kAlignLeft);
-    holder->addChild(label);
-    return label;
 }
 
 } // namespace
@@ -79,8 +72,8 @@ bool CShelfInfoWindow::init() {
             holder->addChild(mpProgressBar);
         }
     }
-    mpPriceLabel = leftAlignedLabel("12345G", childWithTag<engine::Node>(mpContent, kTagPriceHolder));
-    mpStockLabel = leftAlignedLabel("12/30", childWithTag<engine::Node>(mpContent, kTagStockHolder));
+    mpPriceLabel = CDappleFontLabel::createLeftAlignedIn("12345G", childWithTag<engine::Node>(mpContent, kTagPriceHolder));
+    mpStockLabel = CDappleFontLabel::createLeftAlignedIn("12/30", childWithTag<engine::Node>(mpContent, kTagStockHolder));
     if (mpStockLabel) mpStockLabel->setScale(kStockScale);
     setup(1);
     setVisible(false);
@@ -140,27 +133,23 @@ void CShelfInfoWindow::show(bool animated) {
     mpContent->setScale(0);
     setVisible(true);
     mShowing = true;
-    if (!animated) {
-        mpContent->setScale(1.0f);
-        onShown();
-        return;
-    }
-    mpContent->runAction(engine::Sequence::create({
-        engine::ScaleTo::create(kShowSeconds, 1.0f),
-        engine::CallFunc::create([this] { onShown(); }),
-    }));
+    scaleContent(1.0f, animated, [this] { onShown(); });
 }
 
 void CShelfInfoWindow::dismiss(bool animated) {
     mpContent->stopAllActions();
+    scaleContent(0.0f, animated, [this] { onDismissed(); });
+}
+
+void CShelfInfoWindow::scaleContent(float scale, bool animated, std::function<void()> done) {
     if (!animated) {
-        mpContent->setScale(0);
-        onDismissed();
+        mpContent->setScale(scale);
+        done();
         return;
     }
     mpContent->runAction(engine::Sequence::create({
-        engine::ScaleTo::create(kShowSeconds, 0.0f),
-        engine::CallFunc::create([this] { onDismissed(); }),
+        engine::ScaleTo::create(kShowSeconds, scale),
+        engine::CallFunc::create(std::move(done)),
     }));
 }
 

@@ -4,6 +4,8 @@
 // through the rules and then refreshes this window.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 
@@ -62,6 +64,8 @@ public:
     CShelfInfoWindow() = default;
 
 private:
+    // The content grows or shrinks to the scale, in a moment or at once, then `done` runs.
+    void scaleContent(float scale, bool animated, std::function<void()> done);
     void onShown() {}
     void onDismissed();
     void showStockButtons(bool visible);

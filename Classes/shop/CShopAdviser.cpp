@@ -1,10 +1,9 @@
 #include "shop/CShopAdviser.h"
 
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/Texture.h"
-
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "shop/CShopScene.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"

@@ -1,13 +1,12 @@
 #include "shop/CShopMoney.h"
 
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/Texture.h"
-
 #include <array>
 
 #include "engine/core/ActionEase.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "frame/CRandom.h"
 #include "frame/CUtility.h"
 #include "shop/CShopScene.h"

@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "shop/CShopMoney.h"
+#include "shop/TFloorList.h"
 
 class CShopMoneyManager : public engine::Ref {
 public:
@@ -21,10 +22,10 @@ public:
     virtual void update(float dt);
     void onTouchEvent(const engine::Vec2& point);
 
-    const std::vector<engine::RefPtr<CShopMoney>>& getMoneys() const { return mMoneys; }
+    const std::vector<engine::RefPtr<CShopMoney>>& getMoneys() const { return mMoneys.items(); }
 
     CShopMoneyManager() = default;
 
 private:
-    std::vector<engine::RefPtr<CShopMoney>> mMoneys;
+    TFloorList<CShopMoney> mMoneys;
 };

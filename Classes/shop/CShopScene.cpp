@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/Texture.h"
-
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "flow/CSceneFlow.h"
 #include "frame/CUtility.h"
 #include "platform/CPlatformUtility.h"

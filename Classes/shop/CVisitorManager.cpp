@@ -1,7 +1,5 @@
 #include "shop/CVisitorManager.h"
 
-#include <algorithm>
-
 #include "shop/CTreePause.h"
 #include "widgets/CCharacter.h"
 
@@ -11,28 +9,23 @@ CVisitorManager* CVisitorManager::create() {
     return manager;
 }
 
-void CVisitorManager::add(CVisitor* visitor) {
-    if (visitor) mVisitors.emplace_back(visitor);
-}
+void CVisitorManager::add(CVisitor* visitor) { mVisitors.add(visitor); }
 
-void CVisitorManager::remove(CVisitor* visitor) {
-    mVisitors.erase(
-        std::remove_if(mVisitors.begin(), mVisitors.end(), [visitor](const auto& v) { return v.get() == visitor; }),
-        mVisitors.end());
-}
+void CVisitorManager::remove(CVisitor* visitor) { mVisitors.remove(visitor); }
 
 void CVisitorManager::removeAll() { mVisitors.clear(); }
 
 void CVisitorManager::pauseAll() {
-    for (const auto& visitor : mVisitors) CTreePause::setPaused(visitor->getCharacter(), true);
+    for (const auto& visitor : mVisitors.items()) CTreePause::setPaused(visitor->getCharacter(), true);
 }
 
 void CVisitorManager::resumeAll() {
-    for (const auto& visitor : mVisitors) CTreePause::setPaused(visitor->getCharacter(), false);
+    for (const auto& visitor : mVisitors.items()) CTreePause::setPaused(visitor->getCharacter(), false);
 }
 
+// Lower figures are drawn over higher ones.
 void CVisitorManager::update(float dt) {
-    for (const auto& visitor : mVisitors) {
+    for (const auto& visitor : mVisitors.snapshot()) {
         visitor->update(dt);
         CCharacter* figure = visitor->getCharacter();
         if (figure->getParent()) figure->getParent()->reorderChild(figure, static_cast<int>(-figure->getPosition().y));
@@ -40,6 +33,5 @@ void CVisitorManager::update(float dt) {
 }
 
 void CVisitorManager::onTouchEvent(const engine::Vec2& point) {
-    const auto visitors = mVisitors;
-    for (const auto& visitor : visitors) visitor->onTouchEvent(point);
+    for (const auto& visitor : mVisitors.snapshot()) visitor->onTouchEvent(point);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "shop/CVisitor.h"
+#include "shop/TFloorList.h"
 
 class CVisitorManager : public engine::Ref {
 public:
@@ -19,10 +20,10 @@ public:
     virtual void update(float dt);
     void onTouchEvent(const engine::Vec2& point);
 
-    const std::vector<engine::RefPtr<CVisitor>>& getVisitors() const { return mVisitors; }
+    const std::vector<engine::RefPtr<CVisitor>>& getVisitors() const { return mVisitors.items(); }
 
     CVisitorManager() = default;
 
 private:
-    std::vector<engine::RefPtr<CVisitor>> mVisitors;
+    TFloorList<CVisitor> mVisitors;
 };
