@@ -15,6 +15,7 @@
 #include "data/CItemData.h"
 #include "engine/base/Ref.h"
 #include "rules/CConvertData.h"
+#include "rules/CShopPurchases.h"
 #include "save/CSavedata.h"
 
 class CSavedataUtility final : public CSavedata {
@@ -86,6 +87,10 @@ public:
     void setupConvertData() const;
     CConvertData makeConvertData() const;
 
+    // --- the shop windows' purchases and payments ------------------------------------------------
+    CShopPurchases& purchases() { return mPurchases; }
+    const CShopPurchases& purchases() const { return mPurchases; }
+
 private:
     // Fever points a sale of an item with that count (売れにくさ) adds outside a fever.
     static unsigned feverPointsForCount(unsigned count);
@@ -100,6 +105,7 @@ private:
 
     std::vector<engine::RefPtr<CItemData>> mpNewBonusItems;
     bool mNewSoldier = false;
+    CShopPurchases mPurchases{*this};
 };
 
 // The shared rule object; the first call of this or any record accessor creates it.
