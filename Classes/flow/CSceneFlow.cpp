@@ -66,6 +66,11 @@ CSceneFlow::nStep& lastStepSlot() {
     return step;
 }
 
+CSceneFlow::nStep& lastAskedStepSlot() {
+    static CSceneFlow::nStep step = CSceneFlow::kStepNone;
+    return step;
+}
+
 CSceneFlow::nStep tabStep(CTabBar::nTabKind kind) {
     return static_cast<CSceneFlow::nStep>(CSceneFlow::kStepTabShop + static_cast<int>(kind));
 }
@@ -78,6 +83,7 @@ bool CSceneFlow::canGo(nStep step) {
 }
 
 bool CSceneFlow::go(nStep step, unsigned storyNo) {
+    lastAskedStepSlot() = step;
     const FlowStep* entry = findStep(step);
     if (!entry || !entry->makeScene) return false;
     engine::Scene* scene = entry->makeScene(storyNo);
@@ -96,7 +102,12 @@ bool CSceneFlow::go(nStep step, unsigned storyNo) {
 
 CSceneFlow::nStep CSceneFlow::lastStep() { return lastStepSlot(); }
 
-void CSceneFlow::resetLastStep() { lastStepSlot() = kStepNone; }
+CSceneFlow::nStep CSceneFlow::lastAskedStep() { return lastAskedStepSlot(); }
+
+void CSceneFlow::resetLastStep() {
+    lastStepSlot() = kStepNone;
+    lastAskedStepSlot() = kStepNone;
+}
 
 bool CSceneFlow::openTab(CTabBar::nTabKind kind) { return go(tabStep(kind)); }
 

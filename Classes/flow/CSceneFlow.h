@@ -36,6 +36,8 @@ public:
     static bool canGo(nStep step);
     // The last step taken since the process started (or the last reset); kStepNone before any.
     static nStep lastStep();
+    // The last step asked for, taken or not (a screen may ask for a scene the game lacks yet).
+    static nStep lastAskedStep();
     static void resetLastStep();
 
     static bool openTab(CTabBar::nTabKind kind);
