@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@
 #include "shop/CPosterWindow.h"
 #include "shop/CShopWindowDelegate.h"
 #include "shop/CUpgradeWindow.h"
+#include "rules/CTutorialPresenter.h"
 #include "support/SceneHarness.h"
+#include "widgets/CTalkWindowTutorialPresenter.h"
 
 // Holds the butler's window and the poster as the shop floor does, and notes every report.
 class WindowsHostScene final : public CBaseScene, public CShopWindowDelegate, public CItemSelectDelegate {
@@ -62,6 +65,7 @@ class ShopWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CSplashScene::setupResources();
+        CTutorialPresenter::install(std::make_unique<CTalkWindowTutorialPresenter>());
         ASSERT_TRUE(Savedata()->doLoad());
         // The opening has been seen and the butler's tutorials too, so only the windows speak.
         SaveUser()->setStoryProgress(1);
