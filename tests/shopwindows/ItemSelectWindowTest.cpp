@@ -2,6 +2,9 @@
 // that the stability of every order shows; the two filters; the rows' labels; and the choice.
 #include "ShopWindowsFixture.h"
 
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 #include "shop/CItemSelectCell.h"
 
@@ -36,6 +39,19 @@ protected:
         return ids;
     }
     void press(const char* segment) { tapAndSettle(segment); }
+    // The segment buttons drawn lit, by member name.
+    std::vector<std::string> lit() const {
+        engine::SpriteFrame* selected =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("button_segment_selected.png");
+        std::vector<std::string> names;
+        for (const char* name : {"mpAllKind", "mpBonusKind", "mpNewSort", "mpPriceSort", "mpStockSort", "mpPopSort"}) {
+            auto* button = dynamic_cast<engine::ControlButton*>(game.find(name));
+            if (button && button->getBackgroundSpriteForState(engine::Control::State::Normal)->getSpriteFrame() == selected) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
 };
 
 TEST_F(ItemSelectWindowTest, EveryOrderIsStableSoTiesKeepTheOrderBefore) {
@@ -44,8 +60,10 @@ TEST_F(ItemSelectWindowTest, EveryOrderIsStableSoTiesKeepTheOrderBefore) {
     CItemSelectWindow* window = open();
     // Newest first; 4 and 9 were found together and keep the store room's order.
     EXPECT_EQ(shown(window), (std::vector<unsigned>{4, 9, 3, 2, 1}));
+    EXPECT_EQ(lit(), (std::vector<std::string>{"mpAllKind", "mpNewSort"}));
 
     press("mpPriceSort");
+    EXPECT_EQ(lit(), (std::vector<std::string>{"mpAllKind", "mpPriceSort"}));
     EXPECT_EQ(shown(window), (std::vector<unsigned>{9, 2, 4, 1, 3})) << "4 and 1 tie at 30 G";
     press("mpStockSort");
     EXPECT_EQ(shown(window), (std::vector<unsigned>{2, 4, 9, 1, 3})) << "equal stock stays in price order";
@@ -66,6 +84,7 @@ TEST_F(ItemSelectWindowTest, TheFiltersLeaveOutWhatIsAllOnShelvesAndWhatHasItsBo
     press("mpBonusKind");
     EXPECT_EQ(window->getKind(), 2u);
     EXPECT_EQ(shown(window), (std::vector<unsigned>{1, 4}));
+    EXPECT_EQ(lit(), (std::vector<std::string>{"mpBonusKind", "mpNewSort"}));
     press("mpPriceSort");
     press("mpAllKind");
     EXPECT_EQ(shown(window), (std::vector<unsigned>{2, 1, 4})) << "the price order survives the filter change";
