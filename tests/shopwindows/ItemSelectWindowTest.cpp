@@ -118,9 +118,11 @@ TEST_F(ItemSelectWindowTest, ChoosingARowReportsTheItemWithTheListsFilterAndOrde
     fillStoreRoom({{1, 5, 10}, {2, 6, 20}});
     CItemSelectWindow* window = open(1, 3);
     ASSERT_EQ(shown(window), (std::vector<unsigned>{2, 1}));
-    game.tapAt(scene_test::SceneHarness::centreOf(window->getTable()->cellAtIndex(1)));
-    // A second tap while the list moves out chooses nothing more.
-    game.tapAt(scene_test::SceneHarness::centreOf(window->getTable()->cellAtIndex(0)));
+    const engine::Vec2 top = scene_test::SceneHarness::centreOf(window->getTable()->cellAtIndex(1));
+    const engine::Vec2 below = scene_test::SceneHarness::centreOf(window->getTable()->cellAtIndex(0));
+    game.tapAt(top);
+    // A second tap right after chooses nothing more.
+    game.tapAt(below);
     game.run(0.5f);
     EXPECT_EQ(floor->reports, std::vector<std::string>{"itemSelected 2 1 3"});
     EXPECT_EQ(game.runningScene(), floor);
