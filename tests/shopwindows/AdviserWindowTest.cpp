@@ -83,13 +83,11 @@ TEST_F(ShopWindowsTest, NoTapPaysTwiceForOneRepayment) {
     game.run(0.3f);
     EXPECT_EQ(talk(), "") << "no question while the window grows";
 
-    // Two taps on the pay button in one frame ask once; two on the answer pay once.
-    ASSERT_TRUE(game.tap("adviser/" + std::to_string(Adviser::kPayButtonTag)));
-    ASSERT_TRUE(game.tap("adviser/" + std::to_string(Adviser::kPayButtonTag)));
+    // A double tap on the pay button asks once; one on the answer pays once.
+    ASSERT_TRUE(game.doubleTap("adviser/" + std::to_string(Adviser::kPayButtonTag)));
     game.run(0.3f);
     ASSERT_EQ(talk(), "1000Gを返済いたしますか？");
-    ASSERT_TRUE(game.tap("mpAddedButton"));
-    ASSERT_TRUE(game.tap("mpAddedButton"));
+    ASSERT_TRUE(game.doubleTap("mpAddedButton"));
     game.run(0.3f);
     EXPECT_EQ(SaveUser()->getMoney(), 49000u);
     EXPECT_EQ(SaveUser()->getStoryProgress(), 2u);

@@ -94,6 +94,34 @@ TEST_F(UpgradeWindowTest, CancellingTheConfirmationBuysNothing) {
     EXPECT_TRUE(floor->reports.empty());
 }
 
+TEST_F(UpgradeWindowTest, TwoTapsOnCancelInOneFrameGoBackOnlyOnce) {
+    // A floor over another scene, so that a second pop would show.
+    WindowsHostScene* upper = WindowsHostScene::create();
+    engine::Director* director = engine::Director::getInstance();
+    director->pushScene(upper);
+    game.step(2);
+    CUpgradeWindow::pushOver(upper);
+    game.run(0.5f);
+    ASSERT_TRUE(game.doubleTap(std::to_string(CShopListWindow::kCancelButtonTag)));
+    game.run(0.3f);
+    EXPECT_EQ(game.runningScene(), upper);
+    EXPECT_EQ(director->getSceneCount(), 2u);
+}
+
+TEST_F(UpgradeWindowTest, ADoubleTapOnARowBuysOnce) {
+    SaveUser()->setMoney(5000);
+    CUpgradeWindow* window = openUpgrades();
+    engine::TableViewCell* row = window->getTable()->cellAtIndex(1);
+    ASSERT_NE(row, nullptr);
+    row->setName("expansionRow");
+    ASSERT_TRUE(game.doubleTap("expansionRow"));
+    game.run(0.3f);
+    answerYes();
+    EXPECT_EQ(talk(), "") << "no second question was queued";
+    EXPECT_EQ(SaveShop()->getShelfLevel(), 2u);
+    EXPECT_EQ(SaveUser()->getMoney(), 4500u);
+}
+
 TEST_F(UpgradeWindowTest, TheButlerExplainsTheUpgradesOnceTheWindowHasMovedIn) {
     SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialUpgrade, false);
     CUpgradeWindow::pushOver(floor);
