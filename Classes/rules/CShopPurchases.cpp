@@ -40,7 +40,11 @@ CShopPurchases::nResult CShopPurchases::repay(unsigned& storyNo) {
 }
 
 CShopPurchases::nResult CShopPurchases::canAdvertise() const {
-    if (mRules.getShop()->getFeverTime() > 0.0f) return kResultFeverRunning;
+    // Full points are a rush bought and about to start in the shop's next frame: a second gem
+    // would buy nothing.
+    if (mRules.getShop()->getFeverTime() > 0.0f || mRules.getShop()->getFeverPoint() >= kFeverStartPoints) {
+        return kResultFeverRunning;
+    }
     if (mRules.getUser()->getGem() < kAdvertiseGems) return kResultNotEnoughGems;
     return kResultDone;
 }

@@ -1,6 +1,6 @@
 // The butler's yes-or-no question before a payment. While one question is open no other can be
-// asked, so a second tap that lands before the talk window has taken over the touches cannot queue
-// a second payment behind the first.
+// asked: the open talk window already takes every tap, and this holds even where a window asks
+// without a tap, so one decision never queues two payments.
 #pragma once
 
 #include <functional>

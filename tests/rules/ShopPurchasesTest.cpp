@@ -85,6 +85,14 @@ TEST_F(ShopPurchasesTest, TheRushCostsOneGemAndIsRefusedDuringARush) {
     }
 }
 
+TEST_F(ShopPurchasesTest, ARushBoughtButNotYetStartedCannotBeBoughtAgain) {
+    SaveUser()->setGem(2);
+    SaveShop()->setFeverPoint(990);
+    ASSERT_EQ(purchases().advertise(), CShopPurchases::kResultDone);
+    EXPECT_EQ(purchases().advertise(), CShopPurchases::kResultFeverRunning);
+    EXPECT_EQ(SaveUser()->getGem(), 1u);
+}
+
 TEST_F(ShopPurchasesTest, TheButlersFeeRisesTenGoldForEveryFull3000) {
     for (const auto& [money, fee] : std::initializer_list<std::pair<unsigned, unsigned>>{
              {0, 10}, {3000, 10}, {3001, 10}, {5999, 10}, {6000, 20}, {100000, 330}}) {
