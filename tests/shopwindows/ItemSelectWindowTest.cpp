@@ -136,3 +136,14 @@ TEST_F(ItemSelectWindowTest, CancellingReportsNothing) {
     EXPECT_TRUE(floor->reports.empty());
     EXPECT_EQ(game.runningScene(), floor);
 }
+
+TEST_F(ItemSelectWindowTest, TheButlerExplainsTheListOnceItHasMovedIn) {
+    SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialStockList, false);
+    fillStoreRoom({{1, 5, 10}});
+    CItemSelectWindow::pushOver(floor, 1, 1);
+    game.step();
+    EXPECT_EQ(talk(), "") << "not while the list moves in";
+    game.run(0.5f);
+    EXPECT_NE(talk(), "");
+    EXPECT_TRUE(SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialStockList));
+}
