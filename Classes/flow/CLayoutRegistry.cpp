@@ -3,6 +3,10 @@
 #include <cstring>
 
 #include "engine/ui/LayoutReader.h"
+#include "shop/CAdviserWindow.h"
+#include "shop/CItemSelectWindow.h"
+#include "shop/CPosterWindow.h"
+#include "shop/CUpgradeWindow.h"
 #include "story/CNameEntryLayer.h"
 #include "story/COpeningLayer.h"
 #include "story/CStoryLayer.h"
@@ -25,6 +29,10 @@ const std::vector<CLayoutRegistry::Entry>& CLayoutRegistry::entries() {
         {CNameEntryLayer::kClassName, CNameEntryLayer::kLayoutName, makeBare<CNameEntryLayer>},
         {COpeningLayer::kClassName, COpeningLayer::kLayoutName, makeBare<COpeningLayer>},
         {CStoryLayer::kClassName, CStoryLayer::kLayoutName, makeBare<CStoryLayer>},
+        {CAdviserWindow::kClassName, CAdviserWindow::kLayoutName, makeBare<CAdviserWindow>},
+        {CItemSelectWindow::kClassName, CItemSelectWindow::kLayoutName, makeBare<CItemSelectWindow>},
+        {CPosterWindow::kClassName, CPosterWindow::kLayoutName, makeBare<CPosterWindow>},
+        {CUpgradeWindow::kClassName, CUpgradeWindow::kLayoutName, makeBare<CUpgradeWindow>},
     };
     return kEntries;
 }

@@ -455,11 +455,7 @@ void CSavedataUtility::setupConvertData() const {
 // --- the shop's name and the story --------------------------------------------------------------
 
 CStoryRules::nNameResult CSavedataUtility::renameShop(const std::string& name) {
-    return CStoryRules(*getUser(), *DatabaseGameParameter()).renameShop(name);
+    return CStoryRules(*getUser()).renameShop(name);
 }
 
-bool CSavedataUtility::beginFirstStory() { return CStoryRules(*getUser(), *DatabaseGameParameter()).beginFirstStory(); }
-
-CStoryRules::nRepayResult CSavedataUtility::repayDebt(unsigned* storyNo) {
-    return CStoryRules(*getUser(), *DatabaseGameParameter()).repayDebt(storyNo);
-}
+bool CSavedataUtility::beginFirstStory() { return CStoryRules(*getUser()).beginFirstStory(); }

@@ -16,6 +16,7 @@
 #include "data/CItemData.h"
 #include "engine/base/Ref.h"
 #include "rules/CConvertData.h"
+#include "rules/CShopPurchases.h"
 #include "rules/CStoryRules.h"
 #include "save/CSavedata.h"
 
@@ -91,7 +92,10 @@ public:
     // --- the shop's name and the story (CStoryRules) ------------------------------------------
     CStoryRules::nNameResult renameShop(const std::string& name);
     bool beginFirstStory();
-    CStoryRules::nRepayResult repayDebt(unsigned* storyNo);
+
+    // --- the shop windows' purchases and payments ------------------------------------------------
+    CShopPurchases& purchases() { return mPurchases; }
+    const CShopPurchases& purchases() const { return mPurchases; }
 
 private:
     // Fever points a sale of an item with that count (売れにくさ) adds outside a fever.
@@ -110,6 +114,7 @@ private:
 
     std::vector<engine::RefPtr<CItemData>> mpNewBonusItems;
     bool mNewSoldier = false;
+    CShopPurchases mPurchases{*this};
 };
 
 // The shared rule object; the first call of this or any record accessor creates it.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/CDatabaseGameParameter.h"
 #include "engine/base/Utf8.h"
 #include "frame/CUtility.h"
 #include "save/CSavedataUser.h"
@@ -16,8 +15,7 @@ bool isControl(char c) {
 
 } // namespace
 
-CStoryRules::CStoryRules(CSavedataUser& user, const CDatabaseGameParameter& parameters)
-    : mUser(user), mParameters(parameters) {}
+CStoryRules::CStoryRules(CSavedataUser& user) : mUser(user) {}
 
 CStoryRules::nNameResult CStoryRules::renameShop(const std::string& name) const {
     if (!engine::Utf8::isValid(name) || std::any_of(name.begin(), name.end(), isControl)) return kNameMalformed;
@@ -35,13 +33,3 @@ bool CStoryRules::beginFirstStory() const {
     return true;
 }
 
-CStoryRules::nRepayResult CStoryRules::repayDebt(unsigned* storyNo) const {
-    const unsigned progress = mUser.getStoryProgress();
-    if (progress == 0 || progress > kLastStoryNo) return kRepayNothingOwed;
-    const unsigned price = mParameters.payPriceWithStoryProgress(progress);
-    if (mUser.getMoney() < price) return kRepayShortOfMoney;
-    mUser.subMoney(price);
-    mUser.addStoryProgress(1);
-    if (storyNo) *storyNo = progress;
-    return kRepaid;
-}

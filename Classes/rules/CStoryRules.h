@@ -1,5 +1,5 @@
-// The shop's name and the progress of the story: what naming the shop and repaying the father's
-// debt change in the user record.
+// The shop's name and the start of the story in the user record. (The repayments that move the
+// story on are paid in the butler's window: CShopPurchases.)
 //
 // The name reaches the save records only through renameShop: a save writer turns the name into
 // JSON text, and bytes that are not well-formed UTF-8 there would make the whole user record
@@ -9,7 +9,6 @@
 #include <string>
 
 class CSavedataUser;
-class CDatabaseGameParameter;
 
 class CStoryRules final {
 public:
@@ -19,16 +18,11 @@ public:
         kNameTooLong,    // more than kNameMaxLength characters
         kNameMalformed,  // not well-formed UTF-8, or holds a control character
     };
-    enum nRepayResult {
-        kRepaid,
-        kRepayNothingOwed,   // the whole debt is already repaid
-        kRepayShortOfMoney,  // the purse holds less than this repayment
-    };
 
     static constexpr unsigned kNameMaxLength = 12;
     static constexpr unsigned kLastStoryNo = 6;
 
-    CStoryRules(CSavedataUser& user, const CDatabaseGameParameter& parameters);
+    explicit CStoryRules(CSavedataUser& user);
 
     // Stores the name as given (no trimming) when it can be stored; otherwise changes nothing.
     nNameResult renameShop(const std::string& name) const;
@@ -36,11 +30,7 @@ public:
     // the story plays, so quitting in the middle never plays it again. False, and nothing changed,
     // when it is not due.
     bool beginFirstStory() const;
-    // Pays this stage's repayment from the purse and raises the progress; *storyNo receives the
-    // number of the story the repayment plays. Nothing changes unless the result is kRepaid.
-    nRepayResult repayDebt(unsigned* storyNo) const;
 
 private:
     CSavedataUser& mUser;
-    const CDatabaseGameParameter& mParameters;
 };

@@ -124,24 +124,29 @@ protected:
         collect(SaveShop()->getPoolMoney());
     }
 
-    void spend() {
-        CDatabaseGameParameter* parameters = DatabaseGameParameter();
+    void spend(Choices& choices) {
+        CShopPurchases& purchases = mpRules->purchases();
         // The opening story has been seen.
         if (SaveUser()->getStoryProgress() == 0) SaveUser()->setStoryProgress(1);
-        const unsigned debt = parameters->payPriceWithStoryProgress(SaveUser()->getStoryProgress());
-        if (debt > 0 && SaveUser()->getMoney() >= debt) {
-            SaveUser()->subMoney(debt);
-            SaveUser()->addStoryProgress(1);
+        unsigned story = 0;
+        const unsigned progress = SaveUser()->getStoryProgress();
+        if (purchases.repay(story) == CShopPurchases::kResultDone) {
+            ASSERT_EQ(story, progress);
+            ASSERT_EQ(SaveUser()->getStoryProgress(), progress + 1);
         }
-        const unsigned shelfPrice = parameters->shelfUpgradePriceWithCurrentShelfLevel(SaveShop()->getShelfLevel());
-        if (shelfPrice > 0 && SaveUser()->getMoney() >= shelfPrice) {
-            SaveUser()->subMoney(shelfPrice);
-            SaveShop()->addShelfLevel(1);
+        purchases.upgrade(CShopPurchases::kUpgradeShelfCount);
+        purchases.upgrade(CShopPurchases::kUpgradeShelfStock);
+        if (purchases.claimMissionBonus() == CShopPurchases::kResultDone) ++mMissionBonuses;
+        if (choices.chance(10)) {
+            const unsigned gems = SaveUser()->getGem();
+            if (purchases.advertise() == CShopPurchases::kResultDone) {
+                ASSERT_EQ(SaveUser()->getGem(), gems - 1);
+            }
         }
-        const unsigned stockPrice = parameters->stockUpgradePriceWithCurrentStock(SaveShop()->getStockMax());
-        if (stockPrice > 0 && SaveUser()->getMoney() >= stockPrice) {
-            SaveUser()->subMoney(stockPrice);
-            SaveShop()->addStockMax(1);
+        if (choices.chance(15)) {
+            const unsigned money = SaveUser()->getMoney();
+            const unsigned fee = purchases.stockEveryShelf();
+            ASSERT_EQ(SaveUser()->getMoney(), money - std::min(money, fee));
         }
     }
 
@@ -193,7 +198,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(checkLimits("stocked"));
             ASSERT_NO_FATAL_FAILURE(serveVisitors(choices));
             ASSERT_NO_FATAL_FAILURE(checkLimits("served"));
-            spend();
+            ASSERT_NO_FATAL_FAILURE(spend(choices));
             if (choices.chance(30)) SaveUser()->subStamina(choices.below(SaveUser()->getStamina() + 1));
             ASSERT_NO_FATAL_FAILURE(leaveTheShop(choices));
             ASSERT_NO_FATAL_FAILURE(checkLimits("back in the shop"));
@@ -202,6 +207,7 @@ protected:
     }
 
     unsigned mPlayDays = 0;
+    unsigned mMissionBonuses = 0;
 };
 
 TEST_F(SimulationTest, ManyDaysKeepEveryLimit) {
@@ -217,6 +223,7 @@ TEST_F(SimulationTest, ManyDaysKeepEveryLimit) {
         EXPECT_GT(SaveShop()->getShelfLevel(), 1u);
         EXPECT_GT(SaveLog()->getAdviserSells(), 0u);
         EXPECT_GT(SaveTime()->getPlayDay(), 300u);
+        EXPECT_GT(mMissionBonuses, 0u) << "some days all three targets were met";
     }
 }
 

@@ -57,37 +57,4 @@ TEST_F(StoryRulesTest, TheFirstStoryIsBegunOnceAndOnlyInANewGame) {
     EXPECT_EQ(SaveUser()->getStoryProgress(), 1u);
 }
 
-TEST_F(StoryRulesTest, EachRepaymentPaysItsStageAndPlaysItsStory) {
-    SaveUser()->setStoryProgress(1);
-    SaveUser()->setMoney(1500000);
-    const unsigned prices[] = {1000, 10000, 30000, 100000, 300000, 1000000};
-    unsigned money = 1500000;
-    for (unsigned stage = 1; stage <= 6; ++stage) {
-        SCOPED_TRACE(stage);
-        unsigned storyNo = 99;
-        ASSERT_EQ(mpRules->repayDebt(&storyNo), CStoryRules::kRepaid);
-        money -= prices[stage - 1];
-        EXPECT_EQ(storyNo, stage);
-        EXPECT_EQ(SaveUser()->getMoney(), money);
-        EXPECT_EQ(SaveUser()->getStoryProgress(), stage + 1);
-    }
-    unsigned storyNo = 99;
-    EXPECT_EQ(mpRules->repayDebt(&storyNo), CStoryRules::kRepayNothingOwed) << "the debt is repaid";
-    EXPECT_EQ(storyNo, 99u);
-    EXPECT_EQ(SaveUser()->getMoney(), money);
-    EXPECT_EQ(SaveUser()->getStoryProgress(), 7u);
-}
-
-TEST_F(StoryRulesTest, ARepaymentThatCannotBeMadeChangesNothing) {
-    SaveUser()->setStoryProgress(2);
-    SaveUser()->setMoney(9999);
-    EXPECT_EQ(mpRules->repayDebt(nullptr), CStoryRules::kRepayShortOfMoney);
-    EXPECT_EQ(SaveUser()->getMoney(), 9999u);
-    EXPECT_EQ(SaveUser()->getStoryProgress(), 2u);
-
-    SaveUser()->setStoryProgress(0);
-    EXPECT_EQ(mpRules->repayDebt(nullptr), CStoryRules::kRepayNothingOwed) << "the first story has not played";
-    EXPECT_EQ(SaveUser()->getStoryProgress(), 0u);
-}
-
 } // namespace

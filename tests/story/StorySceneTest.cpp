@@ -35,7 +35,7 @@ protected:
     // What the butler's window does when the player repays: the rules pay, the story plays.
     CStoryLayer* repay() {
         unsigned storyNo = 0;
-        EXPECT_EQ(Savedata()->repayDebt(&storyNo), CStoryRules::kRepaid);
+        EXPECT_EQ(Savedata()->purchases().repay(storyNo), CShopPurchases::kResultDone);
         EXPECT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, storyNo));
         settle(game);
         auto* scene = running<CStoryScene>(game);

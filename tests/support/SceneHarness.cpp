@@ -182,6 +182,20 @@ void SceneHarness::tapAt(engine::Vec2 point) {
     step();
 }
 
+bool SceneHarness::doubleTap(const std::string& path) {
+    engine::Node* node = find(path);
+    if (!node || !shownOnScreen(node)) return false;
+    auto* director = engine::Director::getInstance();
+    const engine::Vec2 point = centreOf(node);
+    for (int tap = 0; tap < 2; ++tap) {
+        const int id = mNextTouchId++;
+        director->queueTouch(engine::TouchPhase::Began, id, point);
+        director->queueTouch(engine::TouchPhase::Ended, id, point);
+    }
+    step();
+    return true;
+}
+
 void SceneHarness::drag(engine::Vec2 from, engine::Vec2 to, int moves) {
     auto* director = engine::Director::getInstance();
     const int id = mNextTouchId++;

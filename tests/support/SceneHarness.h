@@ -76,6 +76,9 @@ public:
     // frame; false (and no tap) when nothing matches or the node is not visible on screen.
     bool tap(const std::string& path);
     void tapAt(engine::Vec2 point);
+    // Two taps at the node's centre dispatched in the same frame, as a quick double tap can land;
+    // false (and no tap) as for tap().
+    bool doubleTap(const std::string& path);
     // Presses at `from`, moves to `to` in `moves` frames and lifts there.
     void drag(engine::Vec2 from, engine::Vec2 to, int moves = 8);
     void pressBackKey();

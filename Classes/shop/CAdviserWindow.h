@@ -1,0 +1,62 @@
+// The butler's window over the shop floor: the next repayment of the father's debt, a rush bought
+// with a gem, the butler stocking every shelf for his fee, and the way to the upgrades. Every
+// payment is confirmed in the talk window and made by the rules in one call; every refusal is the
+// butler's message.
+#pragma once
+
+#include "engine/ui/ControlEvent.h"
+#include "shop/CShopConfirmation.h"
+#include "shop/CShopPopupWindow.h"
+
+namespace engine {
+class LabelTTF;
+}
+
+class CAdviserWindow final : public CShopPopupWindow {
+public:
+    static constexpr const char* kClassName = "CAdviserWindow";
+    static constexpr const char* kLayoutName = "AdviserWindow";
+    static constexpr unsigned kButlerNo = 45;
+    static constexpr float kPositionX = 160;
+    static constexpr float kPositionY = 270;
+    // The buttons' tags in the layout.
+    static constexpr int kPayButtonTag = 1;
+    static constexpr int kAdvertiseButtonTag = 2;
+    static constexpr int kSetItemsButtonTag = 3;
+    static constexpr int kUpgradeButtonTag = 4;
+    static constexpr int kCloseButtonTag = 9;
+
+    static CAdviserWindow* create();
+    // Null when the layout cannot be read.
+    static CAdviserWindow* createFromLayout();
+    // The butler's fee for stocking every shelf now.
+    static unsigned getSetItemCost();
+
+    void setup() override;
+
+    void onCloseButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void onPayButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void onUpgradeButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void onSetItemsButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void onAdvertiseButtonPushed(engine::Node* sender, engine::ControlEvent event);
+
+    // The answers of the talk window's action button.
+    void onPayMoney();
+    void onAdvertise();
+    void onSetItems();
+    void describeLayout(engine::LayoutBinder& binder) override;
+    void onLayoutLoaded() override;
+
+    engine::Node* getCharacterNode() const { return mpCharacterNode; }
+    engine::LabelTTF* getPayLabel() const { return mpPayLabel; }
+
+    CAdviserWindow() = default;
+
+private:
+    // Whether a button may act now: the window stands still and asks nothing yet.
+    bool acceptsButtons() const;
+
+    engine::Node* mpCharacterNode = nullptr;
+    engine::LabelTTF* mpPayLabel = nullptr;
+    CShopConfirmation mConfirmation;
+};

@@ -1,0 +1,211 @@
+// The purchases and payments of the shop's windows: each one checks, pays and records in one call,
+// and a refusal changes nothing.
+#include "RulesTestFixture.h"
+
+#include <tuple>
+
+namespace {
+
+using Result = CShopPurchases::nResult;
+
+struct Wallet {
+    unsigned money;
+    unsigned gems;
+};
+
+Wallet wallet() { return {SaveUser()->getMoney(), SaveUser()->getGem()}; }
+
+} // namespace
+
+class ShopPurchasesTest : public RulesTest {
+protected:
+    CShopPurchases& purchases() { return mpRules->purchases(); }
+};
+
+TEST_F(ShopPurchasesTest, ARepaymentPaysTheStepAndMovesTheStoryOn) {
+    struct Case {
+        unsigned progress;
+        unsigned money;
+        Result result;
+        unsigned moneyAfter;
+    };
+    for (const Case& c : {
+             Case{1, 1000, CShopPurchases::kResultDone, 0},          // exactly enough
+             Case{1, 999, CShopPurchases::kResultNotEnoughMoney, 999},
+             Case{2, 25000, CShopPurchases::kResultDone, 15000},
+             Case{6, 1000000, CShopPurchases::kResultDone, 0},       // the last step
+             Case{7, 5000000, CShopPurchases::kResultAlreadyRepaid, 5000000},
+             Case{0, 5000, CShopPurchases::kResultNotOffered, 5000},      // the first story has not played
+         }) {
+        SCOPED_TRACE(c.progress);
+        SCOPED_TRACE(c.money);
+        SaveUser()->setStoryProgress(c.progress);
+        SaveUser()->setMoney(c.money);
+        unsigned story = 99;
+        EXPECT_EQ(purchases().canRepay(), c.result);
+        EXPECT_EQ(purchases().repay(story), c.result);
+        EXPECT_EQ(SaveUser()->getMoney(), c.moneyAfter);
+        const bool paid = c.result == CShopPurchases::kResultDone;
+        EXPECT_EQ(SaveUser()->getStoryProgress(), paid ? c.progress + 1 : c.progress);
+        EXPECT_EQ(story, paid ? c.progress : 99u) << "the story of the repayment";
+    }
+}
+
+TEST_F(ShopPurchasesTest, TwoRepaymentCallsPayTwoDifferentSteps) {
+    SaveUser()->setStoryProgress(1);
+    SaveUser()->setMoney(11000);
+    unsigned first = 0;
+    unsigned second = 0;
+    ASSERT_EQ(purchases().repay(first), CShopPurchases::kResultDone);
+    EXPECT_EQ(purchases().repaymentPrice(), 10000u);
+    ASSERT_EQ(purchases().repay(second), CShopPurchases::kResultDone);
+    EXPECT_EQ(std::tie(first, second), std::make_tuple(1u, 2u));
+    EXPECT_EQ(SaveUser()->getMoney(), 0u);
+    EXPECT_EQ(purchases().repay(second), CShopPurchases::kResultNotEnoughMoney);
+}
+
+TEST_F(ShopPurchasesTest, TheRushCostsOneGemAndIsRefusedDuringARush) {
+    struct Case {
+        unsigned gems;
+        float feverTime;
+        Result result;
+    };
+    for (const Case& c : {
+             Case{1, 0.0f, CShopPurchases::kResultDone},
+             Case{0, 0.0f, CShopPurchases::kResultNotEnoughGems},
+             Case{5, 0.5f, CShopPurchases::kResultFeverRunning},
+         }) {
+        SCOPED_TRACE(c.gems);
+        SaveUser()->setGem(c.gems);
+        SaveShop()->setFeverTime(c.feverTime);
+        SaveShop()->setFeverPoint(300);
+        EXPECT_EQ(purchases().advertise(), c.result);
+        const bool done = c.result == CShopPurchases::kResultDone;
+        EXPECT_EQ(SaveUser()->getGem(), done ? c.gems - 1 : c.gems);
+        EXPECT_EQ(SaveShop()->getFeverPoint(), done ? 1000u : 300u);
+    }
+}
+
+TEST_F(ShopPurchasesTest, ARushBoughtButNotYetStartedCannotBeBoughtAgain) {
+    SaveUser()->setGem(2);
+    SaveShop()->setFeverPoint(990);
+    ASSERT_EQ(purchases().advertise(), CShopPurchases::kResultDone);
+    EXPECT_EQ(purchases().advertise(), CShopPurchases::kResultFeverRunning);
+    EXPECT_EQ(SaveUser()->getGem(), 1u);
+}
+
+TEST_F(ShopPurchasesTest, TheButlersFeeRisesTenGoldForEveryFull3000) {
+    for (const auto& [money, fee] : std::initializer_list<std::pair<unsigned, unsigned>>{
+             {0, 10}, {3000, 10}, {3001, 10}, {5999, 10}, {6000, 20}, {100000, 330}}) {
+        SaveUser()->setMoney(money);
+        EXPECT_EQ(purchases().stockingFee(), fee) << money;
+    }
+}
+
+TEST_F(ShopPurchasesTest, TheButlerShelvesItemsShortOfTheirBonusFirstThenTheBestEarners) {
+    SaveShop()->setShelfLevel(4);
+    // Item 8 earns by far the most per pick (270 G) but already has its bonus.
+    mpRules->onGetItem(8, 5);
+    SaveItem()->setGotBonus(8, true);
+    // Items 2 and 3 earn the same (20 G per pick): the record's order decides.
+    mpRules->onGetItem(3, 4);
+    mpRules->onGetItem(2, 4);
+    // Item 5 earns 32.5 G per pick.
+    mpRules->onGetItem(5, 3);
+    SaveUser()->setMoney(9000);
+
+    EXPECT_EQ(purchases().stockEveryShelf(), 30u);
+    EXPECT_EQ(SaveShop()->getItem(1), 5u);
+    EXPECT_EQ(SaveShop()->getItem(2), 2u);
+    EXPECT_EQ(SaveShop()->getItem(3), 3u);
+    EXPECT_EQ(SaveShop()->getItem(4), 8u);
+    EXPECT_EQ(SaveUser()->getMoney(), 8970u);
+    EXPECT_EQ(SaveLog()->getAdviserPocketMoney(), 30u);
+}
+
+TEST_F(ShopPurchasesTest, AnItemWithMoreThanAShelfHoldsFillsTheNextShelvesToo) {
+    SaveShop()->setShelfLevel(5);
+    mpRules->onGetItem(1, 25);
+    mpRules->onGetItem(4, 3);
+    // Shelf 5 held something the butler takes down first.
+    stockShelf(5, 2, 4);
+    purchases().stockEveryShelf();
+    const std::vector<std::pair<unsigned, unsigned>> expected{{1, 10}, {1, 10}, {1, 5}, {4, 3}, {2, 4}};
+    for (unsigned shelf = 1; shelf <= 5; ++shelf) {
+        EXPECT_EQ(std::make_pair(SaveShop()->getItem(shelf), SaveShop()->getStock(shelf)), expected[shelf - 1])
+            << "shelf " << shelf;
+    }
+}
+
+TEST_F(ShopPurchasesTest, WithNothingInStoreEveryShelfIsEmptiedAndTheFeeStillCharged) {
+    SaveShop()->setShelfLevel(2);
+    stockShelf(1, 1, 3);
+    SaveItem()->setStock(1, 0);
+    SaveUser()->setMoney(4);
+    EXPECT_EQ(purchases().stockEveryShelf(), 10u);
+    EXPECT_EQ(SaveShop()->getItem(1), 0u);
+    EXPECT_EQ(SaveShop()->getStock(1), 0u);
+    EXPECT_EQ(SaveUser()->getMoney(), 0u) << "the fee takes what there is";
+    EXPECT_EQ(SaveLog()->getAdviserPocketMoney(), 10u);
+}
+
+TEST_F(ShopPurchasesTest, EachUpgradeClimbsToItsTopAndIsThenNoLongerOffered) {
+    SaveUser()->setMoney(CSavedataUser::kMoneyLimit);
+    std::vector<unsigned> shelfPrices;
+    while (purchases().isUpgradeOffered(CShopPurchases::kUpgradeShelfCount)) {
+        shelfPrices.push_back(purchases().upgradePrice(CShopPurchases::kUpgradeShelfCount));
+        ASSERT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfCount), CShopPurchases::kResultDone);
+    }
+    EXPECT_EQ(shelfPrices, (std::vector<unsigned>{500, 2000, 10000, 50000, 150000}));
+    EXPECT_EQ(SaveShop()->getShelfLevel(), 6u);
+
+    unsigned stockSpent = 0;
+    unsigned steps = 0;
+    while (purchases().isUpgradeOffered(CShopPurchases::kUpgradeShelfStock)) {
+        stockSpent += purchases().upgradePrice(CShopPurchases::kUpgradeShelfStock);
+        ASSERT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfStock), CShopPurchases::kResultDone);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 20u);
+    EXPECT_EQ(SaveShop()->getStockMax(), 30u);
+    // 400 G at 10 up to 8000 G at 29.
+    EXPECT_EQ(stockSpent, (400u + 8000u) * 20 / 2);
+    EXPECT_EQ(SaveUser()->getMoney(), CSavedataUser::kMoneyLimit - 212500 - stockSpent);
+
+    const Wallet before = wallet();
+    EXPECT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfCount), CShopPurchases::kResultNotOffered);
+    EXPECT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfStock), CShopPurchases::kResultNotOffered);
+    EXPECT_EQ(wallet().money, before.money);
+}
+
+TEST_F(ShopPurchasesTest, AnUpgradeNeedsItsWholePrice) {
+    SaveUser()->setMoney(499);
+    EXPECT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfCount), CShopPurchases::kResultNotEnoughMoney);
+    EXPECT_EQ(SaveShop()->getShelfLevel(), 1u);
+    EXPECT_EQ(SaveUser()->getMoney(), 499u);
+    SaveUser()->setMoney(500);
+    EXPECT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfCount), CShopPurchases::kResultDone);
+    EXPECT_EQ(SaveUser()->getMoney(), 0u);
+    EXPECT_EQ(SaveShop()->getShelfLevel(), 2u);
+}
+
+TEST_F(ShopPurchasesTest, TheDailyGemNeedsAllThreeTargetsAndIsPaidOncePerDay) {
+    mpRules->onTimeElapsed();
+    SaveUser()->setGem(2);
+    for (unsigned mission = 1; mission <= 2; ++mission) {
+        SaveToday()->setMissionCurrent(mission, SaveToday()->getMissionNorm(mission));
+    }
+    EXPECT_EQ(purchases().claimMissionBonus(), CShopPurchases::kResultTargetsNotMet) << "two of three";
+    EXPECT_EQ(SaveUser()->getGem(), 2u);
+
+    SaveToday()->setMissionCurrent(3, SaveToday()->getMissionNorm(3) + 4);
+    EXPECT_EQ(purchases().claimMissionBonus(), CShopPurchases::kResultDone);
+    EXPECT_EQ(purchases().claimMissionBonus(), CShopPurchases::kResultAlreadyClaimed);
+    EXPECT_EQ(SaveUser()->getGem(), 3u);
+    EXPECT_TRUE(SaveToday()->getMissionFinished());
+
+    // A new day draws new targets and the gem can be earned again.
+    advanceClock(kDay);
+    mpRules->onTimeElapsed();
+    EXPECT_EQ(purchases().claimMissionBonus(), CShopPurchases::kResultTargetsNotMet);
+}

@@ -1,0 +1,149 @@
+// The item selection over a small store room whose items tie on price, stock and popularity, so
+// that the stability of every order shows; the two filters; the rows' labels; and the choice.
+#include "ShopWindowsFixture.h"
+
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableView.h"
+#include "shop/CItemSelectCell.h"
+
+namespace {
+
+// item id, units owned, minutes ago it was last found
+struct Stock {
+    unsigned item;
+    unsigned units;
+    unsigned minutesAgo;
+};
+
+} // namespace
+
+class ItemSelectWindowTest : public ShopWindowsTest {
+protected:
+    void fillStoreRoom(std::initializer_list<Stock> stock) {
+        for (const Stock& s : stock) {
+            Savedata()->onGetItem(s.item, s.units);
+            SaveItem()->setLastGetTime(s.item, Savedata()->getCurrentTime() - 60 * s.minutesAgo);
+        }
+    }
+    CItemSelectWindow* open(unsigned kind = 1, unsigned sort = 1) {
+        CItemSelectWindow* window = CItemSelectWindow::pushOver(floor, kind, sort);
+        game.run(0.5f);
+        return window;
+    }
+    // The item ids from the top of the list down.
+    static std::vector<unsigned> shown(const CItemSelectWindow* window) {
+        std::vector<unsigned> ids;
+        for (unsigned row = window->shownCount(); row-- > 0;) ids.push_back(window->saveUnitWithIndex(row)->getID());
+        return ids;
+    }
+    void press(const char* segment) { tapAndSettle(segment); }
+    // The segment buttons drawn lit, by member name.
+    std::vector<std::string> lit() const {
+        engine::SpriteFrame* selected =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("button_segment_selected.png");
+        std::vector<std::string> names;
+        for (const char* name : {"mpAllKind", "mpBonusKind", "mpNewSort", "mpPriceSort", "mpStockSort", "mpPopSort"}) {
+            auto* button = dynamic_cast<engine::ControlButton*>(game.find(name));
+            if (button && button->getBackgroundSpriteForState(engine::Control::State::Normal)->getSpriteFrame() == selected) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(ItemSelectWindowTest, EveryOrderIsStableSoTiesKeepTheOrderBefore) {
+    // price / 売れにくさ: 1 薬草 30/1, 4 タルトの実 30/1, 2 魔物のキバ 40/2, 3 イガの実 20/1, 9 ツルハシ 80/2
+    fillStoreRoom({{1, 5, 50}, {2, 7, 40}, {3, 5, 30}, {4, 7, 20}, {9, 5, 20}});
+    CItemSelectWindow* window = open();
+    // Newest first; 4 and 9 were found together and keep the store room's order.
+    EXPECT_EQ(shown(window), (std::vector<unsigned>{4, 9, 3, 2, 1}));
+    EXPECT_EQ(lit(), (std::vector<std::string>{"mpAllKind", "mpNewSort"}));
+
+    press("mpPriceSort");
+    EXPECT_EQ(lit(), (std::vector<std::string>{"mpAllKind", "mpPriceSort"}));
+    EXPECT_EQ(shown(window), (std::vector<unsigned>{9, 2, 4, 1, 3})) << "4 and 1 tie at 30 G";
+    press("mpStockSort");
+    EXPECT_EQ(shown(window), (std::vector<unsigned>{2, 4, 9, 1, 3})) << "equal stock stays in price order";
+    press("mpPopSort");
+    EXPECT_EQ(shown(window), (std::vector<unsigned>{4, 1, 3, 2, 9})) << "equal ease stays in stock order";
+    press("mpNewSort");
+    EXPECT_EQ(shown(window), (std::vector<unsigned>{4, 9, 3, 2, 1}));
+    EXPECT_EQ(window->getSort(), 1u);
+}
+
+TEST_F(ItemSelectWindowTest, TheFiltersLeaveOutWhatIsAllOnShelvesAndWhatHasItsBonus) {
+    fillStoreRoom({{1, 5, 10}, {2, 6, 20}, {3, 4, 30}, {4, 3, 40}});
+    // Item 3 stands wholly on a shelf; item 2 has its bonus.
+    Savedata()->setItemToShelf(1, 3);
+    SaveItem()->setGotBonus(2, true);
+    CItemSelectWindow* window = open();
+    EXPECT_EQ(shown(window), (std::vector<unsigned>{1, 2, 4}));
+    press("mpBonusKind");
+    EXPECT_EQ(window->getKind(), 2u);
+    EXPECT_EQ(shown(window), (std::vector<unsigned>{1, 4}));
+    EXPECT_EQ(lit(), (std::vector<std::string>{"mpBonusKind", "mpNewSort"}));
+    press("mpPriceSort");
+    press("mpAllKind");
+    EXPECT_EQ(shown(window), (std::vector<unsigned>{2, 1, 4})) << "the price order survives the filter change";
+
+    SaveItem()->setGotBonus(1, true);
+    SaveItem()->setGotBonus(4, true);
+    CItemSelectWindow* later = open(2, 1);
+    EXPECT_EQ(later->shownCount(), 0u);
+    EXPECT_EQ(later->getTable()->getNumberOfCells(), 0u);
+}
+
+TEST_F(ItemSelectWindowTest, ARowShowsTheFreeUnitsAndTheBonusProgress) {
+    fillStoreRoom({{1, 12, 10}, {5, 9, 20}});
+    Savedata()->setItemToShelf(1, 1);  // 10 of the 12 on the shelf
+    SaveItem()->setTotalSellCount(1, 3);
+    SaveItem()->setTotalSellCount(5, 8);  // its norm exactly
+    CItemSelectWindow* window = open();
+    ASSERT_EQ(shown(window), (std::vector<unsigned>{1, 5}));
+    auto* top = dynamic_cast<CItemSelectCell*>(window->getTable()->cellAtIndex(1));
+    auto* below = dynamic_cast<CItemSelectCell*>(window->getTable()->cellAtIndex(0));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(top->getTitleLabel()->getString(), "薬草");
+    EXPECT_EQ(top->getStockLabel()->getString(), "2コ");
+    EXPECT_EQ(top->getBonusLabel()->getString(), "販売数ボーナス[3/10]");
+    EXPECT_EQ(below->getBonusLabel()->getString(), "販売数ボーナス[済]");
+    EXPECT_EQ(below->getDetailLabel()->getString().rfind("130G / ", 0), 0u);
+}
+
+TEST_F(ItemSelectWindowTest, ChoosingARowReportsTheItemWithTheListsFilterAndOrder) {
+    fillStoreRoom({{1, 5, 10}, {2, 6, 20}});
+    CItemSelectWindow* window = open(1, 3);
+    ASSERT_EQ(shown(window), (std::vector<unsigned>{2, 1}));
+    const engine::Vec2 top = scene_test::SceneHarness::centreOf(window->getTable()->cellAtIndex(1));
+    const engine::Vec2 below = scene_test::SceneHarness::centreOf(window->getTable()->cellAtIndex(0));
+    game.tapAt(top);
+    // A second tap right after chooses nothing more.
+    game.tapAt(below);
+    game.run(0.5f);
+    EXPECT_EQ(floor->reports, std::vector<std::string>{"itemSelected 2 1 3"});
+    EXPECT_EQ(game.runningScene(), floor);
+}
+
+TEST_F(ItemSelectWindowTest, CancellingReportsNothing) {
+    fillStoreRoom({{1, 5, 10}});
+    open();
+    tapAndSettle(std::to_string(CShopListWindow::kCancelButtonTag));
+    game.run(0.3f);
+    EXPECT_TRUE(floor->reports.empty());
+    EXPECT_EQ(game.runningScene(), floor);
+}
+
+TEST_F(ItemSelectWindowTest, TheButlerExplainsTheListOnceItHasMovedIn) {
+    SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialStockList, false);
+    fillStoreRoom({{1, 5, 10}});
+    CItemSelectWindow::pushOver(floor, 1, 1);
+    game.step();
+    EXPECT_EQ(talk(), "") << "not while the list moves in";
+    game.run(0.5f);
+    EXPECT_NE(talk(), "");
+    EXPECT_TRUE(SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialStockList));
+}

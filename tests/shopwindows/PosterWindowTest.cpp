@@ -1,0 +1,110 @@
+// The daily poster: the three targets with their progress, today's takings, the day's gem once
+// all three are met and never twice a day, and the message handed to the host to share.
+#include "ShopWindowsFixture.h"
+
+#include <algorithm>
+
+#include "platform/CRecordingHost.h"
+#include "shop/ShopTexts.h"
+#include "widgets/CSpriteFontLabel.h"
+
+class PosterWindowTest : public ShopWindowsTest {
+protected:
+    void SetUp() override {
+        ShopWindowsTest::SetUp();
+        // Today's targets: 薬草 5, 魔物のキバ 5, イガの実 5.
+        for (unsigned mission = 1; mission <= 3; ++mission) {
+            SaveToday()->setMissionItem(mission, mission);
+            SaveToday()->setMissionNorm(mission, 5);
+            SaveToday()->setMissionCurrent(mission, 0);
+        }
+        SaveToday()->setMissionFinished(false);
+    }
+    void openPoster() {
+        floor->poster->show(true);
+        game.run(0.1f);
+    }
+    void tapPoster(int tag) { tapAndSettle("poster/" + std::to_string(tag)); }
+    std::vector<std::string> counts() const {
+        std::vector<std::string> texts;
+        for (unsigned mission = 1; mission <= 3; ++mission) {
+            texts.push_back(floor->poster->getCountLabel(mission)->getString());
+        }
+        return texts;
+    }
+};
+
+TEST_F(PosterWindowTest, TheTargetsShowTheirProgressAndTodaysTakings) {
+    SaveToday()->setMissionCurrent(1, 2);
+    SaveToday()->setMissionCurrent(2, 5);
+    SaveToday()->setMissionCurrent(3, 9);  // past its norm
+    openPoster();
+    EXPECT_EQ(counts(), (std::vector<std::string>{"2/5", "CLEAR", "CLEAR"}));
+    EXPECT_EQ(floor->poster->getNameLabel(1)->getString(), "薬草");
+    EXPECT_EQ(floor->poster->getSellsLabel()->getString(), "0G");
+}
+
+TEST_F(PosterWindowTest, ATargetWithoutAnItemShowsAnError) {
+    SaveToday()->setMissionItem(2, 0);
+    openPoster();
+    EXPECT_EQ(floor->poster->getNameLabel(2)->getString(), "エラー");
+    EXPECT_EQ(counts()[1], "0/0");
+}
+
+TEST_F(PosterWindowTest, ASaleWhileTheWindowIsOpenShowsAtOnceAfterSetup) {
+    Savedata()->onGetItem(1, 10);
+    Savedata()->setItemToShelf(1, 1);
+    openPoster();
+    Savedata()->onVisitorPurchased(1, true);
+    // The shop floor refreshes the open poster after every sale.
+    floor->poster->setup();
+    EXPECT_EQ(counts()[0], "1/5");
+    EXPECT_EQ(floor->poster->getSellsLabel()->getString(), "30G");
+}
+
+TEST_F(PosterWindowTest, TheGemIsPaidOnlyWhenAllThreeTargetsAreMetAndOncePerDay) {
+    SaveUser()->setGem(4);
+    SaveToday()->setMissionCurrent(1, 5);
+    SaveToday()->setMissionCurrent(2, 5);
+    openPoster();
+    tapPoster(CPosterWindow::kGetBonusButtonTag);
+    EXPECT_EQ(talk(), shop_texts::kBonusTargetsNotMet) << "two of three";
+    closeMessage();
+    EXPECT_EQ(SaveUser()->getGem(), 4u);
+
+    SaveToday()->setMissionCurrent(3, 5);
+    floor->poster->setup();
+    EXPECT_EQ(counts(), (std::vector<std::string>{"CLEAR", "CLEAR", "CLEAR"}));
+    tapPoster(CPosterWindow::kGetBonusButtonTag);
+    EXPECT_EQ(talk(), shop_texts::kBonusClaimed);
+    closeMessage();
+    EXPECT_EQ(SaveUser()->getGem(), 5u);
+    EXPECT_EQ(floor->reports, std::vector<std::string>{"gotMissionBonus"});
+
+    tapPoster(CPosterWindow::kGetBonusButtonTag);
+    EXPECT_EQ(talk(), shop_texts::kBonusAlreadyClaimed);
+    closeMessage();
+    EXPECT_EQ(SaveUser()->getGem(), 5u);
+    EXPECT_EQ(floor->reports.size(), 1u);
+}
+
+TEST_F(PosterWindowTest, SharingHandsTheShopsMessageToTheHost) {
+    SaveUser()->setName("ひだまり堂");
+    SaveToday()->setTodaySells(1234);
+    openPoster();
+    tapPoster(CPosterWindow::kTweetButtonTag);
+    const auto& calls = game.host().calls;
+    const auto share = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("share ", 0) == 0; });
+    ASSERT_NE(share, calls.end());
+    EXPECT_EQ(share->substr(0, share->find('\n')), "share トロメリア「ひだまり堂」を経営中！ 今日の売上は1234Gだよ。");
+    EXPECT_NE(share->find("\n[iOS] "), std::string::npos);
+    EXPECT_NE(share->find(" [Android] "), std::string::npos);
+    EXPECT_EQ(SaveToday()->getTodaySells(), 1234u) << "nothing else changes";
+}
+
+TEST_F(PosterWindowTest, TheCloseButtonHidesThePoster) {
+    openPoster();
+    EXPECT_TRUE(floor->poster->isShowing());
+    tapPoster(CPosterWindow::kCloseButtonTag);
+    EXPECT_FALSE(floor->poster->isShowing());
+}
