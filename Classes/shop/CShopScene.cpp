@@ -14,7 +14,10 @@
 #include "platform/CPlatformUtility.h"
 #include "rules/CSavedataUtility.h"
 #include "rules/CShopRules.h"
+#include "shop/CAdviserWindow.h"
+#include "shop/CPosterWindow.h"
 #include "shop/CShelf.h"
+#include "shop/CUpgradeWindow.h"
 #include "shop/CShelfInfoWindow.h"
 #include "shop/CShopAdviser.h"
 #include "shop/CShopBackground.h"
@@ -93,6 +96,11 @@ bool CShopScene::init() {
     mpShelfWindow->setScene(this);
     mpLayer->getWindowContainer()->addChild(mpShelfWindow);
 
+    mpAdviserWindow = CAdviserWindow::createFromLayout();
+    if (!mpAdviserWindow) return false;
+    mpAdviserWindow->setDelegate(this);
+    mpLayer->getWindowContainer()->addChild(mpAdviserWindow);
+
     mpStatusBar = CStatusBar::createFromLayout();
     if (!mpStatusBar) return false;
     mpStatusBar->updateAll();
@@ -108,6 +116,12 @@ bool CShopScene::init() {
     if (!mpPoster || !mpPosterBadge) return false;
     mpPoster->setPosition(kPosterPosition);
     mpLayer->getBackgroundBatch()->addChild(mpPoster);
+
+    mpPosterWindow = CPosterWindow::createFromLayout();
+    if (!mpPosterWindow) return false;
+    mpPosterWindow->setDelegate(this);
+    mpLayer->getWindowContainer()->addChild(mpPosterWindow);
+
     const engine::Size posterSize = mpPoster->getContentSize();
     mpPosterBadge->setPosition({posterSize.width * 0.5f, posterSize.height - kPosterBadgeDrop});
     mpPoster->addChild(mpPosterBadge);
@@ -242,7 +256,7 @@ bool CShopScene::checkTutorial() {
         rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialRepayment)) {
         return true;
     }
-    return isPosterWindowShowing() && rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialDailyTarget);
+    return mpPosterWindow->isShowing() && rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialDailyTarget);
 }
 
 bool CShopScene::checkAutoSells() {
@@ -300,22 +314,17 @@ void CShopScene::updateFever(float dt) {
 void CShopScene::setPosterNew() { mpPosterBadge->setVisible(SaveToday()->getMissionNew()); }
 
 void CShopScene::onPosterPushed() {
+    mpPosterWindow->show(true);
     CShopRules::markMissionsSeen();
     setPosterNew();
     mCheckTutorial = true;
     PlaySe(CShopSound::kSeClick);
 }
 
-// The butler's and the poster's windows open over the floor once they exist; until then neither
-// is ever showing.
-bool CShopScene::isPosterWindowShowing() const { return false; }
-
-bool CShopScene::isAdviserWindowShowing() const { return false; }
-
 void CShopScene::onTouchBegan(const engine::Vec2& point) {
     const engine::Vec2 onShelves = point - mpShelf->getPosition();
     mpMoneyManager->onTouchEvent(point);
-    if (isPosterWindowShowing() || isAdviserWindowShowing()) return;
+    if (mpPosterWindow->isShowing() || mpAdviserWindow->isShowing()) return;
     mpShelf->onTouchEvent(onShelves);
     if (mpShelfWindow->isShowing()) return;
     mpAdviser->onTouchEvent(point);
@@ -360,6 +369,7 @@ void CShopScene::onReloadButtonPushed(unsigned shelf) {
 void CShopScene::onItemSelectButtonPushed(unsigned shelf) {
     mpShelfWindow->dismiss(false);
     mpShelf->setSelectedShelf(0);
+    CItemSelectWindow::pushOver(this, mItemKind, mItemSort);
     mItemTargetShelf = shelf;
 }
 
@@ -390,7 +400,12 @@ bool CShopScene::onVisitorPurchased(unsigned shelf, bool sellNow) {
         dropMoney(money, {mpShelf->getShelfCenterX(shelf), CShelf::kPosition.y});
         PlaySe(CShopSound::kSeRegister);
     }
-    setPosterNew();
+    if (mpPosterWindow->isShowing()) {
+        mpPosterWindow->setup();
+        CShopRules::markMissionsSeen();
+    } else {
+        setPosterNew();
+    }
     return money != 0;
 }
 
@@ -451,4 +466,30 @@ void CShopScene::onValueLabelDismissed(engine::Node* label) {
     label->removeFromParent(true);
 }
 
-void CShopScene::onAdviserPushed() { PlaySe(CShopSound::kSeClick); }
+void CShopScene::onAdviserPushed() {
+    mpAdviserWindow->show(true);
+    PlaySe(CShopSound::kSeClick);
+}
+
+// The butler's window has closed itself and asked for the story; the purse has changed.
+void CShopScene::onPayMoney() { mpStatusBar->updateMoney(); }
+
+void CShopScene::onSetItems() {
+    mpShelf->update();
+    mpStatusBar->updateMoney();
+}
+
+// The rush itself starts in the next frame, from the full points.
+void CShopScene::onAdvertise() {
+    mpStatusBar->updateGem();
+    mpStatusBar->updateFever();
+}
+
+void CShopScene::onUpgrade() { CUpgradeWindow::pushOver(this); }
+
+void CShopScene::onUpgradeFinished() {
+    mpShelf->update();
+    mpStatusBar->updateMoney();
+}
+
+void CShopScene::onGotMissionBonus() { mpStatusBar->updateGem(); }

@@ -11,13 +11,18 @@
 
 #include "engine/base/Ref.h"
 #include "flow/CBaseScene.h"
+#include "shop/CItemSelectDelegate.h"
+#include "shop/CItemSelectWindow.h"
+#include "shop/CShopWindowDelegate.h"
 
 namespace engine {
 class Node;
 class Sprite;
 }
 
+class CAdviserWindow;
 class CCharaData;
+class CPosterWindow;
 class CShelf;
 class CShelfInfoWindow;
 class CShopAdviser;
@@ -31,7 +36,7 @@ class CVisitor;
 class CVisitorManager;
 class CVisitorSelector;
 
-class CShopScene : public CBaseScene {
+class CShopScene : public CBaseScene, public CShopWindowDelegate, public CItemSelectDelegate {
 public:
     static constexpr unsigned kYoungLadyNo = 38;
     static constexpr float kYoungLadySpeed = 4.0f;
@@ -65,7 +70,7 @@ public:
     void onPlusButtonPushed(unsigned shelf);
     void onReloadButtonPushed(unsigned shelf);
     void onItemSelectButtonPushed(unsigned shelf);
-    void onItemSelected(unsigned itemID, unsigned kind, unsigned sort);
+    void onItemSelected(unsigned itemID, unsigned kind, unsigned sort) override;
 
     // --- from the visitors ------------------------------------------------------------------------
     void onVisitorArrived(CCharaData* chara, unsigned shelf);
@@ -77,9 +82,19 @@ public:
     void onMoneyTapped(CShopMoney* money, unsigned value);
     void onAdviserPushed();
 
+    // --- from the butler's window, the upgrades and the poster ----------------------------------
+    void onPayMoney() override;
+    void onSetItems() override;
+    void onAdvertise() override;
+    void onUpgrade() override;
+    void onUpgradeFinished() override;
+    void onGotMissionBonus() override;
+
     CShopLayer* getLayer() const { return mpLayer; }
     CShelf* getShelf() const { return mpShelf; }
     CShelfInfoWindow* getShelfWindow() const { return mpShelfWindow; }
+    CAdviserWindow* getAdviserWindow() const { return mpAdviserWindow; }
+    CPosterWindow* getPosterWindow() const { return mpPosterWindow; }
     CShopAdviser* getAdviser() const { return mpAdviser; }
     CStatusBar* getStatusBar() const { return mpStatusBar; }
     CVisitorSelector* getVisitorSelector() const { return mpVisitorSelector.get(); }
@@ -115,8 +130,6 @@ private:
     // The coins of an amount, popping onto the floor from a point.
     void dropMoney(unsigned value, const engine::Vec2& from);
     void refreshShelves();
-    bool isPosterWindowShowing() const;
-    bool isAdviserWindowShowing() const;
 
     // Owned by the scene's tree.
     CShopLayer* mpLayer = nullptr;
@@ -124,7 +137,9 @@ private:
     CShelf* mpShelf = nullptr;
     CShopAdviser* mpAdviser = nullptr;
     CShelfInfoWindow* mpShelfWindow = nullptr;
+    CAdviserWindow* mpAdviserWindow = nullptr;
     CStatusBar* mpStatusBar = nullptr;
+    CPosterWindow* mpPosterWindow = nullptr;
     engine::Sprite* mpPoster = nullptr;
     engine::Sprite* mpPosterBadge = nullptr;
     // Owned here.
@@ -140,6 +155,6 @@ private:
     bool mCheckAutoSells = false;
     bool mCheckNewSoldier = false;
     unsigned mItemTargetShelf = 0;
-    unsigned mItemKind = 1;
-    unsigned mItemSort = 1;
+    unsigned mItemKind = CItemSelectWindow::kKindAll;
+    unsigned mItemSort = CItemSelectWindow::kSortNew;
 };
