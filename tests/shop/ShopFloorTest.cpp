@@ -297,22 +297,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShopFloorTest, TheCloseButtonAndASecondTapOnTheShelfCloseTheWindowAndClearTheSelection) {
     stock({{kHerb, 3}});
     ASSERT_TRUE(openShop());
-    const engine::Vec2 shelf(shop()->getShelf()->getShelfCenterX(1), CShelf::kPosition.y);
+    CShopScene* floor = shop();
+    const engine::Vec2 shelf(floor->getShelf()->getShelfCenterX(1), CShelf::kPosition.y);
     for (bool byCloseButton : {true, false}) {
         game.tapAt(shelf);
         game.run(0.2f);
-        ASSERT_TRUE(shop()->getShelfWindow()->isShowing());
+        ASSERT_TRUE(floor->getShelfWindow()->isShowing());
         if (byCloseButton) {
             ASSERT_TRUE(game.tap(std::string(CShelfInfoWindow::kNodeName) + "/205"));
         } else {
             game.tapAt(shelf);
         }
         game.run(0.2f);
-        EXPECT_FALSE(shop()->getShelfWindow()->isShowing());
-        EXPECT_EQ(shop()->getShelf()->getSelectedShelf(), 0u);
-        EXPECT_FALSE(shop()->getShelf()->getCursor()->isVisible());
+        EXPECT_FALSE(floor->getShelfWindow()->isShowing());
+        EXPECT_EQ(floor->getShelf()->getSelectedShelf(), 0u);
+        EXPECT_FALSE(floor->getShelf()->getCursor()->isVisible());
     }
-    EXPECT_EQ(shop()->getItemTargetShelf(), 1u) << "the second tap asked for another item";
+    EXPECT_EQ(floor->getItemTargetShelf(), 1u) << "the second tap asked for another item";
 }
 
 TEST_F(ShopFloorTest, WhatThePlayerCollectedIsStillThereAfterQuittingFromTheBackground) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "ShopFixture.h"
 #include "frame/CRandom.h"
@@ -23,21 +24,37 @@ constexpr float kLongestVisitSeconds = 90;
 
 class ShopLongRunTest : public ShopFixture {
 protected:
+    // Shelf by shelf through the shelf window, as a player does it: a message that comes up on the
+    // way is read first, and a shelf already selected is not tapped again (that would ask for
+    // another item).
     void restockEveryShelf() {
         for (unsigned shelf = 1; shelf <= SaveShop()->getShelfLevel(); ++shelf) {
-            game.tapAt({shop()->getShelf()->getShelfCenterX(shelf), CShelf::kPosition.y});
-            game.run(0.1f);
+            if (talkWindow()) {
+                ASSERT_TRUE(closeTalk());
+            }
+            if (shop()->getShelf()->getSelectedShelf() != shelf) {
+                game.tapAt({shop()->getShelf()->getShelfCenterX(shelf), CShelf::kPosition.y});
+                game.run(0.1f);
+            }
             game.tap(std::string(CShelfInfoWindow::kNodeName) + "/204");
             game.step(2);
+        }
+        if (talkWindow()) {
+            ASSERT_TRUE(closeTalk());
         }
         game.tap(std::string(CShelfInfoWindow::kNodeName) + "/205");
         game.run(0.1f);
     }
 
+    // A coin lying on the floor: one still in the air may be over a shelf, and a tap there is a tap
+    // on the shelf too.
     void pickUpSomeCoin() {
-        const auto& moneys = shop()->getMoneyManager()->getMoneys();
-        if (moneys.empty()) return;
-        game.tapAt(moneys[CRandom::makeRandom(0, static_cast<unsigned>(moneys.size()) - 1)]->getPosition());
+        std::vector<engine::Vec2> lying;
+        for (const auto& coin : shop()->getMoneyManager()->getMoneys()) {
+            if (coin->getState() == CShopMoney::kStateLying) lying.push_back(coin->getPosition());
+        }
+        if (lying.empty()) return;
+        game.tapAt(lying[CRandom::makeRandom(0, static_cast<unsigned>(lying.size()) - 1)]);
         game.step();
     }
 
@@ -98,6 +115,7 @@ TEST_F(ShopLongRunTest, TenMinutesOfPlayKeepTheMoneyTheShelvesAndTheVisitorsInOr
             restockEveryShelf();
             sinceRestock = 0;
         }
+        ASSERT_NE(shop(), nullptr) << "the player stays on the floor, at " << played << " s";
         checkInvariants();
         if (HasFatalFailure()) return;
     }
