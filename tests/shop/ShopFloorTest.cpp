@@ -211,6 +211,25 @@ TEST_F(ShopFloorTest, TheAnnouncementsComeOneAtATimeInTheirOrder) {
     EXPECT_EQ(coinsOnFloor(), 10 * kHerbPrice) << "the away sales lie on the floor";
 }
 
+TEST_F(ShopFloorTest, TheButlerSellsWhileTheGameIsAwayAndTheFloorReportsItOnReturn) {
+    stock({{kHerb, 4}});
+    ASSERT_TRUE(openShop());
+    game.toBackground();
+    scene_test::SceneHarness::advanceClock(600);
+    game.toForeground();
+    ASSERT_TRUE(waitForTalk());
+    EXPECT_EQ(talkText(), engine::format(shop_texts::kAwaySales, 4 * kHerbPrice));
+    EXPECT_EQ(SaveShop()->getStock(1), 0u);
+    EXPECT_EQ(SaveLog()->getAdviserSells(), 4 * kHerbPrice);
+    EXPECT_EQ(coinsOnFloor(), 4 * kHerbPrice) << "what he sold lies on the floor to be picked up";
+    ASSERT_TRUE(closeTalk());
+    game.toBackground();
+    scene_test::SceneHarness::advanceClock(600);
+    game.toForeground();
+    game.run(1);
+    EXPECT_EQ(talkWindow(), nullptr) << "an empty shop sells nothing while away";
+}
+
 TEST_F(ShopFloorTest, AwaySalesAboveTheFloorLimitGoStraightToThePurse) {
     SaveShop()->setPoolMoney(CShopRules::kFloorPoolShown + 1230);
     ASSERT_TRUE(openShop());
