@@ -447,3 +447,41 @@ CConvertData CSavedataUtility::makeConvertData() const {
 void CSavedataUtility::setupConvertData() const {
     CPlatformUtility::setSharedValue(kConvertName, kConvertName, CCompactJsonWriter::write(makeConvertData().output()));
 }
+
+// --- Settings and the item book ------------------------------------------------------------------
+
+bool CSavedataUtility::switchConfig(bool (CSavedataConfig::*get)() const, void (CSavedataConfig::*set)(bool)) {
+    CSavedataConfig* config = getConfig();
+    const bool enabled = !(config->*get)();
+    (config->*set)(enabled);
+    saveRecord(config);
+    return enabled;
+}
+
+bool CSavedataUtility::switchBgmEnable() {
+    return switchConfig(&CSavedataConfig::getBgmEnable, &CSavedataConfig::setBgmEnable);
+}
+
+bool CSavedataUtility::switchSeEnable() {
+    return switchConfig(&CSavedataConfig::getSeEnable, &CSavedataConfig::setSeEnable);
+}
+
+bool CSavedataUtility::switchSellsPushEnable() {
+    return switchConfig(&CSavedataConfig::getSellsPushEnable, &CSavedataConfig::setSellsPushEnable);
+}
+
+bool CSavedataUtility::switchStaminaPushEnable() {
+    return switchConfig(&CSavedataConfig::getStaminaPushEnable, &CSavedataConfig::setStaminaPushEnable);
+}
+
+bool CSavedataUtility::markItemSeen(unsigned itemID) {
+    CSavedataItem* items = getItem();
+    if (!items->_unitWithID(itemID)) return false;
+    items->setNew(itemID, false);
+    saveRecord(items);
+    return true;
+}
+
+void CSavedataUtility::saveRecord(CSavedataBase* record) const {
+    if (isLoaded()) record->doSave();
+}
