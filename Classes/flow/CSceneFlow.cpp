@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
+#include "book/CBookScene.h"
 #include "preview/CDemoScene.h"
 
 namespace {
@@ -39,7 +40,7 @@ const std::array<FlowStep, 11>& flowTable() {
         {CSceneFlow::kStepShopAfterStory, nullptr, Change::kReplace, Transition::kFade, 0.25f},
         {CSceneFlow::kStepTabShop, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabQuest, nullptr, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabBook, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabBook, [](unsigned) -> engine::Scene* { return CBookScene::scene(); }, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabInfo, nullptr, Change::kReplace, Transition::kNone, 0},
     }};
     return table;

@@ -1,0 +1,40 @@
+// A loaded game with the book's tutorial already seen, and the book opened the way the tab bar
+// opens it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "book/CBookScene.h"
+#include "engine/core/Director.h"
+#include "flow/CSceneFlow.h"
+#include "flow/CSplashScene.h"
+#include "rules/CSavedataUtility.h"
+#include "support/SceneHarness.h"
+
+class BookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CSplashScene::setupResources();
+        ASSERT_TRUE(Savedata()->doLoad());
+        SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, true);
+        SaveUser()->setStoryProgress(3);
+    }
+
+    // Found items, as an expedition brings them home.
+    static void find(unsigned itemID, unsigned sold = 0) {
+        Savedata()->onGetItem(itemID, 1);
+        SaveItem()->setTotalSellCount(itemID, sold);
+    }
+
+    CBookScene* openBook() {
+        if (!game.runningScene()) {
+            engine::Director::getInstance()->runWithScene(engine::Scene::create());
+            game.step();
+        }
+        if (!CSceneFlow::go(CSceneFlow::kStepTabBook)) return nullptr;
+        game.step(2);
+        return dynamic_cast<CBookScene*>(game.runningScene());
+    }
+
+    scene_test::SceneHarness game;
+};
