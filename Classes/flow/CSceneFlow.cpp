@@ -8,6 +8,7 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
 #include "book/CBookScene.h"
+#include "info/CInfoScene.h"
 #include "preview/CDemoScene.h"
 
 namespace {
@@ -41,7 +42,7 @@ const std::array<FlowStep, 11>& flowTable() {
         {CSceneFlow::kStepTabShop, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabQuest, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabBook, [](unsigned) -> engine::Scene* { return CBookScene::scene(); }, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabInfo, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabInfo, [](unsigned) -> engine::Scene* { return CInfoScene::scene(); }, Change::kReplace, Transition::kNone, 0},
     }};
     return table;
 }
@@ -67,6 +68,11 @@ CSceneFlow::nStep& lastStepSlot() {
     return step;
 }
 
+CSceneFlow::nStep& lastRequestSlot() {
+    static CSceneFlow::nStep step = CSceneFlow::kStepNone;
+    return step;
+}
+
 CSceneFlow::nStep tabStep(CTabBar::nTabKind kind) {
     return static_cast<CSceneFlow::nStep>(CSceneFlow::kStepTabShop + static_cast<int>(kind));
 }
@@ -79,6 +85,7 @@ bool CSceneFlow::canGo(nStep step) {
 }
 
 bool CSceneFlow::go(nStep step, unsigned storyNo) {
+    lastRequestSlot() = step;
     const FlowStep* entry = findStep(step);
     if (!entry || !entry->makeScene) return false;
     engine::Scene* scene = entry->makeScene(storyNo);
@@ -97,7 +104,12 @@ bool CSceneFlow::go(nStep step, unsigned storyNo) {
 
 CSceneFlow::nStep CSceneFlow::lastStep() { return lastStepSlot(); }
 
-void CSceneFlow::resetLastStep() { lastStepSlot() = kStepNone; }
+CSceneFlow::nStep CSceneFlow::lastRequestedStep() { return lastRequestSlot(); }
+
+void CSceneFlow::resetLastStep() {
+    lastStepSlot() = kStepNone;
+    lastRequestSlot() = kStepNone;
+}
 
 bool CSceneFlow::openTab(CTabBar::nTabKind kind) { return go(tabStep(kind)); }
 

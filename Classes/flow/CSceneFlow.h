@@ -36,6 +36,8 @@ public:
     static bool canGo(nStep step);
     // The last step taken since the process started (or the last reset); kStepNone before any.
     static nStep lastStep();
+    // The last step asked for, whether or not it could be taken; kStepNone before any.
+    static nStep lastRequestedStep();
     static void resetLastStep();
 
     static bool openTab(CTabBar::nTabKind kind);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "book/CBookScene.h"
 #include "engine/core/Director.h"
 #include "flow/CSceneFlow.h"
@@ -34,6 +36,11 @@ protected:
         if (!CSceneFlow::go(CSceneFlow::kStepTabBook)) return nullptr;
         game.step(2);
         return dynamic_cast<CBookScene*>(game.runningScene());
+    }
+
+    // Every member of every layout arrived, of the right kind.
+    void TearDown() override {
+        for (const std::string& error : game.errors()) ADD_FAILURE() << error;
     }
 
     scene_test::SceneHarness game;
