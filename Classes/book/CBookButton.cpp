@@ -50,27 +50,11 @@ bool CBookButton::initWithItem(unsigned itemID, CBookPage* page) {
     mpButton->addHandler(engine::ControlEvent::TouchUpInside, this, &CBookButton::onButtonPushed);
     addChild(mpButton);
 
-    mpPicture = engine::Sprite::createWithSpriteFrameName(found ? item->imageName() : "icon_question.png");
-    if (mpPicture) {
-        mpPicture->setName("picture");
-        mpPicture->setScale(kPictureScale);
-        addChild(mpPicture);
-    }
-    if (items->isNew(itemID)) {
-        mpNewBadge = engine::Sprite::createWithSpriteFrameName("icon_new.png");
-        if (mpNewBadge) {
-            mpNewBadge->setName("new");
-            mpNewBadge->setPosition(kNewBadgePosition);
-            addChild(mpNewBadge);
-        }
-    }
+    mpPicture = addPicture(found ? item->imageName() : "icon_question.png", "picture", {0, 0});
+    if (mpPicture) mpPicture->setScale(kPictureScale);
+    if (items->isNew(itemID)) mpNewBadge = addPicture("icon_new.png", "new", kNewBadgePosition);
     if (items->isGotBonus(itemID)) {
-        mpLight = engine::Sprite::createWithSpriteFrameName("icon_light.png");
-        if (mpLight) {
-            mpLight->setName("light");
-            mpLight->setPosition(kLightPosition);
-            addChild(mpLight);
-        }
+        mpLight = addPicture("icon_light.png", "light", kLightPosition);
     } else if (found) {
         const std::string sales = engine::format(book_texts::kSalesProgress, items->getTotalSellCount(itemID), item->bonusNorm);
         mpSalesLabel = CDappleFontLabel::create(sales, CSpriteFontDapple::kDappleNormal);
@@ -89,6 +73,15 @@ bool CBookButton::initWithItem(unsigned itemID, CBookPage* page) {
     mpNameLabel->setPosition(kNamePosition);
     addChild(mpNameLabel);
     return true;
+}
+
+engine::Sprite* CBookButton::addPicture(const std::string& frame, const char* name, engine::Vec2 position) {
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
+    if (!picture) return nullptr;
+    picture->setName(name);
+    picture->setPosition(position);
+    addChild(picture);
+    return picture;
 }
 
 void CBookButton::onButtonPushed(engine::Node*, engine::ControlEvent) {

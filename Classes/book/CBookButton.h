@@ -3,6 +3,8 @@
 // Only a found item can be pressed; pressing it takes its "new" badge away at once.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Node.h"
 #include "engine/ui/ControlEvent.h"
 
@@ -41,6 +43,9 @@ public:
     CBookButton() = default;
 
 private:
+    // A picture of the atlas on the button, or null when the atlas lacks it.
+    engine::Sprite* addPicture(const std::string& frame, const char* name, engine::Vec2 position);
+
     // Not retained: the page owns its buttons.
     CBookPage* mpPage = nullptr;
     // Children of the button's node.

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "book/CBookScene.h"
-#include "engine/core/Director.h"
 #include "flow/CSceneFlow.h"
 #include "flow/CSplashScene.h"
 #include "rules/CSavedataUtility.h"
+#include "support/FlowSteps.h"
 #include "support/SceneHarness.h"
 
 class BookTest : public ::testing::Test {
@@ -29,13 +29,7 @@ protected:
     }
 
     CBookScene* openBook() {
-        if (!game.runningScene()) {
-            engine::Director::getInstance()->runWithScene(engine::Scene::create());
-            game.step();
-        }
-        if (!CSceneFlow::go(CSceneFlow::kStepTabBook)) return nullptr;
-        game.step(2);
-        return dynamic_cast<CBookScene*>(game.runningScene());
+        return scene_test::openStep<CBookScene>(game, CSceneFlow::kStepTabBook);
     }
 
     // Every member of every layout arrived, of the right kind.

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "engine/core/Director.h"
 #include "flow/CSceneFlow.h"
 #include "flow/CSplashScene.h"
 #include "info/CInfoScene.h"
 #include "rules/CSavedataUtility.h"
+#include "support/FlowSteps.h"
 #include "support/SceneHarness.h"
 
 class InfoTest : public ::testing::Test {
@@ -20,13 +20,7 @@ protected:
     }
 
     CInfoScene* openInfo() {
-        if (!game.runningScene()) {
-            engine::Director::getInstance()->runWithScene(engine::Scene::create());
-            game.step();
-        }
-        if (!CSceneFlow::go(CSceneFlow::kStepTabInfo)) return nullptr;
-        game.step(2);
-        return dynamic_cast<CInfoScene*>(game.runningScene());
+        return scene_test::openStep<CInfoScene>(game, CSceneFlow::kStepTabInfo);
     }
 
     // Every member of every layout arrived, of the right kind.

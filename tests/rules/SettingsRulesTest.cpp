@@ -1,5 +1,6 @@
 // The settings' switches and the item book's "seen" mark: each flips or clears one stored value,
 // tells the new state and is on disk at once, before any scene change saves the game.
+#include <iterator>
 #include <vector>
 
 #include "RulesTestFixture.h"
@@ -8,15 +9,17 @@ namespace {
 
 struct Switch {
     const char* name;
-    bool (CSavedataUtility::*flip)();
-    bool (CSavedataConfig::*stored)() const;
+    bool (*flip)();
+    bool (*stored)();
 };
 
 const Switch kSwitches[] = {
-    {"music", &CSavedataUtility::switchBgmEnable, &CSavedataConfig::getBgmEnable},
-    {"effects", &CSavedataUtility::switchSeEnable, &CSavedataConfig::getSeEnable},
-    {"sell-out notice", &CSavedataUtility::switchSellsPushEnable, &CSavedataConfig::getSellsPushEnable},
-    {"stamina notice", &CSavedataUtility::switchStaminaPushEnable, &CSavedataConfig::getStaminaPushEnable},
+    {"music", [] { return Savedata()->switchBgmEnable(); }, [] { return SaveConfig()->getBgmEnable(); }},
+    {"effects", [] { return Savedata()->switchSeEnable(); }, [] { return SaveConfig()->getSeEnable(); }},
+    {"sell-out notice", [] { return Savedata()->switchSellsPushEnable(); },
+     [] { return SaveConfig()->getSellsPushEnable(); }},
+    {"stamina notice", [] { return Savedata()->switchStaminaPushEnable(); },
+     [] { return SaveConfig()->getStaminaPushEnable(); }},
 };
 
 class SettingsRulesTest : public RulesTest {
@@ -30,24 +33,24 @@ protected:
 };
 
 TEST_F(SettingsRulesTest, EachSwitchFlipsOnlyItsOwnSettingAndKeepsItAcrossARestart) {
-    for (const Switch& toggle : kSwitches) {
+    ASSERT_TRUE(mpRules->doLoad());
+    for (size_t flipped = 0; flipped < std::size(kSwitches); ++flipped) {
+        const Switch& toggle = kSwitches[flipped];
         SCOPED_TRACE(toggle.name);
-        ASSERT_TRUE(mpRules->doLoad());
-        const CSavedataConfig* config = SaveConfig();
         std::vector<bool> before;
-        for (const Switch& other : kSwitches) before.push_back((config->*other.stored)());
+        for (const Switch& other : kSwitches) before.push_back(other.stored());
 
-        const bool now = (mpRules->*toggle.flip)();
-        EXPECT_EQ(now, (config->*toggle.stored)());
-        EXPECT_NE(now, before[&toggle - kSwitches]);
+        const bool now = toggle.flip();
+        EXPECT_EQ(now, toggle.stored());
+        EXPECT_NE(now, before[flipped]);
 
         reloadFromDisk();
-        for (const Switch& other : kSwitches) {
-            const bool expected = &other == &toggle ? now : before[&other - kSwitches];
-            EXPECT_EQ((SaveConfig()->*other.stored)(), expected) << other.name;
+        for (size_t other = 0; other < std::size(kSwitches); ++other) {
+            const bool expected = other == flipped ? now : before[other];
+            EXPECT_EQ(kSwitches[other].stored(), expected) << kSwitches[other].name;
         }
         // Back again, so the next switch starts from the defaults.
-        EXPECT_EQ((mpRules->*toggle.flip)(), !now);
+        EXPECT_EQ(toggle.flip(), !now);
     }
 }
 
