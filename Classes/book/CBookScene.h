@@ -36,8 +36,6 @@ public:
     void onLeftButtonPushed();
     void onRightButtonPushed();
     void onItemButtonPushed(unsigned itemID);
-    // Every page is built with the scene; kept for the pages that a later book might build late.
-    void createPageIfNeeded() {}
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
