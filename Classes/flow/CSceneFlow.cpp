@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
+#include "book/CBookScene.h"
+#include "info/CInfoScene.h"
 #include "preview/CDemoScene.h"
 #include "story/CNameEntryScene.h"
 #include "story/COpeningScene.h"
@@ -51,8 +53,8 @@ const std::array<FlowStep, 11>& flowTable() {
         {CSceneFlow::kStepShopAfterStory, makePreview, Change::kReplace, Transition::kFade, 0.25f},
         {CSceneFlow::kStepTabShop, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabQuest, nullptr, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabBook, nullptr, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabInfo, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabBook, [](unsigned) -> engine::Scene* { return CBookScene::scene(); }, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabInfo, [](unsigned) -> engine::Scene* { return CInfoScene::scene(); }, Change::kReplace, Transition::kNone, 0},
     }};
     return table;
 }
