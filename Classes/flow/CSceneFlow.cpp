@@ -8,6 +8,7 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
 #include "preview/CDemoScene.h"
+#include "quest/CQuestScene.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ const std::array<FlowStep, 11>& flowTable() {
         {CSceneFlow::kStepStory, nullptr, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
         {CSceneFlow::kStepShopAfterStory, nullptr, Change::kReplace, Transition::kFade, 0.25f},
         {CSceneFlow::kStepTabShop, nullptr, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabQuest, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabQuest, [](unsigned) -> engine::Scene* { return CQuestScene::scene(); }, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabBook, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabInfo, nullptr, Change::kReplace, Transition::kNone, 0},
     }};

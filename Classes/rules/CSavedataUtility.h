@@ -15,6 +15,7 @@
 #include "data/CItemData.h"
 #include "engine/base/Ref.h"
 #include "rules/CConvertData.h"
+#include "rules/CQuestRules.h"
 #include "save/CSavedata.h"
 
 class CSavedataUtility final : public CSavedata {
@@ -85,6 +86,9 @@ public:
     // Hands the progress summary to the host.
     void setupConvertData() const;
     CConvertData makeConvertData() const;
+
+    // --- expeditions: setting out, the stamina refill, the item draw and a first clear ----------
+    CQuestRules questRules() { return CQuestRules(*this); }
 
 private:
     // Fever points a sale of an item with that count (売れにくさ) adds outside a fever.
