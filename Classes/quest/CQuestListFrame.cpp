@@ -10,6 +10,8 @@ void CQuestListFrame::setOffset(float y) {
 }
 
 void CQuestListFrame::setupFrame(float tableHeight) {
+    // Layers stand on their lower-left corner unless told otherwise; the lists hang from their top.
+    setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0, 1});
     setPosition({0, ScreenHeight() - kTopGap});
     for (const auto& child : getChildren()) {

@@ -503,8 +503,7 @@ bool CQuestScene::checkTutorial() {
     case kStateSoldierSelect: return rules->showTutorialIfNeeded(Tutorial::kTutorialMercenaries);
     case kStateFinish:
         if (!rules->showTutorialIfNeeded(Tutorial::kTutorialQuestEnd)) return false;
-        mpQuestIcon->stopShake(true);
-        stopShake();
+        stopAllShaking();
         return true;
     default: return false;
     }
@@ -617,10 +616,16 @@ void CQuestScene::onSuccess(bool firstClear) {
             window->setupWithMessages({quest_texts::kFirstClearPage1, quest_texts::kFirstClearPage2}, quest_texts::kOk);
             window->show();
         }
-        mpQuestIcon->stopShake(true);
-        stopShake();
+        stopAllShaking();
     }
     mpDungeonGauge->crush();
+}
+
+void CQuestScene::stopAllShaking() {
+    mpQuestIcon->stopShake(true);
+    stopShake();
+    // A shake stopped halfway would leave the whole screen askew under the butler's window.
+    setPosition({0, 0});
 }
 
 void CQuestScene::onRetreat() { mpPartyGauge->crush(); }

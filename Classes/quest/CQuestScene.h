@@ -115,6 +115,8 @@ private:
     void showCharge();
     engine::Vec2 formationPlace(size_t index) const;
     void emptyParty();
+    // The dungeon picture and the screen, both at rest at once.
+    void stopAllShaking();
 
     CQuestLayer* mpLayer = nullptr;
     CCharacter* mpLady = nullptr;
