@@ -1,5 +1,6 @@
 #include "quest/CExpedition.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/CDatabase.h"
@@ -123,7 +124,9 @@ void CExpedition::finish() {
     } else if (mpListener) {
         mpListener->onRetreat();
     }
-    const float left = mDungeonHpMax > 0 ? static_cast<float>(mDungeonHp) / static_cast<float>(mDungeonHpMax) : 0.0f;
+    // HP above the table's full HP (only a test sets that) counts as untouched.
+    const float left =
+        mDungeonHpMax > 0 ? std::min(1.0f, static_cast<float>(mDungeonHp) / static_cast<float>(mDungeonHpMax)) : 0.0f;
     unsigned loot = 1 + static_cast<unsigned>(static_cast<float>(kLootSteps) * (1.0f - left));
     if (success) loot += kSuccessExtraLoot;
     for (unsigned i = 0; i < loot; ++i) eventItem(static_cast<float>(i) * kLootDelayStep);
