@@ -7,6 +7,7 @@
 #include "engine/core/Layer.h"
 #include "frame/CRandom.h"
 #include "quest/CQuestHpGauge.h"
+#include "quest/CQuestIcon.h"
 #include "quest/CQuestListCell.h"
 #include "quest/CQuestStatusView.h"
 #include "quest/CSoldierCapacityView.h"
@@ -340,4 +341,35 @@ TEST_F(QuestSceneTest, ItemsFoundBeforeTheGameWentAwayAreStillOwnedAfterARestart
     EXPECT_EQ(stock(), found);
     EXPECT_EQ(SaveUser()->getStamina(), 15u);
     EXPECT_EQ(SaveUser()->getMoney(), money);
+}
+
+TEST_F(QuestSceneTest, TheExpeditionTutorialsComeOnceEachAtTheirState) {
+    for (unsigned tutorial : {CDatabaseGameParameter::kTutorialFirstQuest, CDatabaseGameParameter::kTutorialMercenaries,
+                              CDatabaseGameParameter::kTutorialQuestEnd, CDatabaseGameParameter::kTutorialFirstHaul}) {
+        SaveUser()->setTutorialFinished(tutorial, false);
+    }
+    SaveUser()->setBonusSoldierOffense(20);
+    // Cleared before, so no first-clear message stands in front of the end's tutorial.
+    SaveUser()->setQuestCleared(1, true);
+    const auto firstPage = [](CDatabaseGameParameter::nTutorial tutorial) {
+        return DatabaseGameParameter()->getTutorial(tutorial).front();
+    };
+    CQuestScene* quest = openQuestTab();
+    EXPECT_EQ(talkText(), firstPage(CDatabaseGameParameter::kTutorialFirstQuest));
+    closeTalkWindow();
+    chooseDungeon(0);
+    EXPECT_EQ(talkText(), firstPage(CDatabaseGameParameter::kTutorialMercenaries));
+    closeTalkWindow();
+    hire(0);
+    depart();
+    ASSERT_TRUE(runUntilFinished());
+    game.step(2);
+    EXPECT_EQ(talkText(), firstPage(CDatabaseGameParameter::kTutorialQuestEnd));
+    EXPECT_FALSE(quest->getQuestIcon()->isShaking());
+    EXPECT_EQ(quest->getPosition(), engine::Vec2(0, 0)) << "the screen at rest under the butler";
+    closeTalkWindow();
+
+    tapNode(quest->getEventList()->getFinishButton());
+    ASSERT_EQ(quest->getState(), CQuestScene::kStateQuestSelect);
+    EXPECT_EQ(talkText(), firstPage(CDatabaseGameParameter::kTutorialFirstHaul)) << "after the end's tutorial";
 }
