@@ -92,6 +92,21 @@ private:
     engine::AutoreleasePool mPool;
 };
 
+// Steps until `over` says so; the step after which it first does is the one timed.
+template <class Step, class Over>
+void timeLastStep(benchmark::State& state, Step step, Over over, double& total, int64_t& frames) {
+    for (int i = 0; i < 100000 && !over(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const auto end = std::chrono::steady_clock::now();
+        if (!over()) continue;
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        ++frames;
+    }
+}
+
 void reportShare(benchmark::State& state, double seconds, int64_t frames) {
     const double perFrame = frames > 0 ? seconds / static_cast<double>(frames) : 0;
     state.counters["frame_ms"] = perFrame * 1000;
@@ -106,18 +121,9 @@ void BM_EndOfExpeditionFrame(benchmark::State& state) {
     for (auto _ : state) {
         CQuestScene* scene = stage.setOut();
         auto* director = engine::Director::getInstance();
-        for (int frame = 0; frame < 1200 && scene->getState() != CQuestScene::kStateFinish; ++frame) {
-            const bool lastTick = scene->getState() == CQuestScene::kStateQuest;
-            const auto start = std::chrono::steady_clock::now();
-            director->step(kFrame);
-            const auto end = std::chrono::steady_clock::now();
-            if (lastTick && scene->getState() == CQuestScene::kStateFinish) {
-                const double seconds = std::chrono::duration<double>(end - start).count();
-                state.SetIterationTime(seconds);
-                total += seconds;
-                ++frames;
-            }
-        }
+        timeLastStep(
+            state, [director] { director->step(kFrame); },
+            [scene] { return scene->getState() == CQuestScene::kStateFinish; }, total, frames);
     }
     reportShare(state, total, frames);
 }
@@ -133,17 +139,9 @@ void BM_EndOfExpeditionModel(benchmark::State& state) {
         SaveUser()->setQuestCleared(1, false);
         CRandom::setSeed(20261225);
         CExpedition expedition(1, 10, {{1, 103, 5}}, &quiet);
-        while (expedition.isRunning()) {
-            const auto start = std::chrono::steady_clock::now();
-            expedition.updateQuest(CExpedition::kEventSeconds);
-            const auto end = std::chrono::steady_clock::now();
-            if (!expedition.isRunning()) {
-                const double seconds = std::chrono::duration<double>(end - start).count();
-                state.SetIterationTime(seconds);
-                total += seconds;
-                ++frames;
-            }
-        }
+        timeLastStep(
+            state, [&expedition] { expedition.updateQuest(CExpedition::kEventSeconds); },
+            [&expedition] { return !expedition.isRunning(); }, total, frames);
     }
     reportShare(state, total, frames);
 }

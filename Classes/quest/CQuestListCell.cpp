@@ -1,10 +1,9 @@
 #include "quest/CQuestListCell.h"
 
 #include "engine/base/Format.h"
-#include "engine/render/Sprite.h"
 #include "frame/CUtility.h"
+#include "quest/CQuestPieces.h"
 #include "quest/QuestTexts.h"
-#include "widgets/CDappleFontLabel.h"
 
 namespace {
 const engine::Vec2 kPowerIconPosition(263, 27);
@@ -17,20 +16,14 @@ CQuestListCell* CQuestListCell::create() { return engine::createAutoreleased<CQu
 
 bool CQuestListCell::init() {
     if (!CShopTableViewCell::init()) return false;
-    engine::Sprite* power = engine::Sprite::createWithSpriteFrameName("icon_power.png");
-    mpCostLabel = CDappleFontLabel::create("", CSpriteFontDapple::kDappleRed);
-    mpTimeLabel = CDappleFontLabel::create("", CSpriteFontDapple::kDappleNormal);
-    if (!power || !mpCostLabel || !mpTimeLabel) return false;
-    power->setPosition(kPowerIconPosition);
-    addChild(power);
-    mpCostLabel->setAlignment(CSpriteFontLabel::kAlignLeft);
-    mpCostLabel->setPosition(kCostPosition);
-    addChild(mpCostLabel);
-    mpTimeLabel->setAlignment(CSpriteFontLabel::kAlignRight);
-    mpTimeLabel->setPosition(kTimePosition);
+    mpCostLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleRed, kCostPosition);
+    mpTimeLabel =
+        CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, kTimePosition, CSpriteFontLabel::kAlignRight);
+    if (!CQuestPieces::addIcon(this, "icon_power.png", kPowerIconPosition) || !mpCostLabel || !mpTimeLabel) {
+        return false;
+    }
     mpTimeLabel->setScale(kTimeScale);
     mpTimeLabel->setVisible(false);
-    addChild(mpTimeLabel);
     return true;
 }
 

@@ -1,11 +1,10 @@
 #include "quest/CQuestStatusView.h"
 
 #include "engine/base/Format.h"
-#include "engine/render/Sprite.h"
 #include "frame/CUtility.h"
+#include "quest/CQuestPieces.h"
 #include "quest/QuestTexts.h"
 #include "rules/CSavedataUtility.h"
-#include "widgets/CDappleFontLabel.h"
 
 namespace {
 constexpr float kIconX = 12;
@@ -19,22 +18,6 @@ constexpr float kGemLabelX = 114;
 // The wages stand this far right of the money's end.
 constexpr float kWageGap = 9;
 
-bool addIcon(engine::Node* parent, const char* frame, engine::Vec2 position) {
-    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!icon) return false;
-    icon->setPosition(position);
-    parent->addChild(icon);
-    return true;
-}
-
-CSpriteFontLabel* addLabel(engine::Node* parent, CSpriteFontDapple::nDappleType type, engine::Vec2 position) {
-    CSpriteFontLabel* label = CDappleFontLabel::create("", type);
-    if (!label) return nullptr;
-    label->setAlignment(CSpriteFontLabel::kAlignLeft);
-    label->setPosition(position);
-    parent->addChild(label);
-    return label;
-}
 } // namespace
 
 CQuestStatusView* CQuestStatusView::create() { return engine::createAutoreleased<CQuestStatusView>(); }
@@ -42,14 +25,14 @@ CQuestStatusView* CQuestStatusView::create() { return engine::createAutoreleased
 bool CQuestStatusView::init() {
     if (!engine::Node::init()) return false;
     const float h = ScreenHeight();
-    if (!addIcon(this, "icon_coin.png", {kIconX, h - kMoneyRow})) return false;
-    mpMoneyLabel = addLabel(this, CSpriteFontDapple::kDappleNormal, {kLabelX, h - kMoneyRow});
-    mpWageLabel = addLabel(this, CSpriteFontDapple::kDappleRed, {kLabelX, h - kMoneyRow});
-    if (!addIcon(this, "icon_power.png", {kIconX, h - kStaminaRow})) return false;
-    mpStaminaLabel = addLabel(this, CSpriteFontDapple::kDappleNormal, {kLabelX, h - kStaminaRow});
-    mpTimeLabel = addLabel(this, CSpriteFontDapple::kDappleNormal, {kLabelX, h - kTimeRow});
-    if (!addIcon(this, "icon_gem.png", {kGemIconX, h - kStaminaRow})) return false;
-    mpGemLabel = addLabel(this, CSpriteFontDapple::kDappleNormal, {kGemLabelX, h - kStaminaRow});
+    if (!CQuestPieces::addIcon(this, "icon_coin.png", {kIconX, h - kMoneyRow})) return false;
+    mpMoneyLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {kLabelX, h - kMoneyRow});
+    mpWageLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleRed, {kLabelX, h - kMoneyRow});
+    if (!CQuestPieces::addIcon(this, "icon_power.png", {kIconX, h - kStaminaRow})) return false;
+    mpStaminaLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {kLabelX, h - kStaminaRow});
+    mpTimeLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {kLabelX, h - kTimeRow});
+    if (!CQuestPieces::addIcon(this, "icon_gem.png", {kGemIconX, h - kStaminaRow})) return false;
+    mpGemLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {kGemLabelX, h - kStaminaRow});
     if (!mpMoneyLabel || !mpWageLabel || !mpStaminaLabel || !mpTimeLabel || !mpGemLabel) return false;
     mpTimeLabel->setScale(kTimeScale);
     updateAll();

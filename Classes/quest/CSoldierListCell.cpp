@@ -5,12 +5,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "quest/CQuestButton.h"
+#include "quest/CQuestPieces.h"
 #include "quest/CSoldierList.h"
 #include "quest/QuestTexts.h"
 #include "rules/CSavedataUtility.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
-#include "widgets/CDappleFontLabel.h"
 
 namespace {
 constexpr const char* kNameFont = "rounded-mplus-1m-regular.ttf";
@@ -20,30 +20,14 @@ constexpr float kButtonFontSize = 16;
 const engine::Color3B kBlack(0, 0, 0);
 const engine::Vec2 kCharacterPosition(26, 38);
 
-bool addIcon(engine::Node* cell, const char* frame, engine::Vec2 position) {
-    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!icon) return false;
-    icon->setPosition(position);
-    cell->addChild(icon);
-    return true;
-}
-
-CSpriteFontLabel* addNumber(engine::Node* cell, engine::Vec2 position) {
-    CSpriteFontLabel* label = CDappleFontLabel::create("", CSpriteFontDapple::kDappleNormal);
-    if (!label) return nullptr;
-    label->setAlignment(CSpriteFontLabel::kAlignLeft);
-    label->setPosition(position);
-    cell->addChild(label);
-    return label;
-}
 } // namespace
 
 CSoldierListCell* CSoldierListCell::create() { return engine::createAutoreleased<CSoldierListCell>(); }
 
 bool CSoldierListCell::init() {
     if (!CShopTableViewCell::init()) return false;
-    if (!addIcon(this, "icon_heart.png", {61, 34}) || !addIcon(this, "icon_sword.png", {61, 19}) ||
-        !addIcon(this, "icon_coin.png", {238, 55})) {
+    if (!CQuestPieces::addIcon(this, "icon_heart.png", {61, 34}) || !CQuestPieces::addIcon(this, "icon_sword.png", {61, 19}) ||
+        !CQuestPieces::addIcon(this, "icon_coin.png", {238, 55})) {
         return false;
     }
     mpNameLabel = engine::LabelTTF::create("", kNameFont, kNameSize);
@@ -52,9 +36,9 @@ bool CSoldierListCell::init() {
     mpNameLabel->setPosition({54, 55});
     mpNameLabel->setColor(kBlack);
     addChild(mpNameLabel);
-    mpHpLabel = addNumber(this, {72, 35});
-    mpAttackLabel = addNumber(this, {72, 19});
-    mpWageLabel = addNumber(this, {248, 55});
+    mpHpLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {72, 35});
+    mpAttackLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {72, 19});
+    mpWageLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {248, 55});
     mpHireButton = CQuestButton::create(quest_texts::kHireButton, kButtonFontSize, 104, 0.3f);
     mpFireButton = CQuestButton::create(quest_texts::kDismissButton, kButtonFontSize, 50, 0.5f);
     mpUnlockLabel = engine::LabelTTF::create("", kNameFont, kUnlockSize);
