@@ -373,3 +373,21 @@ TEST_F(QuestSceneTest, TheExpeditionTutorialsComeOnceEachAtTheirState) {
     ASSERT_EQ(quest->getState(), CQuestScene::kStateQuestSelect);
     EXPECT_EQ(talkText(), firstPage(CDatabaseGameParameter::kTutorialFirstHaul)) << "after the end's tutorial";
 }
+
+TEST_F(QuestSceneTest, TheRosterKeepsItsScrollWhileThePlayerStaysOnTheTab) {
+    SaveShop()->setGrowLevel(40);
+    CQuestScene* quest = openQuestTab();
+    chooseDungeon(0);
+    quest->getSoldierList()->setOffset(-200);
+    pressListButton("キャンセル");
+    chooseDungeon(0);
+    ASSERT_NE(quest->getSoldierList(), nullptr);
+    EXPECT_FLOAT_EQ(quest->getSoldierList()->getOffset(), -200);
+
+    // A new visit to the tab starts from the top again.
+    pressListButton("キャンセル");
+    CQuestScene* again = openQuestTab();
+    chooseDungeon(0);
+    const engine::TableView* table = again->getSoldierList()->getTableView();
+    EXPECT_FLOAT_EQ(again->getSoldierList()->getOffset(), table->minContainerOffset().y);
+}
