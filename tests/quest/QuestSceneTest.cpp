@@ -391,3 +391,21 @@ TEST_F(QuestSceneTest, TheRosterKeepsItsScrollWhileThePlayerStaysOnTheTab) {
     const engine::TableView* table = again->getSoldierList()->getTableView();
     EXPECT_FLOAT_EQ(again->getSoldierList()->getOffset(), table->minContainerOffset().y);
 }
+
+TEST_F(QuestSceneTest, TheTwoHundredFiftiethFindInADungeonIsItsRareItem) {
+    SaveUser()->setBonusSoldierOffense(20);
+    SaveUser()->setQuestRareCount(1, 249);
+    CQuestScene* quest = openQuestTab();
+    chooseDungeon(0);
+    hire(0);
+    depart();
+    ASSERT_TRUE(runUntilFinished());
+    const auto& entries = quest->getEventList()->getEntries();
+    const auto first = std::find_if(entries.begin(), entries.end(),
+                                    [](const auto& entry) { return entry->title == quest_texts::kItemTitle; });
+    ASSERT_NE(first, entries.end());
+    EXPECT_EQ((*first)->detail, "鮮やかな羽根 x 1") << "the forest's rare item comes singly";
+    const auto finds = std::count_if(entries.begin(), entries.end(),
+                                     [](const auto& entry) { return entry->title == quest_texts::kItemTitle; });
+    EXPECT_EQ(SaveUser()->getQuestRareCount(1), static_cast<unsigned>(finds - 1)) << "counting starts again";
+}
