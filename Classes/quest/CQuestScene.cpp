@@ -401,19 +401,14 @@ void CQuestScene::layoutSoldiers() {
 }
 
 void CQuestScene::onGoButtonPushed() {
+    // Only while the party is formed: a second press after departure must not set out twice.
     if (mState != kStateSoldierSelect) return;
-    if (mParty.empty()) {
-        ShowMessage(quest_texts::kNoParty);
-        return;
-    }
-    if (SaveUser()->getMoney() < mpStatusView->getWageTotal()) {
-        ShowMessage(quest_texts::kNoMoneyForWages);
-        return;
-    }
     onStartQuest();
 }
 
 void CQuestScene::onStartQuest() {
+    // The rules refuse an empty party, short wages and (never the case here, since stamina only
+    // rises after the dungeon was chosen) short stamina, and then take nothing.
     const CQuestRules::nDepartResult result = Savedata()->questRules().depart(
         mpStatusView->getStaminaCost(), mpStatusView->getWageTotal(), static_cast<unsigned>(mParty.size()));
     switch (result) {
