@@ -193,14 +193,22 @@ TEST_F(QuestSceneTest, WagesAreDiscountedPerMercenaryAndChargedTogetherWithTheSt
     EXPECT_EQ(quest->getStatusView()->getWageLabel()->getString(), "-126G");
     EXPECT_EQ(quest->getStatusView()->getStaminaLabel()->getString(), "7/10");
     EXPECT_FALSE(quest->getStatusView()->getTimeLabel()->isVisible());
-    depart();
+    // A double tap on the departure button, both in one frame.
+    engine::Node* go = nullptr;
+    for (const auto& child : quest->getSoldierList()->getChildren()) {
+        auto* button = dynamic_cast<engine::ControlButton*>(child.get());
+        if (button && button->getTitleForState(engine::Control::State::Normal) == "出発") go = button;
+    }
+    ASSERT_NE(go, nullptr);
+    game.tapAt(scene_test::SceneHarness::centreOf(go));
+    game.tapAt(scene_test::SceneHarness::centreOf(go));
+    game.step(2);
+    ASSERT_EQ(quest->getState(), CQuestScene::kStateEnterDungeon);
     EXPECT_EQ(SaveUser()->getMoney(), 1000u - 126);
     EXPECT_EQ(SaveUser()->getStamina(), 7u);
     EXPECT_EQ(SaveLog()->getSoldierCost(), 126u);
     EXPECT_EQ(SaveLog()->getSoldierCount(), 3u);
-    // A second press on the vanished button charges nothing more.
-    quest->onGoButtonPushed();
-    EXPECT_EQ(SaveUser()->getMoney(), 1000u - 126);
+    EXPECT_EQ(SaveLog()->getQuestCount(), 1u);
 }
 
 TEST_F(QuestSceneTest, WhatThePlayerCannotAffordIsRefusedWithTheButlersWords) {
