@@ -39,7 +39,8 @@ const std::array<FlowStep, 11>& flowTable() {
         {CSceneFlow::kStepStory, nullptr, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
         {CSceneFlow::kStepShopAfterStory, nullptr, Change::kReplace, Transition::kFade, 0.25f},
         {CSceneFlow::kStepTabShop, nullptr, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabQuest, [](unsigned) -> engine::Scene* { return CQuestScene::scene(); }, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabQuest, [](unsigned) -> engine::Scene* { return CQuestScene::scene(); }, Change::kReplace,
+         Transition::kNone, 0},
         {CSceneFlow::kStepTabBook, nullptr, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabInfo, nullptr, Change::kReplace, Transition::kNone, 0},
     }};

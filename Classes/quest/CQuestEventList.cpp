@@ -132,7 +132,9 @@ void CQuestEventList::onContinueButtonPushed(engine::Node*, engine::ControlEvent
     PlaySe(CShopSound::kSeClick);
 }
 
-unsigned CQuestEventList::numberOfCellsInTableView(engine::TableView*) { return static_cast<unsigned>(mEntries.size()); }
+unsigned CQuestEventList::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<unsigned>(mEntries.size());
+}
 
 engine::Size CQuestEventList::cellSizeForTable(engine::TableView*) { return {ScreenWidth(), kRowHeight}; }
 

@@ -92,7 +92,8 @@ void CQuestHpGauge::refresh() {
         mpBar->setString("0/0");
     } else {
         mpBar->setProgressRate(static_cast<float>(mHp) / static_cast<float>(mHpMax));
-        const std::string text = mHpHidden ? quest_texts::kHiddenHp : engine::format(quest_texts::kRatioFormat, mHp, mHpMax);
+        const std::string text =
+            mHpHidden ? quest_texts::kHiddenHp : engine::format(quest_texts::kRatioFormat, mHp, mHpMax);
         mpBar->setString(text.c_str());
     }
     mpAttackLabel->setString(engine::format(quest_texts::kNumberFormat, mAttack));

@@ -18,7 +18,9 @@ bool CQuestIcon::init() {
     return true;
 }
 
-void CQuestIcon::setup(unsigned questID) { mpPicture->setSpriteFrame(engine::format(quest_texts::kQuestIconFormat, questID)); }
+void CQuestIcon::setup(unsigned questID) {
+    mpPicture->setSpriteFrame(engine::format(quest_texts::kQuestIconFormat, questID));
+}
 
 void CQuestIcon::startShake() {
     mShaking = true;

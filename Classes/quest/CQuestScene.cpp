@@ -436,7 +436,8 @@ void CQuestScene::onDidEnterDungeon(engine::Node* node) {
         changeState(kStateQuest);
         mpQuestIcon->startShake();
         PlayBgm(mQuestID <= kLastPlainDungeon ? CShopSound::kBgmDungeon1 : CShopSound::kBgmDungeon2);
-        mpPartyGauge->runAction(engine::EaseSineOut::create(engine::MoveBy::create(kGaugeMoveSeconds, kPartyGaugeCloseIn)));
+        mpPartyGauge->runAction(
+            engine::EaseSineOut::create(engine::MoveBy::create(kGaugeMoveSeconds, kPartyGaugeCloseIn)));
         mpDungeonGauge->runAction(
             engine::EaseSineOut::create(engine::MoveBy::create(kGaugeMoveSeconds, kDungeonGaugeCloseIn)));
     } else if (!mParty.empty() && node == mParty.back()->getCharacter()) {
@@ -538,7 +539,8 @@ void CQuestScene::popItem(const CExpedition::FoundItem& found) {
         engine::DelayTime::create(found.delay),
         engine::CallFunc::create([] { PlaySe(CShopSound::kSeItem); }),
         engine::Spawn::create({
-            engine::Sequence::create({engine::FadeTo::create(kPopSeconds / 2, 255), engine::FadeTo::create(kPopSeconds / 2, 0)}),
+            engine::Sequence::create(
+                {engine::FadeTo::create(kPopSeconds / 2, 255), engine::FadeTo::create(kPopSeconds / 2, 0)}),
             engine::ScaleTo::create(kPopSeconds, kPopScale),
             engine::RotateBy::create(kPopSeconds, kPopTurn),
             engine::JumpBy::create(kPopSeconds, {found.jumpX, found.jumpY}, kPopHeightFactor * found.jumpY, 1),
@@ -548,8 +550,9 @@ void CQuestScene::popItem(const CExpedition::FoundItem& found) {
 }
 
 void CQuestScene::showFloatingNumber(unsigned value, bool red, engine::Vec2 at, float growth) {
-    CSpriteFontLabel* label = CDappleFontLabel::create(
-        engine::format(quest_texts::kNumberFormat, value), red ? CSpriteFontDapple::kDappleRed : CSpriteFontDapple::kDappleNormal);
+    CSpriteFontLabel* label =
+        CDappleFontLabel::create(engine::format(quest_texts::kNumberFormat, value),
+                                 red ? CSpriteFontDapple::kDappleRed : CSpriteFontDapple::kDappleNormal);
     if (!label) return;
     label->setCascadeOpacityEnabled(true);
     label->setPosition(at + kFloatOffset);

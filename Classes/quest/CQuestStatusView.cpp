@@ -57,7 +57,9 @@ void CQuestStatusView::updateStamina() {
     mpTimeLabel->setString(seconds == 0 ? std::string() : timeStringWithSecond(static_cast<int>(seconds)));
 }
 
-void CQuestStatusView::updateGem() { mpGemLabel->setString(engine::format(quest_texts::kNumberFormat, SaveUser()->getGem())); }
+void CQuestStatusView::updateGem() {
+    mpGemLabel->setString(engine::format(quest_texts::kNumberFormat, SaveUser()->getGem()));
+}
 
 void CQuestStatusView::updateAll() {
     updateMoney();

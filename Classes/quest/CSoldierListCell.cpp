@@ -26,7 +26,8 @@ CSoldierListCell* CSoldierListCell::create() { return engine::createAutoreleased
 
 bool CSoldierListCell::init() {
     if (!CShopTableViewCell::init()) return false;
-    if (!CQuestPieces::addIcon(this, "icon_heart.png", {61, 34}) || !CQuestPieces::addIcon(this, "icon_sword.png", {61, 19}) ||
+    if (!CQuestPieces::addIcon(this, "icon_heart.png", {61, 34}) ||
+        !CQuestPieces::addIcon(this, "icon_sword.png", {61, 19}) ||
         !CQuestPieces::addIcon(this, "icon_coin.png", {238, 55})) {
         return false;
     }
@@ -75,7 +76,8 @@ void CSoldierListCell::setupWithData(const CSoldierData* row) {
     }
     mpNameLabel->setString(row->name);
     mpHpLabel->setString(engine::format(quest_texts::kNumberFormat, row->hp));
-    mpAttackLabel->setString(engine::format(quest_texts::kNumberFormat, row->attack + Savedata()->getSoldierAttackBonus()));
+    mpAttackLabel->setString(
+        engine::format(quest_texts::kNumberFormat, row->attack + Savedata()->getSoldierAttackBonus()));
     const bool locked = SaveShop()->getGrowLevel() < row->level;
     mpHireButton->setVisible(!locked);
     mpFireButton->setVisible(!locked);

@@ -52,7 +52,8 @@ protected:
 
     // Runs the expedition event by event until it ends (or maxEvents have run).
     static void runToEnd(CExpedition& expedition, unsigned maxEvents = 100000) {
-        for (unsigned i = 0; i < maxEvents && expedition.isRunning(); ++i) expedition.updateQuest(CExpedition::kEventSeconds);
+        for (unsigned i = 0; i < maxEvents && expedition.isRunning(); ++i)
+            expedition.updateQuest(CExpedition::kEventSeconds);
     }
 
     scene_test::SceneHarness game;
