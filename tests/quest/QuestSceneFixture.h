@@ -59,6 +59,15 @@ protected:
         if (list) list->setOffset(0);
         return rowFromTop(list, fromTop);
     }
+    // Two taps at one point, both dispatched in the same frame.
+    void doubleTapAt(engine::Vec2 at) {
+        auto* director = engine::Director::getInstance();
+        for (int id : {901, 902}) {
+            director->queueTouch(engine::TouchPhase::Began, id, at);
+            director->queueTouch(engine::TouchPhase::Ended, id, at);
+        }
+        game.step(2);
+    }
     void chooseDungeon(unsigned fromTop) { tapNode(visibleRow(scene()->getQuestList(), fromTop)); }
     CSoldierListCell* kindCell(unsigned fromTop) const {
         return dynamic_cast<CSoldierListCell*>(visibleRow(scene()->getSoldierList(), fromTop));

@@ -193,16 +193,14 @@ TEST_F(QuestSceneTest, WagesAreDiscountedPerMercenaryAndChargedTogetherWithTheSt
     EXPECT_EQ(quest->getStatusView()->getWageLabel()->getString(), "-126G");
     EXPECT_EQ(quest->getStatusView()->getStaminaLabel()->getString(), "7/10");
     EXPECT_FALSE(quest->getStatusView()->getTimeLabel()->isVisible());
-    // A double tap on the departure button, both in one frame.
+    // A double tap on the departure button.
     engine::Node* go = nullptr;
     for (const auto& child : quest->getSoldierList()->getChildren()) {
         auto* button = dynamic_cast<engine::ControlButton*>(child.get());
         if (button && button->getTitleForState(engine::Control::State::Normal) == "出発") go = button;
     }
     ASSERT_NE(go, nullptr);
-    game.tapAt(scene_test::SceneHarness::centreOf(go));
-    game.tapAt(scene_test::SceneHarness::centreOf(go));
-    game.step(2);
+    doubleTapAt(scene_test::SceneHarness::centreOf(go));
     ASSERT_EQ(quest->getState(), CQuestScene::kStateEnterDungeon);
     EXPECT_EQ(SaveUser()->getMoney(), 1000u - 126);
     EXPECT_EQ(SaveUser()->getStamina(), 7u);
@@ -256,8 +254,7 @@ TEST_F(QuestSceneTest, OneGemRefillsTheStaminaOnceHoweverOftenItIsConfirmed) {
     EXPECT_EQ(talkText(), quest_texts::kRefillQuestion);
     CTalkWindow* window = talkWindow();
     ASSERT_NE(window, nullptr);
-    game.tapAt(scene_test::SceneHarness::centreOf(window->getAddedButton()));
-    game.tapAt(scene_test::SceneHarness::centreOf(window->getAddedButton()));
+    doubleTapAt(scene_test::SceneHarness::centreOf(window->getAddedButton()));
     game.run(0.5f);
     EXPECT_EQ(SaveUser()->getGem(), 1u);
     EXPECT_EQ(SaveUser()->getStamina(), 10u);
