@@ -9,6 +9,9 @@
 #include "info/CInfoMenu.h"
 #include "info/CInfoRights.h"
 #include "info/CInfoShopData.h"
+#include "quest/CQuestEventList.h"
+#include "quest/CQuestList.h"
+#include "quest/CSoldierList.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CItemSelectWindow.h"
 #include "shop/CPosterWindow.h"
@@ -45,6 +48,9 @@ const std::vector<CLayoutRegistry::Entry>& CLayoutRegistry::entries() {
         {CInfoMenu::kClassName, CInfoMenu::kLayoutName, makeBare<CInfoMenu>},
         {CInfoRights::kClassName, CInfoRights::kLayoutName, makeBare<CInfoRights>},
         {CInfoShopData::kClassName, CInfoShopData::kLayoutName, makeBare<CInfoShopData>},
+        {CQuestEventList::kClassName, CQuestEventList::kLayoutName, makeBare<CQuestEventList>},
+        {CQuestList::kClassName, CQuestList::kLayoutName, makeBare<CQuestList>},
+        {CSoldierList::kClassName, CSoldierList::kLayoutName, makeBare<CSoldierList>},
     };
     return kEntries;
 }

@@ -16,6 +16,7 @@
 #include "data/CItemData.h"
 #include "engine/base/Ref.h"
 #include "rules/CConvertData.h"
+#include "rules/CQuestRules.h"
 #include "rules/CShopPurchases.h"
 #include "rules/CStoryRules.h"
 #include "save/CSavedata.h"
@@ -107,6 +108,9 @@ public:
     // The player has looked at the item in the book: its "new" badge goes, in the saved item record
     // at once. False for an id outside the item table.
     bool markItemSeen(unsigned itemID);
+
+    // --- expeditions: setting out, the stamina refill, the item draw and a first clear ----------
+    CQuestRules questRules() { return CQuestRules(*this); }
 
 private:
     // Fever points a sale of an item with that count (売れにくさ) adds outside a fever.
