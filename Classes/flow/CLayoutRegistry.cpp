@@ -2,7 +2,16 @@
 
 #include <cstring>
 
+#include "book/CItemDetailWindow.h"
 #include "engine/ui/LayoutReader.h"
+#include "info/CHowToPlayWindow.h"
+#include "info/CInfoConfig.h"
+#include "info/CInfoMenu.h"
+#include "info/CInfoRights.h"
+#include "info/CInfoShopData.h"
+#include "quest/CQuestEventList.h"
+#include "quest/CQuestList.h"
+#include "quest/CSoldierList.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CItemSelectWindow.h"
 #include "shop/CPosterWindow.h"
@@ -33,6 +42,15 @@ const std::vector<CLayoutRegistry::Entry>& CLayoutRegistry::entries() {
         {CItemSelectWindow::kClassName, CItemSelectWindow::kLayoutName, makeBare<CItemSelectWindow>},
         {CPosterWindow::kClassName, CPosterWindow::kLayoutName, makeBare<CPosterWindow>},
         {CUpgradeWindow::kClassName, CUpgradeWindow::kLayoutName, makeBare<CUpgradeWindow>},
+        {CItemDetailWindow::kClassName, CItemDetailWindow::kLayoutName, makeBare<CItemDetailWindow>},
+        {CHowToPlayWindow::kClassName, CHowToPlayWindow::kLayoutName, makeBare<CHowToPlayWindow>},
+        {CInfoConfig::kClassName, CInfoConfig::kLayoutName, makeBare<CInfoConfig>},
+        {CInfoMenu::kClassName, CInfoMenu::kLayoutName, makeBare<CInfoMenu>},
+        {CInfoRights::kClassName, CInfoRights::kLayoutName, makeBare<CInfoRights>},
+        {CInfoShopData::kClassName, CInfoShopData::kLayoutName, makeBare<CInfoShopData>},
+        {CQuestEventList::kClassName, CQuestEventList::kLayoutName, makeBare<CQuestEventList>},
+        {CQuestList::kClassName, CQuestList::kLayoutName, makeBare<CQuestList>},
+        {CSoldierList::kClassName, CSoldierList::kLayoutName, makeBare<CSoldierList>},
     };
     return kEntries;
 }

@@ -3,10 +3,13 @@
 #include <array>
 #include <functional>
 
+#include "book/CBookScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
+#include "info/CInfoScene.h"
+#include "quest/CQuestScene.h"
 #include "shop/CShopScene.h"
 #include "story/CNameEntryScene.h"
 #include "story/COpeningScene.h"
@@ -38,6 +41,9 @@ engine::Scene* makeRenaming(unsigned) {
     return scene;
 }
 engine::Scene* makeStory(unsigned storyNo) { return CStoryScene::sceneWithStoryNo(storyNo); }
+engine::Scene* makeQuest(unsigned) { return CQuestScene::scene(); }
+engine::Scene* makeBook(unsigned) { return CBookScene::scene(); }
+engine::Scene* makeInfo(unsigned) { return CInfoScene::scene(); }
 
 const std::array<FlowStep, 11>& flowTable() {
     static const std::array<FlowStep, 11> table{{
@@ -49,9 +55,9 @@ const std::array<FlowStep, 11>& flowTable() {
         {CSceneFlow::kStepStory, makeStory, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
         {CSceneFlow::kStepShopAfterStory, makeShop, Change::kReplace, Transition::kFade, 0.25f},
         {CSceneFlow::kStepTabShop, makeShop, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabQuest, nullptr, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabBook, nullptr, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabInfo, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabQuest, makeQuest, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabBook, makeBook, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepTabInfo, makeInfo, Change::kReplace, Transition::kNone, 0},
     }};
     return table;
 }

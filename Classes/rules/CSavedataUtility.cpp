@@ -459,3 +459,41 @@ CStoryRules::nNameResult CSavedataUtility::renameShop(const std::string& name) {
 }
 
 bool CSavedataUtility::beginFirstStory() { return CStoryRules(*getUser()).beginFirstStory(); }
+
+// --- Settings and the item book ------------------------------------------------------------------
+
+bool CSavedataUtility::switchConfig(bool (CSavedataConfig::*get)() const, void (CSavedataConfig::*set)(bool)) {
+    CSavedataConfig* config = getConfig();
+    const bool enabled = !(config->*get)();
+    (config->*set)(enabled);
+    saveRecord(config);
+    return enabled;
+}
+
+bool CSavedataUtility::switchBgmEnable() {
+    return switchConfig(&CSavedataConfig::getBgmEnable, &CSavedataConfig::setBgmEnable);
+}
+
+bool CSavedataUtility::switchSeEnable() {
+    return switchConfig(&CSavedataConfig::getSeEnable, &CSavedataConfig::setSeEnable);
+}
+
+bool CSavedataUtility::switchSellsPushEnable() {
+    return switchConfig(&CSavedataConfig::getSellsPushEnable, &CSavedataConfig::setSellsPushEnable);
+}
+
+bool CSavedataUtility::switchStaminaPushEnable() {
+    return switchConfig(&CSavedataConfig::getStaminaPushEnable, &CSavedataConfig::setStaminaPushEnable);
+}
+
+bool CSavedataUtility::markItemSeen(unsigned itemID) {
+    CSavedataItem* items = getItem();
+    if (!items->_unitWithID(itemID)) return false;
+    items->setNew(itemID, false);
+    saveRecord(items);
+    return true;
+}
+
+void CSavedataUtility::saveRecord(CSavedataBase* record) const {
+    if (isLoaded()) record->doSave();
+}

@@ -16,6 +16,7 @@
 #include "data/CItemData.h"
 #include "engine/base/Ref.h"
 #include "rules/CConvertData.h"
+#include "rules/CQuestRules.h"
 #include "rules/CShopPurchases.h"
 #include "rules/CStoryRules.h"
 #include "save/CSavedata.h"
@@ -97,9 +98,26 @@ public:
     CShopPurchases& purchases() { return mPurchases; }
     const CShopPurchases& purchases() const { return mPurchases; }
 
+    // --- Settings and the item book --------------------------------------------------------------
+    // Each switch of the settings flips its setting and writes the config record at once, so a
+    // choice survives even a game that is killed before the next scene change. The new state.
+    bool switchBgmEnable();
+    bool switchSeEnable();
+    bool switchSellsPushEnable();
+    bool switchStaminaPushEnable();
+    // The player has looked at the item in the book: its "new" badge goes, in the saved item record
+    // at once. False for an id outside the item table.
+    bool markItemSeen(unsigned itemID);
+
+    // --- expeditions: setting out, the stamina refill, the item draw and a first clear ----------
+    CQuestRules questRules() { return CQuestRules(*this); }
+
 private:
     // Fever points a sale of an item with that count (売れにくさ) adds outside a fever.
     static unsigned feverPointsForCount(unsigned count);
+    bool switchConfig(bool (CSavedataConfig::*get)() const, void (CSavedataConfig::*set)(bool));
+    // Writes one record, and only once the game has been loaded, so defaults never replace a save.
+    void saveRecord(CSavedataBase* record) const;
 
     void applyBonus(unsigned bonusType, unsigned value);
     void advanceMissions(unsigned itemID, unsigned count);

@@ -1,0 +1,39 @@
+// One page of the item book: a dungeon's picture with the share of its items found so far, and its
+// eight item places.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/Node.h"
+
+class CBookButton;
+class CBookScene;
+class CSpriteFontLabel;
+
+class CBookPage : public engine::Node {
+public:
+    static constexpr unsigned kItemPlaces = 8;
+    static const std::array<engine::Vec2, kItemPlaces> kItemPositions;
+    static const engine::Vec2 kDungeonPosition;
+    static constexpr float kDungeonScale = 2.0f;
+
+    // Null for a dungeon outside the table.
+    static CBookPage* createWithQuest(unsigned questID, CBookScene* scene);
+    bool initWithQuest(unsigned questID, CBookScene* scene);
+
+    // The dungeon's name.
+    std::string getTitle() const;
+    void onButtonPushed(unsigned itemID);
+
+    unsigned getQuestID() const { return mQuestID; }
+    CSpriteFontLabel* getCompletionLabel() const { return mpCompletionLabel; }
+
+    CBookPage() = default;
+
+private:
+    // Not retained: the scene owns its pages.
+    CBookScene* mpScene = nullptr;
+    CSpriteFontLabel* mpCompletionLabel = nullptr;
+    unsigned mQuestID = 0;
+};

@@ -1,0 +1,43 @@
+#include "info/CHowToPlayWindow.h"
+
+#include <string>
+
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/ScrollView.h"
+#include "flow/CLayoutRegistry.h"
+#include "flow/CSceneFlow.h"
+#include "sound/CShopSound.h"
+#include "widgets/CCharacter.h"
+#include "widgets/CCharacterFactory.h"
+
+CHowToPlayWindow* CHowToPlayWindow::create() { return engine::createAutoreleased<CHowToPlayWindow>(); }
+
+CHowToPlayWindow* CHowToPlayWindow::createFromLayout() {
+    return dynamic_cast<CHowToPlayWindow*>(CLayoutRegistry::createFromLayout(kClassName));
+}
+
+void CHowToPlayWindow::describeLayout(engine::LayoutBinder& binder) {
+    binder.member("mpCharacterNode", mpCharacterNode);
+    binder.member("mpScroll", mpScroll);
+    binder.handler("onBackButtonPushed", this, &CHowToPlayWindow::onBackButtonPushed);
+}
+
+void CHowToPlayWindow::onLayoutLoaded() {
+    for (const auto& child : getChildren()) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(child.get())) button->setTouchPriority(kButtonTouchPriority);
+    }
+    if (mpCharacterNode) {
+        if (CCharacter* butler = CCharacterFactory::sharedInstance()->characterWithNo(kButlerNo)) {
+            butler->turn(CCharacter::kDirectionDown);
+            mpCharacterNode->addChild(butler);
+        }
+    }
+    // The first page is at the top of the column.
+    if (mpScroll) mpScroll->setContentOffset(mpScroll->minContainerOffset());
+}
+
+void CHowToPlayWindow::onBackButtonPushed(engine::Node*, engine::ControlEvent) {
+    CSceneFlow::popWindowScene();
+    PlaySe(CShopSound::kSeClick);
+}

@@ -1,0 +1,37 @@
+// The how-to-play pages: the butler explains the game page by page in a scrolling column, on a
+// bare scene of its own pushed over the info tab. The pages are the layout's.
+#pragma once
+
+#include "engine/core/Layer.h"
+#include "engine/ui/ControlEvent.h"
+#include "engine/ui/LayoutOwner.h"
+
+namespace engine {
+class ScrollView;
+}
+
+class CHowToPlayWindow : public engine::Layer, public engine::LayoutOwner {
+public:
+    static constexpr const char* kClassName = "CHowToPlayWindow";
+    static constexpr const char* kLayoutName = "HowToPlayWindow";
+    static constexpr int kButtonTouchPriority = -128;
+    static constexpr unsigned kButlerNo = 45;
+
+    static CHowToPlayWindow* create();
+    // Null when the layout cannot be read.
+    static CHowToPlayWindow* createFromLayout();
+
+    void onBackButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void describeLayout(engine::LayoutBinder& binder) override;
+    void onLayoutLoaded() override;
+
+    engine::Node* getCharacterNode() const { return mpCharacterNode; }
+    engine::ScrollView* getScroll() const { return mpScroll; }
+
+    CHowToPlayWindow() = default;
+
+private:
+    // Owned by the window's own tree; null when the layout lacks them.
+    engine::Node* mpCharacterNode = nullptr;
+    engine::ScrollView* mpScroll = nullptr;
+};

@@ -1,0 +1,59 @@
+#include "info/CInfoConfig.h"
+
+#include <string>
+
+#include "engine/render/LabelTTF.h"
+#include "engine/ui/ControlButton.h"
+#include "flow/CLayoutRegistry.h"
+#include "info/InfoTexts.h"
+#include "rules/CSavedataUtility.h"
+#include "sound/CShopSound.h"
+
+namespace {
+void showSwitch(engine::ControlButton* button, bool on) {
+    if (button) button->setTitleForState(on ? info_texts::kSwitchOn : info_texts::kSwitchOff, engine::Control::State::Normal);
+}
+} // namespace
+
+CInfoConfig* CInfoConfig::create() { return engine::createAutoreleased<CInfoConfig>(); }
+
+void CInfoConfig::describeLayout(engine::LayoutBinder& binder) {
+    binder.handler<CInfoPanel>("onBackButtonPushed", this, &CInfoPanel::onBackButtonPushed);
+    binder.member("mpBgmButton", mpBgmButton);
+    binder.member("mpSeButton", mpSeButton);
+    binder.member("mpSellPushButton", mpSellPushButton);
+    binder.member("mpStaminaPushButton", mpStaminaPushButton);
+    binder.member("mpSupportID", mpSupportID);
+    binder.handler("onConfigButtonPushed", this, &CInfoConfig::onConfigButtonPushed);
+}
+
+void CInfoConfig::onLayoutLoaded() {
+    CInfoPanel::onLayoutLoaded();
+    setup();
+}
+
+void CInfoConfig::setup() {
+    const CSavedataConfig* config = SaveConfig();
+    showSwitch(mpBgmButton, config->getBgmEnable());
+    showSwitch(mpSeButton, config->getSeEnable());
+    showSwitch(mpSellPushButton, config->getSellsPushEnable());
+    showSwitch(mpStaminaPushButton, config->getStaminaPushEnable());
+    if (mpSupportID) mpSupportID->setString(SaveUser()->getSupportID());
+}
+
+void CInfoConfig::onConfigButtonPushed(engine::Node* sender, engine::ControlEvent) {
+    switch (sender ? sender->getTag() : 0) {
+    case kTagBgm:
+        Savedata()->switchBgmEnable();
+        // Starts the shop tune when music is now on, stops the music when it is off.
+        PlayBgm(CShopSound::kBgmShop);
+        break;
+    case kTagSe: Savedata()->switchSeEnable(); break;
+    case kTagSellsPush: Savedata()->switchSellsPushEnable(); break;
+    case kTagStaminaPush: Savedata()->switchStaminaPushEnable(); break;
+    default: break;
+    }
+    setup();
+    // After the switch, so that turning effects off is silent and turning them on is heard.
+    PlaySe(CShopSound::kSeClick);
+}

@@ -1,0 +1,45 @@
+#include "info/CInfoMenu.h"
+
+#include <string>
+
+#include "engine/base/Format.h"
+#include "engine/render/LabelTTF.h"
+#include "flow/CLayoutRegistry.h"
+#include "info/CInfoLinks.h"
+#include "info/CInfoScene.h"
+#include "info/InfoTexts.h"
+#include "platform/CPlatformUtility.h"
+#include "rules/CSavedataUtility.h"
+#include "sound/CShopSound.h"
+
+CInfoMenu* CInfoMenu::create() { return engine::createAutoreleased<CInfoMenu>(); }
+
+void CInfoMenu::describeLayout(engine::LayoutBinder& binder) {
+    binder.member("mpAppInfo", mpAppInfo);
+    binder.handler("onMenuButtonPushed", this, &CInfoMenu::onMenuButtonPushed);
+    binder.handler("onAppButtonPushed", this, &CInfoMenu::onAppButtonPushed);
+}
+
+void CInfoMenu::onLayoutLoaded() {
+    CInfoPanel::onLayoutLoaded();
+    if (mpAppInfo) mpAppInfo->setString(engine::format(info_texts::kAppInfo, CPlatformUtility::getAppVersion().c_str()));
+}
+
+void CInfoMenu::onMenuButtonPushed(engine::Node* sender, engine::ControlEvent) {
+    PlaySe(CShopSound::kSeClick);
+    if (!sender || !mpScene) return;
+    switch (sender->getTag()) {
+    case kTagHowToPlay: mpScene->showHowToPlay(); break;
+    case kTagShopData: mpScene->showShopData(); break;
+    case kTagConfig: mpScene->showConfig(); break;
+    case kTagRights: mpScene->showRights(); break;
+    case kTagSupport:
+        CPlatformUtility::sendMail(CInfoLinks::supportMail(), info_texts::kMailSubject, SaveUser()->getSupportID());
+        break;
+    default: break;
+    }
+}
+
+void CInfoMenu::onAppButtonPushed(engine::Node* sender, engine::ControlEvent) {
+    openLinkOfButton(sender, kFirstAppTag, CInfoLinks::kStorePageCount, &CInfoLinks::storePage);
+}

@@ -1,0 +1,39 @@
+// The info tab's first panel: the buttons to the other panels, how to play and support mail, the
+// store pages of the other apps, and the game's version.
+#pragma once
+
+#include "engine/ui/ControlEvent.h"
+#include "info/CInfoPanel.h"
+
+namespace engine {
+class LabelTTF;
+}
+
+class CInfoMenu : public CInfoPanel {
+public:
+    static constexpr const char* kClassName = "CInfoMenu";
+    static constexpr const char* kLayoutName = "InfoMenu";
+    enum nMenuTag {
+        kTagHowToPlay = 200,
+        kTagShopData = 201,
+        kTagConfig = 202,
+        kTagRights = 203,
+        kTagSupport = 204,
+    };
+    static constexpr int kFirstAppTag = 100;
+
+    static CInfoMenu* create();
+    static CInfoMenu* createFromLayout() { return readLayout<CInfoMenu>(); }
+
+    void onMenuButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void onAppButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void describeLayout(engine::LayoutBinder& binder) override;
+    void onLayoutLoaded() override;
+
+    engine::LabelTTF* getAppInfo() const { return mpAppInfo; }
+
+    CInfoMenu() = default;
+
+private:
+    engine::LabelTTF* mpAppInfo = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "info/CInfoRights.h"
+
+#include <string>
+
+#include "flow/CLayoutRegistry.h"
+#include "info/CInfoLinks.h"
+
+CInfoRights* CInfoRights::create() { return engine::createAutoreleased<CInfoRights>(); }
+
+void CInfoRights::describeLayout(engine::LayoutBinder& binder) {
+    binder.handler<CInfoPanel>("onBackButtonPushed", this, &CInfoPanel::onBackButtonPushed);
+    binder.handler("onSiteButtonPushed", this, &CInfoRights::onSiteButtonPushed);
+}
+
+void CInfoRights::onSiteButtonPushed(engine::Node* sender, engine::ControlEvent) {
+    openLinkOfButton(sender, kFirstSiteTag, CInfoLinks::kCreditSiteCount, &CInfoLinks::creditSite);
+}

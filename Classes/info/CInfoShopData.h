@@ -1,0 +1,60 @@
+// The shop's statistics: its name (which can be changed from here), its totals since it opened,
+// and one treasure for every debt repaid so far. The figures are read once, when the panel is
+// made with its scene; only the name is read again, after renaming.
+#pragma once
+
+#include <array>
+
+#include "engine/ui/ControlEvent.h"
+#include "info/CInfoPanel.h"
+
+namespace engine {
+class LabelTTF;
+}
+
+class CSavedataLog;
+
+class CInfoShopData : public CInfoPanel {
+public:
+    static constexpr const char* kClassName = "CInfoShopData";
+    static constexpr const char* kLayoutName = "InfoShopData";
+    static constexpr float kTreasureSpacing = 30.0f;
+    static constexpr float kTreasureShift = -6.0f;
+    static constexpr float kTreasureY = 80.0f;
+
+    static CInfoShopData* create();
+    static CInfoShopData* createFromLayout() { return readLayout<CInfoShopData>(); }
+
+    void updateShopName();
+    void onChangeNameButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void describeLayout(engine::LayoutBinder& binder) override;
+    void onLayoutLoaded() override;
+
+    engine::LabelTTF* getNameLabel() const { return mpName; }
+
+    CInfoShopData() = default;
+
+private:
+    // A total of the log record and the label that shows it.
+    struct Figure {
+        const char* member;
+        engine::LabelTTF* CInfoShopData::*label;
+        unsigned (CSavedataLog::*value)() const;
+        const char* format;
+    };
+    static const std::array<Figure, 10>& figures();
+
+    void addTreasures();
+
+    engine::LabelTTF* mpName = nullptr;
+    engine::LabelTTF* mpTotalSells = nullptr;
+    engine::LabelTTF* mpTotalSellCount = nullptr;
+    engine::LabelTTF* mpVisitorCount = nullptr;
+    engine::LabelTTF* mpFeverCount = nullptr;
+    engine::LabelTTF* mpCallCount = nullptr;
+    engine::LabelTTF* mpQuestCount = nullptr;
+    engine::LabelTTF* mpSoldierCount = nullptr;
+    engine::LabelTTF* mpSoldierCost = nullptr;
+    engine::LabelTTF* mpAdviserSells = nullptr;
+    engine::LabelTTF* mpAdviserPocketMoney = nullptr;
+};

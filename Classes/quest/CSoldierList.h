@@ -1,0 +1,40 @@
+// The mercenary kinds on offer at the kingdom's development level, plus the next locked one, with
+// the buttons that cancel the party or send it off.
+#pragma once
+
+#include <vector>
+
+#include "data/CSoldierData.h"
+#include "engine/base/Ref.h"
+#include "engine/ui/ControlEvent.h"
+#include "quest/CQuestListFrame.h"
+
+class CSoldierList : public CQuestListFrame {
+public:
+    static constexpr const char* kClassName = "CSoldierList";
+    static constexpr const char* kLayoutName = "SoldierList";
+    static constexpr float kTableHeight = 212.0f;
+
+    static CSoldierList* create();
+    // Null when the layout cannot be read.
+    static CSoldierList* createFromLayout();
+
+    void setup();
+    void onHire(unsigned kind);
+    void onFire(unsigned kind);
+    void onCancelButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    void onGoButtonPushed(engine::Node* sender, engine::ControlEvent event);
+
+    const std::vector<engine::RefPtr<CSoldierData>>& getKinds() const { return mKinds; }
+    void describeLayout(engine::LayoutBinder& binder) override;
+    void onLayoutLoaded() override;
+
+    unsigned numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
+
+    CSoldierList() = default;
+
+private:
+    std::vector<engine::RefPtr<CSoldierData>> mKinds;
+};

@@ -1,0 +1,81 @@
+// The settings' switches and the item book's "seen" mark: each flips or clears one stored value,
+// tells the new state and is on disk at once, before any scene change saves the game.
+#include <iterator>
+#include <vector>
+
+#include "RulesTestFixture.h"
+
+namespace {
+
+struct Switch {
+    const char* name;
+    bool (*flip)();
+    bool (*stored)();
+};
+
+const Switch kSwitches[] = {
+    {"music", [] { return Savedata()->switchBgmEnable(); }, [] { return SaveConfig()->getBgmEnable(); }},
+    {"effects", [] { return Savedata()->switchSeEnable(); }, [] { return SaveConfig()->getSeEnable(); }},
+    {"sell-out notice", [] { return Savedata()->switchSellsPushEnable(); },
+     [] { return SaveConfig()->getSellsPushEnable(); }},
+    {"stamina notice", [] { return Savedata()->switchStaminaPushEnable(); },
+     [] { return SaveConfig()->getStaminaPushEnable(); }},
+};
+
+class SettingsRulesTest : public RulesTest {
+protected:
+    // The player quits without another save and starts again.
+    void reloadFromDisk() {
+        CSavedata::resetSharedSavedata();
+        mpRules = Savedata();
+        ASSERT_TRUE(mpRules->doLoad());
+    }
+};
+
+TEST_F(SettingsRulesTest, EachSwitchFlipsOnlyItsOwnSettingAndKeepsItAcrossARestart) {
+    ASSERT_TRUE(mpRules->doLoad());
+    for (size_t flipped = 0; flipped < std::size(kSwitches); ++flipped) {
+        const Switch& toggle = kSwitches[flipped];
+        SCOPED_TRACE(toggle.name);
+        std::vector<bool> before;
+        for (const Switch& other : kSwitches) before.push_back(other.stored());
+
+        const bool now = toggle.flip();
+        EXPECT_EQ(now, toggle.stored());
+        EXPECT_NE(now, before[flipped]);
+
+        reloadFromDisk();
+        for (size_t other = 0; other < std::size(kSwitches); ++other) {
+            const bool expected = other == flipped ? now : before[other];
+            EXPECT_EQ(kSwitches[other].stored(), expected) << kSwitches[other].name;
+        }
+        // Back again, so the next switch starts from the defaults.
+        EXPECT_EQ(toggle.flip(), !now);
+    }
+}
+
+TEST_F(SettingsRulesTest, ASwitchBeforeTheGameIsLoadedWritesNothing) {
+    EXPECT_FALSE(mpRules->switchBgmEnable());
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(mDirectory.path() + "/config.dat"));
+}
+
+TEST_F(SettingsRulesTest, ASeenItemLosesItsNewMarkOnDisk) {
+    ASSERT_TRUE(mpRules->doLoad());
+    mpRules->onGetItem(3, 1);
+    ASSERT_TRUE(SaveItem()->isNew(3));
+    mpRules->doSave();
+
+    EXPECT_TRUE(mpRules->markItemSeen(3));
+    EXPECT_FALSE(SaveItem()->isNew(3));
+    reloadFromDisk();
+    EXPECT_FALSE(SaveItem()->isNew(3));
+    EXPECT_TRUE(SaveItem()->getVisible(3)) << "only the mark goes";
+}
+
+TEST_F(SettingsRulesTest, AnItemOutsideTheTableIsRefused) {
+    ASSERT_TRUE(mpRules->doLoad());
+    EXPECT_FALSE(mpRules->markItemSeen(0));
+    EXPECT_FALSE(mpRules->markItemSeen(SaveItem()->unitCount() + 1));
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+// Takes a step of the scene flow the way a screen asks for it, from a running game, and hands back
+// the scene it opened once its first frames have run.
+#pragma once
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "flow/CSceneFlow.h"
+#include "support/SceneHarness.h"
+
+namespace scene_test {
+
+// Null when the step cannot be taken or opened a scene of another class.
+template <class TScene>
+TScene* openStep(SceneHarness& game, CSceneFlow::nStep step) {
+    if (!game.runningScene()) {
+        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        game.step();
+    }
+    if (!CSceneFlow::go(step)) return nullptr;
+    game.step(2);
+    return dynamic_cast<TScene*>(game.runningScene());
+}
+
+} // namespace scene_test
