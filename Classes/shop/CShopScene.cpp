@@ -49,6 +49,9 @@ const engine::Vec2 kValueRise(0, 20);
 constexpr float kValueRiseSeconds = 0.1f;
 constexpr float kValueHoldSeconds = 1.0f;
 constexpr float kValueFadeSeconds = 0.1f;
+// How many values may stand one above another, and the gap between two of them.
+constexpr int kValueStackLines = 12;
+constexpr float kValueLineGap = 1.0f;
 
 // Our other games' store pages.
 constexpr const char* kNewAppUrl = "https://www.tromelia.example/games/new";
@@ -445,17 +448,19 @@ void CShopScene::showValueLabel(unsigned value, const engine::Vec2& at) {
 }
 
 // A finger sweeping up a pile of coins would stack their values into one unreadable blot, so a new
-// value moves up just above each one still floating where it would come to rest. Every move passes
-// one of them for good, so this ends after at most one move per value.
+// value moves up just above each one still floating where it would come to rest. Past a few lines
+// the stack would climb off the floor, so a crowd beyond that stands where its coins were.
 engine::Vec2 CShopScene::clearPlaceForValue(engine::Vec2 at, float width, float height) const {
-    while (true) {
+    const engine::Vec2 where = at;
+    for (int line = 0; line < kValueStackLines; ++line) {
         const auto blocking = std::find_if(mValueLabels.begin(), mValueLabels.end(), [&](const ValueLabel& other) {
             const engine::Vec2& o = other.restingPlace;
             return std::abs(o.x - at.x) < (width + other.label->getWidth()) / 2 && std::abs(o.y - at.y) < height;
         });
         if (blocking == mValueLabels.end()) return at;
-        at.y = blocking->restingPlace.y + height;
+        at.y = blocking->restingPlace.y + height + kValueLineGap;
     }
+    return where;
 }
 
 void CShopScene::onValueLabelDismissed(engine::Node* label) {

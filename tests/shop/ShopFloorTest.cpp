@@ -13,6 +13,7 @@
 #include "rules/CShopRules.h"
 #include "shop/CShelf.h"
 #include "shop/CShelfInfoWindow.h"
+#include "shop/CShopLayer.h"
 #include "shop/CShopAdviser.h"
 #include "shop/CShopMoney.h"
 #include "shop/CShopMoneyManager.h"
@@ -132,6 +133,27 @@ TEST_F(ShopFloorTest, ThePileOfValuesOfOneSweepStaysReadable) {
     }
     game.run(2);
     EXPECT_TRUE(shop()->getValueLabels().empty()) << "they fade after a moment";
+}
+
+TEST_F(ShopFloorTest, AHeapOfCoinsCaughtByOneTouchKeepsItsValuesOnTheScreen) {
+    ASSERT_TRUE(openShop());
+    CShopScene* floor = shop();
+    const engine::Vec2 spot(160, CShelf::kPosition.y);
+    for (int i = 0; i < 40; ++i) {
+        CShopMoney* coin = CShopMoney::createWithKind(CShopMoney::kKindBronze);
+        floor->getLayer()->getCharacterBatch()->addChild(coin);
+        coin->pop(spot);
+        coin->setScene(floor);
+        floor->getMoneyManager()->add(coin);
+    }
+    SaveShop()->setPoolMoney(400);
+    game.tapAt(spot);
+    game.run(0.2f);
+    EXPECT_EQ(SaveUser()->getMoney(), 400u) << "every coin in reach, in one touch";
+    ASSERT_EQ(floor->getValueLabels().size(), 40u);
+    for (const auto& value : floor->getValueLabels()) {
+        EXPECT_LT(value.label->getPosition().y, ScreenHeight() - 54) << "below the status bar";
+    }
 }
 
 TEST_F(ShopFloorTest, ACoinLeftAloneCollectsItselfTenSecondsAfterLanding) {
