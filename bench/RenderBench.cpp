@@ -239,13 +239,14 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-template <class Frames>
-Spent measure(Frames&& frames) {
+// Adds the time `work` takes to `spent`.
+template <class Work>
+void addTime(Spent& spent, Work&& work) {
     const auto wallStart = std::chrono::steady_clock::now();
     const double threadStart = threadSeconds();
-    frames();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
-            threadSeconds() - threadStart};
+    work();
+    spent.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    spent.thread += threadSeconds() - threadStart;
 }
 
 void reportFrames(benchmark::State& state, const Spent& engine, const Spent& plain, size_t submissions) {
@@ -261,26 +262,27 @@ void reportFrames(benchmark::State& state, const Spent& engine, const Spent& pla
     state.counters["submissions"] = static_cast<double>(submissions);
 }
 
-// Times the engine's frames (step and draw) in the benchmark loop, then as many plain-loop frames.
+// An engine frame (step and draw), then a plain-loop frame, for each iteration: taking turns, both
+// see the same load from the rest of the machine. The benchmark's own time is the engine's frame.
 void drawFrames(benchmark::State& state, const DrawTarget& target, SpriteStage& stage) {
     auto* director = engine::Director::getInstance();
     SDL_Renderer* sdl = target.sdlRenderer->getSdlRenderer();
-    const Spent engine = measure([&] {
-        for (auto _ : state) {
+    PlainLoop plain(sdl, stage.atlas()->textureForRenderer(sdl), static_cast<int>(state.range(0)));
+    Spent engine;
+    Spent plainSpent;
+    for (auto _ : state) {
+        const double engineBefore = engine.wall;
+        addTime(engine, [&] {
             pollEvents();
             director->step(kFrame);
             target.begin();
             director->drawScene(*target.engineRenderer);
             target.end();
-        }
-    });
-    const size_t submissions = target.sdlRenderer->getSubmissionCount();
-
-    PlainLoop plain(sdl, stage.atlas()->textureForRenderer(sdl), static_cast<int>(state.range(0)));
-    const Spent plainSpent = measure([&] {
-        for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) plain.frame(target.present);
-    });
-    reportFrames(state, engine, plainSpent, submissions);
+        });
+        state.SetIterationTime(engine.wall - engineBefore);
+        addTime(plainSpent, [&] { plain.frame(target.present); });
+    }
+    reportFrames(state, engine, plainSpent, target.sdlRenderer->getSubmissionCount());
 }
 
 void BM_HeadlessStep(benchmark::State& state) {
@@ -333,7 +335,7 @@ void BM_DrawSoftware(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_HeadlessStep)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawOpenGl)->Name("Draw/opengl")->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawSoftware)->Name("Draw/software")->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawOpenGl)->Name("Draw/opengl")->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSoftware)->Name("Draw/software")->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

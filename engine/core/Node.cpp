@@ -182,17 +182,17 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 void Node::setScale(float scale) {
     mScaleX = scale;
     mScaleY = scale;
-    invalidateTransform();
+    invalidateTransform(true);
 }
 
 void Node::setScaleX(float scaleX) {
     mScaleX = scaleX;
-    invalidateTransform();
+    invalidateTransform(true);
 }
 
 void Node::setScaleY(float scaleY) {
     mScaleY = scaleY;
-    invalidateTransform();
+    invalidateTransform(true);
 }
 
 void Node::setRotation(float degrees) {
@@ -200,7 +200,7 @@ void Node::setRotation(float degrees) {
     const float radians = -degrees * std::numbers::pi_v<float> / 180.0f;
     mRotationCosine = std::cos(radians);
     mRotationSine = std::sin(radians);
-    invalidateTransform();
+    invalidateTransform(true);
 }
 
 void Node::setVisible(bool visible) { mVisible = visible; }
@@ -211,10 +211,14 @@ const AffineTransform& Node::nodeToParentTransform() const {
     // Scale, then rotate clockwise, both about the anchor; then place the anchor at the position
     // (or the lower-left corner there, when the anchor is ignored for positioning).
     AffineTransform& t = mToParent;
-    t.a = mRotationCosine * mScaleX;
-    t.b = mRotationSine * mScaleX;
-    t.c = -mRotationSine * mScaleY;
-    t.d = mRotationCosine * mScaleY;
+    // Moving nodes mostly only move: their scale and rotation part stays as it was.
+    if (mLinearDirty) {
+        mLinearDirty = false;
+        t.a = mRotationCosine * mScaleX;
+        t.b = mRotationSine * mScaleX;
+        t.c = -mRotationSine * mScaleY;
+        t.d = mRotationCosine * mScaleY;
+    }
     const Vec2 anchor = getAnchorPointInPoints();
     Vec2 place = mPosition;
     if (mIgnoreAnchor) place += anchor;
@@ -366,6 +370,10 @@ size_t Node::getNumberOfRunningActions() const { return actionManager().getNumbe
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!mVisible) return;
     const AffineTransform toWorld = nodeToParentTransform().concat(parentToWorld);
+    if (!mChildren || mChildren->empty()) {
+        draw(renderer, toWorld);
+        return;
+    }
     // Held, not copied: a draw or a visit below that changes this node's children gives it a new
     // list, and this walk goes on over the one it began with.
     const std::shared_ptr<const ChildList> children = heldChildren();

@@ -173,7 +173,11 @@ private:
     ChildList& editableChildren() const;
     // The sorted children, held for a loop whose callees may change the list. Never null.
     std::shared_ptr<const ChildList> heldChildren() const;
-    void invalidateTransform() { mTransformDirty = true; }
+    // `linear`: the scale or the rotation changed, not only the placement.
+    void invalidateTransform(bool linear = false) {
+        mTransformDirty = true;
+        mLinearDirty = mLinearDirty || linear;
+    }
 
     Node* mParent = nullptr;
     // Shared with the walks in progress over it; null until the first child.
@@ -198,6 +202,7 @@ private:
     bool mVisible = true;
     mutable AffineTransform mToParent;
     mutable bool mTransformDirty = true;
+    mutable bool mLinearDirty = true;
 
     Color3B mColor;
     uint8_t mOpacity = 255;

@@ -31,7 +31,6 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
     mRunTexture = nullptr;
     mRunSdlTexture = nullptr;
     mVertices.clear();
-    mIndices.clear();
     mSubmissions = 0;
     if (!mRenderer) return;
     int wide = 0;
@@ -57,7 +56,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     if (!mRenderer || !vertices || vertexCount == 0 || mClips.empty()) return;
     const SDL_Rect& clip = mClips.back();
     if (clip.w <= 0 || clip.h <= 0) return;
-    if (texture != mRunTexture || mIndices.empty()) {
+    if (texture != mRunTexture || mVertices.empty()) {
         flush();
         mRunTexture = texture;
         mRunSdlTexture = texture ? texture->textureForRenderer(mRenderer) : nullptr;
@@ -70,31 +69,31 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
             if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= vertexCount) return;
         }
     }
-    int base = static_cast<int>(mVertices.size());
-    for (size_t i = 0; i < vertexCount; ++i) {
-        const Vertex& vertex = vertices[i];
-        Vec2 pixel = mViewport.toPixels(vertex.position);
-        mVertices.push_back({{pixel.x, pixel.y},
-                             {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
-                             {vertex.texCoord.x, vertex.texCoord.y}});
-    }
-    if (indices) {
-        indexCount -= indexCount % 3;
-        for (size_t i = 0; i < indexCount; ++i) mIndices.push_back(base + indices[i]);
-    } else {
-        size_t used = vertexCount - vertexCount % 3;
-        for (size_t i = 0; i < used; ++i) mIndices.push_back(base + static_cast<int>(i));
+    // SDL spells indexed triangles out vertex by vertex before drawing them anyway, and checks every
+    // index again; handing it the triangles spelled out, in the same order, saves it both.
+    const size_t count = indices ? indexCount - indexCount % 3 : vertexCount - vertexCount % 3;
+    const size_t start = mVertices.size();
+    mVertices.resize(start + count);
+    SDL_Vertex* out = mVertices.data() + start;
+    // Kept in locals: the stores below are floats too, so the compiler would reload the members.
+    const float scale = mViewport.scale;
+    const float left = mViewport.left;
+    const float bottom = mViewport.top + mViewport.design.height * scale;
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& vertex = vertices[indices ? static_cast<size_t>(indices[i]) : i];
+        out[i] = {{left + vertex.position.x * scale, bottom - vertex.position.y * scale},
+                  {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                  {vertex.texCoord.x, vertex.texCoord.y}};
     }
 }
 
 void SdlRenderer::flush() {
-    if (!mIndices.empty()) {
-        SDL_RenderGeometry(mRenderer, mRunSdlTexture, mVertices.data(), static_cast<int>(mVertices.size()),
-                           mIndices.data(), static_cast<int>(mIndices.size()));
+    if (!mVertices.empty()) {
+        SDL_RenderGeometry(mRenderer, mRunSdlTexture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr,
+                           0);
         ++mSubmissions;
     }
     mVertices.clear();
-    mIndices.clear();
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {

@@ -54,8 +54,8 @@ private:
 
     const Texture* mRunTexture = nullptr;
     SDL_Texture* mRunSdlTexture = nullptr;
+    // The run's triangles, three vertices each, in pixels.
     std::vector<SDL_Vertex> mVertices;
-    std::vector<int> mIndices;
     // Pixel rectangles; the first is the whole picture.
     std::vector<SDL_Rect> mClips;
     size_t mSubmissions = 0;
