@@ -51,18 +51,46 @@ void SdlRenderer::endFrame(bool present) {
     if (present && mRenderer) SDL_RenderPresent(mRenderer);
 }
 
-void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
-                                const int* indices, size_t indexCount) {
-    if (!mRenderer || !vertices || vertexCount == 0 || mClips.empty()) return;
+bool SdlRenderer::joinRun(const Texture* texture) {
+    if (!mRenderer || mClips.empty()) return false;
     const SDL_Rect& clip = mClips.back();
-    if (clip.w <= 0 || clip.h <= 0) return;
+    if (clip.w <= 0 || clip.h <= 0) return false;
     if (texture != mRunTexture || mVertices.empty()) {
         flush();
         mRunTexture = texture;
         mRunSdlTexture = texture ? texture->textureForRenderer(mRenderer) : nullptr;
     }
-    if (texture && !mRunSdlTexture) return;
+    return !texture || mRunSdlTexture;
+}
 
+SDL_Vertex* SdlRenderer::appendVertices(size_t count) {
+    const size_t start = mVertices.size();
+    mVertices.resize(start + count);
+    return mVertices.data() + start;
+}
+
+namespace {
+// Design points to the output's pixels. Taken out of the viewport by value: the vertices written
+// are floats too, so through a member the compiler would reload it for every one.
+struct PixelMapping {
+    float scale;
+    float left;
+    float bottom;
+
+    explicit PixelMapping(const Viewport& viewport)
+        : scale(viewport.scale), left(viewport.left), bottom(viewport.top + viewport.design.height * viewport.scale) {}
+
+    SDL_Vertex operator()(const Vertex& vertex) const {
+        return {{left + vertex.position.x * scale, bottom - vertex.position.y * scale},
+                {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                {vertex.texCoord.x, vertex.texCoord.y}};
+    }
+};
+} // namespace
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
+                                const int* indices, size_t indexCount) {
+    if (!vertices || vertexCount == 0 || !joinRun(texture)) return;
     // One bad index would make SDL reject the whole run, so a faulty call is dropped on its own.
     if (indices) {
         for (size_t i = 0; i < indexCount; ++i) {
@@ -72,19 +100,18 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     // SDL spells indexed triangles out vertex by vertex before drawing them anyway, and checks every
     // index again; handing it the triangles spelled out, in the same order, saves it both.
     const size_t count = indices ? indexCount - indexCount % 3 : vertexCount - vertexCount % 3;
-    const size_t start = mVertices.size();
-    mVertices.resize(start + count);
-    SDL_Vertex* out = mVertices.data() + start;
-    // Kept in locals: the stores below are floats too, so the compiler would reload the members.
-    const float scale = mViewport.scale;
-    const float left = mViewport.left;
-    const float bottom = mViewport.top + mViewport.design.height * scale;
-    for (size_t i = 0; i < count; ++i) {
-        const Vertex& vertex = vertices[indices ? static_cast<size_t>(indices[i]) : i];
-        out[i] = {{left + vertex.position.x * scale, bottom - vertex.position.y * scale},
-                  {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
-                  {vertex.texCoord.x, vertex.texCoord.y}};
-    }
+    SDL_Vertex* out = appendVertices(count);
+    const PixelMapping toPixels(mViewport);
+    for (size_t i = 0; i < count; ++i) out[i] = toPixels(vertices[indices ? static_cast<size_t>(indices[i]) : i]);
+}
+
+void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    if (!joinRun(texture)) return;
+    const PixelMapping toPixels(mViewport);
+    const std::array<SDL_Vertex, 4> pixels{toPixels(corners[0]), toPixels(corners[1]), toPixels(corners[2]),
+                                           toPixels(corners[3])};
+    SDL_Vertex* out = appendVertices(kQuadIndices.size());
+    for (int index : kQuadIndices) *out++ = pixels[static_cast<size_t>(index)];
 }
 
 void SdlRenderer::flush() {
