@@ -5,6 +5,7 @@
 
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
+#include "engine/core/Director.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/render/SpriteFrame.h"
@@ -196,6 +197,9 @@ void CShopScene::resumeScene() {
 
 void CShopScene::update(float dt) {
     if (!mReady) return;
+    // On the way out (the first story, a repayment's story, another tab), the scene coming in is
+    // already the running one: a page shown now would open over it, and count as read.
+    if (engine::Director::getInstance()->getRunningScene() != this) return;
     if (mCheckStory && checkStoryProgress()) return;
     if (mCheckTutorial && checkTutorial()) return;
     if (mCheckAutoSells && checkAutoSells()) return;

@@ -233,6 +233,24 @@ TEST_F(ShopFloorTest, TheAnnouncementsComeOneAtATimeInTheirOrder) {
     EXPECT_EQ(coinsOnFloor(), 10 * kHerbPrice) << "the away sales lie on the floor";
 }
 
+// A new game's first entry leaves for story 0 at once; the shop's welcome waits for the floor
+// instead of opening over the story on its way in.
+TEST_F(ShopFloorTest, TheWelcomeWaitsForTheFloorWhileTheFirstStoryPlays) {
+    SaveUser()->setStoryProgress(0);
+    SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialShopWelcome, false);
+    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepShopAfterNaming));
+    game.run(1.0f);
+    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory);
+    EXPECT_EQ(shop(), nullptr) << "the story is on";
+    EXPECT_EQ(talkWindow(), nullptr) << "no shop page over the story";
+    EXPECT_FALSE(SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialShopWelcome));
+
+    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepShopAfterStory));
+    ASSERT_TRUE(waitForTalk());
+    EXPECT_NE(shop(), nullptr);
+    EXPECT_EQ(talkText(), DatabaseGameParameter()->getTutorial(CDatabaseGameParameter::kTutorialShopWelcome).front());
+}
+
 TEST_F(ShopFloorTest, TheButlerSellsWhileTheGameIsAwayAndTheFloorReportsItOnReturn) {
     stock({{kHerb, 4}});
     ASSERT_TRUE(openShop());
