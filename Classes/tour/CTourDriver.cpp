@@ -1,13 +1,11 @@
 #include "tour/CTourDriver.h"
 
-#include <algorithm>
-#include <functional>
-
 #include "engine/app/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ControlButton.h"
+#include "tour/CNodeFinder.h"
 #include "widgets/CTalkWindow.h"
 
 namespace {
@@ -16,26 +14,6 @@ namespace {
 constexpr int kSettleFrameLimit = 120;
 // More pages than any message the butler speaks.
 constexpr int kTalkPageLimit = 16;
-
-bool isNumber(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// Depth first, a node before its children.
-engine::Node* findBelow(engine::Node* node, const std::function<bool(const engine::Node&)>& matches) {
-    for (const auto& child : node->getChildren()) {
-        if (matches(*child)) return child.get();
-        if (engine::Node* found = findBelow(child.get(), matches)) return found;
-    }
-    return nullptr;
-}
-
-bool shownOnScreen(const engine::Node* node) {
-    for (const engine::Node* at = node; at; at = at->getParent()) {
-        if (!at->isVisible()) return false;
-    }
-    return node->isRunning();
-}
 
 } // namespace
 
@@ -54,40 +32,17 @@ void CTourDriver::settle() const {
 
 engine::Scene* CTourDriver::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-engine::Node* CTourDriver::find(const std::string& path) const {
-    engine::Node* node = runningScene();
-    size_t start = 0;
-    while (node && start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string segment = path.substr(start, end - start);
-        if (!segment.empty()) {
-            if (isNumber(segment)) {
-                const int tag = std::stoi(segment);
-                node = findBelow(node, [tag](const engine::Node& n) { return n.getTag() == tag; });
-            } else {
-                node = findBelow(node, [&segment](const engine::Node& n) { return n.getName() == segment; });
-            }
-        }
-        start = end + 1;
-    }
-    return node;
-}
+engine::Node* CTourDriver::find(const std::string& path) const { return CNodeFinder::find(runningScene(), path); }
 
 engine::Node* CTourDriver::findFirstMatching(bool (*matches)(const engine::Node&)) const {
-    engine::Scene* scene = runningScene();
-    return scene ? findBelow(scene, matches) : nullptr;
-}
-
-engine::Vec2 CTourDriver::centreOf(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    return CNodeFinder::findBelow(runningScene(), matches);
 }
 
 bool CTourDriver::tap(const std::string& path) { return tapNode(find(path)); }
 
 bool CTourDriver::tapNode(const engine::Node* node) {
-    if (!node || !shownOnScreen(node)) return false;
-    tapAt(centreOf(node));
+    if (!CNodeFinder::isShownOnScreen(node)) return false;
+    tapAt(CNodeFinder::centreOf(node));
     return true;
 }
 

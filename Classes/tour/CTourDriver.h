@@ -34,7 +34,6 @@ public:
             return dynamic_cast<const T*>(&node) != nullptr;
         }));
     }
-    static engine::Vec2 centreOf(const engine::Node* node);
 
     // False (and no tap) when nothing matches or the node is not on screen.
     bool tap(const std::string& path);
