@@ -24,10 +24,9 @@ constexpr float kCellHeight =
 engine::Sprite* thumbnail(const std::string& path) {
     const auto bytes = engine::FileUtils::getInstance()->readFile(path);
     if (!bytes) return nullptr;
-    engine::RefPtr<engine::Texture> texture = engine::RefPtr<engine::Texture>::adopt(
-        engine::Texture::createWithImageData(*bytes));
+    engine::Texture* texture = engine::Texture::createWithImageData(*bytes);
     if (!texture) return nullptr;
-    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture.get());
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
     if (!sprite) return nullptr;
     const engine::Size size = texture->getContentSize();
     sprite->setScaleX(CTourContactSheet::kThumbnailWidth / size.width);

@@ -12,7 +12,6 @@
 
 #include "base/TempDirectory.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
 #include "support/SceneHarness.h"
 #include "tour/CGameTour.h"
@@ -34,7 +33,7 @@ Picture readPicture(const std::string& path) {
     Picture picture;
     const auto bytes = engine::FileUtils::getInstance()->readFile(path);
     if (!bytes) return picture;
-    auto texture = engine::RefPtr<engine::Texture>::adopt(engine::Texture::createWithImageData(*bytes));
+    engine::Texture* texture = engine::Texture::createWithImageData(*bytes);
     if (!texture) return picture;
     const SDL_Surface* surface = texture->getSurface();
     picture.width = surface->w;
