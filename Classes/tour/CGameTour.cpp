@@ -18,14 +18,22 @@
 #include "quest/CSoldierList.h"
 #include "quest/CSoldierListCell.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CShopRules.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CItemSelectWindow.h"
 #include "shop/CPosterWindow.h"
+#include "shop/CShelf.h"
+#include "shop/CShelfInfoWindow.h"
+#include "shop/CShopAdviser.h"
+#include "shop/CShopMoneyManager.h"
+#include "shop/CShopScene.h"
+#include "shop/CUpgradeWindow.h"
+#include "shop/CVisitorManager.h"
 #include "story/CNameEntryLayer.h"
 #include "story/CStoryScene.h"
 #include "tour/CTourContactSheet.h"
 #include "tour/CTourDriver.h"
-#include "tour/CTourShopStandIn.h"
+#include "tour/CNodeFinder.h"
 #include "tour/TourTexts.h"
 
 namespace {
@@ -36,6 +44,8 @@ constexpr float kWindowSettleSeconds = 0.4f;
 constexpr int kStoryTapLimit = 30;
 // An expedition of the first dungeon is over well within this.
 constexpr float kExpeditionSecondsLimit = 90;
+// Long enough for visitors to come in, buy and drop their coins.
+constexpr float kFloorSecondsLimit = 40;
 // Enough of an expedition's log to read, well before its end.
 constexpr size_t kMidExpeditionLogEntries = 4;
 
@@ -46,9 +56,11 @@ T* running(const CTourDriver& tour) {
 
 // Through the tab bar where the scene has one; the shop's preview has none, so from there the way
 // its tab bar would.
+CShopScene* shopFloor(const CTourDriver& tour) { return running<CShopScene>(tour); }
+
+// As the player does, through the tab bar.
 bool openTab(CTourDriver& tour, CTabBar::nTabKind kind) {
-    const bool tapped = tour.tap(engine::format("%d/%d", CTabBar::kMenuTag, CTabBar::kButtonTagBase + kind)) ||
-                        CSceneFlow::openTab(kind);
+    const bool tapped = tour.tap(engine::format("%d/%d", CTabBar::kMenuTag, CTabBar::kButtonTagBase + kind));
     tour.settle();
     tour.closeTalkWindows();
     return tapped;
@@ -119,48 +131,43 @@ bool naming(CTourDriver& tour) {
     return box->getText() == tour_texts::kShopName;
 }
 
-bool shopTab(CTourDriver& tour) {
-    tour.tapNode(tour.findFirst<engine::ControlButton>());
-    tour.settle();
-    tour.run(1.0f);
-    return CSceneFlow::lastStep() == CSceneFlow::kStepShopAfterNaming;
-}
-
-// Taps through the story's lines until it hands back to the shop.
+// Taps through the story's lines until it hands back to the shop; a message over the story is read
+// first.
 bool finishStory(CTourDriver& tour) {
-    for (int tap = 0; tap < kStoryTapLimit && CSceneFlow::lastStep() == CSceneFlow::kStepStory; ++tap) {
+    for (int tap = 0; tap < kStoryTapLimit && running<CStoryScene>(tour); ++tap) {
+        tour.closeTalkWindows();
         tour.tapAt({160, 300});
         tour.run(0.3f);
     }
     tour.settle();
-    return CSceneFlow::lastStep() == CSceneFlow::kStepShopAfterStory;
+    tour.run(0.5f);
+    return shopFloor(tour) != nullptr;
 }
 
-bool storyWithTreasure(CTourDriver& tour) {
-    // What the shop does on its first entry: the opening story, which allows the first repayment.
-    if (!Savedata()->beginFirstStory() || !CSceneFlow::go(CSceneFlow::kStepStory, 0)) return false;
+// Frames until the story the shop asked for is on stage, its transition over.
+bool waitForStory(CTourDriver& tour) {
+    for (float at = 0; at < 3 && !running<CStoryScene>(tour); at += CTourDriver::kFrameSeconds) tour.step();
     tour.settle();
-    if (!finishStory(tour)) return false;
-    // The takings of the first days, which the shop floor would have gathered, and the wages of the
-    // expedition to come.
-    SaveUser()->addMoney(Savedata()->purchases().repaymentPrice() + 1000);
-    unsigned storyNo = 0;
-    if (Savedata()->purchases().repay(storyNo) != CShopPurchases::kResultDone) return false;
-    if (!CSceneFlow::go(CSceneFlow::kStepStory, storyNo)) return false;
-    tour.settle();
-    // The second line brings the treasure up.
-    tour.tapAt({160, 300});
-    tour.run(0.8f);
     return running<CStoryScene>(tour) != nullptr;
 }
 
-bool shopTabAfterStory(CTourDriver& tour) {
+bool storyOpening(CTourDriver& tour) {
+    // OK: the shop opens, and on its first entry it has the butler tell the opening story.
+    tour.tapNode(tour.findFirst<engine::ControlButton>());
+    const bool told = waitForStory(tour);
+    tour.run(0.5f);
+    return told;
+}
+
+bool shopNewFloor(CTourDriver& tour) {
     if (!finishStory(tour)) return false;
-    tour.run(1.0f);
-    return true;
+    tour.closeTalkWindows();
+    tour.run(kWindowSettleSeconds);
+    return shopFloor(tour) != nullptr;
 }
 
 bool questDungeons(CTourDriver& tour) {
+    tour.closeTalkWindows();
     return openTab(tour, CTabBar::kTabQuest) && running<CQuestScene>(tour) != nullptr;
 }
 
@@ -243,52 +250,128 @@ bool infoHowToPlay(CTourDriver& tour) {
     return closeInfoPanel(tour, "InfoRights") && openInfoPanel(tour, 200) && tour.find("mpScroll");
 }
 
-bool shopAdviserWindow(CTourDriver& tour) {
-    // The how-to-play pages stand on a pushed scene: back to the info menu first.
-    engine::Node* scroll = tour.find("mpScroll");
-    if (scroll) tour.tapNode(scroll->getParent()->getChildByTag(1));
-    tour.run(kWindowSettleSeconds);
-    engine::Director::getInstance()->replaceScene(CTourShopStandIn::create());
-    tour.settle();
-    auto* floor = running<CTourShopStandIn>(tour);
+bool tapShelf(CTourDriver& tour, unsigned shelf) {
+    CShopScene* floor = shopFloor(tour);
     if (!floor) return false;
-    floor->getAdviser()->show(true);
+    tour.tapAt({floor->getShelf()->getShelfCenterX(shelf), CShelf::kPosition.y});
     tour.run(kWindowSettleSeconds);
-    tour.closeTalkWindows();
     return true;
 }
 
-bool shopUpgradeWindow(CTourDriver& tour) {
+// A button of a window by its tag, wherever it stands in the window.
+bool tapTagIn(CTourDriver& tour, engine::Node* window, int tag) {
     const bool tapped =
-        tour.tap(engine::format("%s/%d", CTourShopStandIn::kAdviserName, CAdviserWindow::kUpgradeButtonTag));
-    tour.settle();
+        tour.tapNode(CNodeFinder::findBelow(window, [tag](const engine::Node& node) { return node.getTag() == tag; }));
     tour.run(kWindowSettleSeconds);
+    return tapped;
+}
+
+// A figure or a picture on the floor, touched where it stands.
+bool tapOnFloor(CTourDriver& tour, const engine::Node* node) {
+    if (!node) return false;
+    tour.tapAt(node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition());
+    tour.run(kWindowSettleSeconds);
+    return true;
+}
+
+bool shopShelfWindow(CTourDriver& tour) {
+    // The how-to-play pages stand on a pushed scene: back to the info menu, then the shop tab.
+    if (engine::Node* scroll = tour.find("mpScroll")) tour.tapNode(scroll->getParent()->getChildByTag(1));
+    tour.run(kWindowSettleSeconds);
+    if (!openTab(tour, CTabBar::kTabShop) || !tapShelf(tour, 1)) return false;
     tour.closeTalkWindows();
-    return tapped && !running<CTourShopStandIn>(tour);
+    CShopScene* floor = shopFloor(tour);
+    return floor && floor->getShelfWindow()->isShowing();
 }
 
 bool shopItemSelection(CTourDriver& tour) {
-    CSceneFlow::popWindowScene();
-    tour.settle();
-    auto* floor = running<CTourShopStandIn>(tour);
-    if (!floor) return false;
-    CItemSelectWindow::pushOver(floor, CItemSelectWindow::kKindAll, CItemSelectWindow::kSortNew);
+    // A second tap on the chosen shelf opens the list of what can stand on it.
+    if (!tapShelf(tour, 1)) return false;
     tour.settle();
     tour.run(kWindowSettleSeconds);
     tour.closeTalkWindows();
-    return !running<CTourShopStandIn>(tour);
+    auto* list = tour.findFirst<CItemSelectWindow>();
+    return list && list->shownCount() > 0;
+}
+
+bool shopFloorWithVisitors(CTourDriver& tour) {
+    // The top row of the list (rows are numbered from the bottom).
+    auto* list = tour.findFirst<CItemSelectWindow>();
+    if (!list || !tour.tapNode(list->getTable()->cellAtIndex(list->shownCount() - 1))) return false;
+    tour.settle();
+    tour.run(kWindowSettleSeconds);
+    CShopScene* floor = shopFloor(tour);
+    if (!floor) return false;
+    for (float at = 0; at < kFloorSecondsLimit; at += CTourDriver::kFrameSeconds) {
+        if (tour.openTalkWindow()) tour.closeTalkWindows();
+        if (floor->getVisitorManager()->getVisitors().size() >= 2 && !floor->getMoneyManager()->getMoneys().empty()) {
+            // The coins land.
+            tour.run(1.0f);
+            return true;
+        }
+        tour.step();
+    }
+    return false;
+}
+
+bool shopAdviserWindow(CTourDriver& tour) {
+    CShopScene* floor = shopFloor(tour);
+    if (!floor || !tapOnFloor(tour, floor->getAdviser())) return false;
+    tour.closeTalkWindows();
+    return floor->getAdviserWindow()->isShowing();
+}
+
+bool shopUpgradeWindow(CTourDriver& tour) {
+    CShopScene* floor = shopFloor(tour);
+    if (!floor || !tapTagIn(tour, floor->getAdviserWindow(), CAdviserWindow::kUpgradeButtonTag)) return false;
+    tour.settle();
+    tour.run(kWindowSettleSeconds);
+    tour.closeTalkWindows();
+    return tour.findFirst<CUpgradeWindow>() != nullptr;
 }
 
 bool shopDailyPoster(CTourDriver& tour) {
-    CSceneFlow::popWindowScene();
+    if (!tapTagIn(tour, tour.findFirst<CUpgradeWindow>(), CShopListWindow::kCancelButtonTag)) return false;
     tour.settle();
-    auto* floor = running<CTourShopStandIn>(tour);
+    tour.run(kWindowSettleSeconds);
+    CShopScene* floor = shopFloor(tour);
     if (!floor) return false;
-    floor->getAdviser()->setVisible(false);
-    floor->getPoster()->show(true);
+    if (floor->getAdviserWindow()->isShowing()) {
+        tapTagIn(tour, floor->getAdviserWindow(), CAdviserWindow::kCloseButtonTag);
+    }
+    if (!tapOnFloor(tour, floor->getPoster())) return false;
+    tour.closeTalkWindows();
+    return floor->getPosterWindow()->isShowing();
+}
+
+bool storyWithTreasure(CTourDriver& tour) {
+    CShopScene* floor = shopFloor(tour);
+    if (!floor || !tapTagIn(tour, floor->getPosterWindow(), CPosterWindow::kCloseButtonTag)) return false;
+    // The takings of the first days, which the floor gathers in play.
+    SaveUser()->addMoney(Savedata()->purchases().repaymentPrice());
+    if (!tapOnFloor(tour, floor->getAdviser()) ||
+        !tapTagIn(tour, floor->getAdviserWindow(), CAdviserWindow::kPayButtonTag)) {
+        return false;
+    }
+    // The butler asks whether to pay: yes.
+    tour.tap("mpAddedButton");
+    if (!waitForStory(tour)) return false;
+    // The second line brings the treasure up.
+    tour.tapAt({160, 300});
+    tour.run(0.8f);
+    return true;
+}
+
+bool shopRush(CTourDriver& tour) {
+    if (!finishStory(tour)) return false;
+    tour.closeTalkWindows();
+    // The points a morning of sales brings; the floor starts the rush at its next frame.
+    SaveShop()->setFeverPoint(CShopRules::kFeverPointsToStart);
     tour.run(kWindowSettleSeconds);
     tour.closeTalkWindows();
-    return true;
+    tour.run(3.0f);
+    CShopScene* floor = shopFloor(tour);
+    return floor && floor->getAdviser()->isDancing();
 }
 
 } // namespace
@@ -299,9 +382,8 @@ const std::vector<CGameTour::Stop>& CGameTour::stops() {
         {"opening", opening},
         {"talk_window_message", emptyNameMessage},
         {"naming", naming},
-        {"shop_tab_preview", shopTab},
-        {"story_treasure", storyWithTreasure},
-        {"shop_tab_after_story", shopTabAfterStory},
+        {"story_opening", storyOpening},
+        {"shop_new_floor", shopNewFloor},
         {"quest_dungeon_list", questDungeons},
         {"quest_party", questParty},
         {"quest_walking_in", questWalkingIn},
@@ -314,10 +396,14 @@ const std::vector<CGameTour::Stop>& CGameTour::stops() {
         {"info_settings", infoSettings},
         {"info_credits", infoCredits},
         {"info_how_to_play", infoHowToPlay},
+        {"shop_shelf_window", shopShelfWindow},
+        {"shop_item_selection", shopItemSelection},
+        {"shop_floor_visitors_coins", shopFloorWithVisitors},
         {"shop_adviser_window", shopAdviserWindow},
         {"shop_upgrade_window", shopUpgradeWindow},
-        {"shop_item_selection", shopItemSelection},
         {"shop_daily_poster", shopDailyPoster},
+        {"story_treasure", storyWithTreasure},
+        {"shop_rush", shopRush},
     };
     return table;
 }
