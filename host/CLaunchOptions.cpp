@@ -16,7 +16,8 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* CLaunchOptions::usage() {
     return "usage: tromelia [--headless] [--seconds S] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                [--scale N] [--server URL]\n";
+           "                [--scale N] [--server URL]\n"
+           "       tromelia --tour DIR [--scale N] [--data-dir DIR]\n";
 }
 
 std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -54,6 +55,8 @@ std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::strin
                 return std::nullopt;
             }
             options.serverUrl = value;
+        } else if (option == "--tour") {
+            options.tourDirectory = value;
         } else {
             error = "unknown option " + option;
             return std::nullopt;
@@ -61,6 +64,11 @@ std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::strin
     }
     if (!options.screenshotPath.empty() && !options.seconds) {
         error = "--screenshot goes with --seconds";
+        return std::nullopt;
+    }
+    // The tour plays its own game from start to end; a length or a last frame make no sense for it.
+    if (!options.tourDirectory.empty() && (options.seconds || !options.screenshotPath.empty())) {
+        error = "--tour takes neither --seconds nor --screenshot";
         return std::nullopt;
     }
     return options;

@@ -14,6 +14,8 @@ struct CLaunchOptions {
     // 0: the largest integer scale that fits the screen.
     int scale = 0;
     std::string serverUrl;
+    // Where the tour writes its pictures; empty: no tour, the game runs.
+    std::string tourDirectory;
 
     // Reads the arguments after the program name. On a bad command line returns nullopt and puts
     // the reason in `error`.

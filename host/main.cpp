@@ -13,6 +13,7 @@
 #include "host/CGameIdentity.h"
 #include "host/CHouseBanner.h"
 #include "host/CLaunchOptions.h"
+#include "host/CTourRun.h"
 #include "platform/CPlatformUtility.h"
 #include "server/CServerSettings.h"
 
@@ -26,6 +27,16 @@ int main(int argc, char** argv) {
     }
     auto* files = engine::FileUtils::getInstance();
     if (!options->dataDirectory.empty()) files->setWritablePath(options->dataDirectory);
+    // The tour plays a new game: without a folder of its own it would play on the player's saves.
+    std::string tourDataFolder;
+    if (!options->tourDirectory.empty() && options->dataDirectory.empty()) {
+        tourDataFolder = CTourRun::makeTemporaryDataFolder();
+        if (tourDataFolder.empty()) {
+            std::fprintf(stderr, "tromelia: no temporary data folder for the tour; give one with --data-dir DIR\n");
+            return 2;
+        }
+        files->setWritablePath(tourDataFolder);
+    }
     const std::string dataFolder = files->getWritablePath();
     // Saving into whatever the current directory happens to be would scatter a player's game.
     if (dataFolder.empty()) {
@@ -38,6 +49,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tromelia: another game is running on the data folder %s (or it cannot be locked)\n",
                      dataFolder.c_str());
         return 3;
+    }
+    if (!options->tourDirectory.empty()) {
+        const int status = CTourRun::run(options->tourDirectory, options->scale);
+        CTourRun::removeTemporaryDataFolder(tourDataFolder);
+        return status;
     }
     CServerSettings::setServerUrlOverride(options->serverUrl);
 

@@ -23,6 +23,15 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(options->serverUrl, "http://127.0.0.1:8080");
 }
 
+TEST(LaunchOptions, TheTourTakesItsFolderWithAScaleAndADataFolder) {
+    auto options = parse({"--tour", "/tmp/t", "--scale", "1", "--data-dir", "/tmp/d"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->tourDirectory, "/tmp/t");
+    EXPECT_EQ(options->scale, 1);
+    EXPECT_EQ(options->dataDirectory, "/tmp/d");
+    EXPECT_TRUE(parse({})->tourDirectory.empty()) << "no tour unless asked";
+}
+
 TEST(LaunchOptions, NothingGivenMeansAWindowUntilClosed) {
     auto options = parse({});
     ASSERT_TRUE(options);
@@ -36,6 +45,8 @@ TEST(LaunchOptions, RefusesBadCommandLines) {
         {"--seconds"},           {"--seconds", "-1"},     {"--seconds", "3x"},     {"--seconds", "nan"},
         {"--scale", "0"},        {"--scale", "9"},        {"--scale", "two"},      {"--screenshot", "a.png"},
         {"--server", "file:///etc/passwd"},               {"--frobnicate", "1"},   {"stray"},
+        {"--tour"},              {"--tour", "/tmp/t", "--seconds", "3"},
+        {"--tour", "/tmp/t", "--seconds", "3", "--screenshot", "/tmp/a.png"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 
 #include "data/CDatabase.h"
 #include "engine/app/Application.h"
@@ -36,6 +35,7 @@
 #include "server/COrnexServerSystem.h"
 #include "server/CServerSettings.h"
 #include "sound/CShopSound.h"
+#include "tour/CNodeFinder.h"
 #include "widgets/CCharacterFactory.h"
 
 namespace scene_test {
@@ -43,26 +43,6 @@ namespace scene_test {
 namespace {
 // Nothing listens there: a login fails at once instead of reaching out of the machine.
 constexpr const char* kNoServer = "http://127.0.0.1:9";
-
-bool isNumber(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// Depth first, a node before its children.
-engine::Node* findBelow(engine::Node* node, const std::function<bool(const engine::Node&)>& matches) {
-    for (const auto& child : node->getChildren()) {
-        if (matches(*child)) return child.get();
-        if (engine::Node* found = findBelow(child.get(), matches)) return found;
-    }
-    return nullptr;
-}
-
-bool shownOnScreen(const engine::Node* node) {
-    for (const engine::Node* at = node; at; at = at->getParent()) {
-        if (!at->isVisible()) return false;
-    }
-    return node->isRunning();
-}
 } // namespace
 
 void resetEverything() {
@@ -143,33 +123,13 @@ void SceneHarness::advanceClock(int64_t seconds) { engine::Clock::advance(second
 
 engine::Scene* SceneHarness::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-engine::Node* SceneHarness::find(const std::string& path) const {
-    engine::Node* node = runningScene();
-    size_t start = 0;
-    while (node && start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string segment = path.substr(start, end - start);
-        if (!segment.empty()) {
-            if (isNumber(segment)) {
-                const int tag = std::stoi(segment);
-                node = findBelow(node, [tag](const engine::Node& n) { return n.getTag() == tag; });
-            } else {
-                node = findBelow(node, [&segment](const engine::Node& n) { return n.getName() == segment; });
-            }
-        }
-        start = end + 1;
-    }
-    return node;
-}
+engine::Node* SceneHarness::find(const std::string& path) const { return CNodeFinder::find(runningScene(), path); }
 
-engine::Vec2 SceneHarness::centreOf(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
+engine::Vec2 SceneHarness::centreOf(const engine::Node* node) { return CNodeFinder::centreOf(node); }
 
 bool SceneHarness::tap(const std::string& path) {
     engine::Node* node = find(path);
-    if (!node || !shownOnScreen(node)) return false;
+    if (!CNodeFinder::isShownOnScreen(node)) return false;
     tapAt(centreOf(node));
     return true;
 }
@@ -184,7 +144,7 @@ void SceneHarness::tapAt(engine::Vec2 point) {
 
 bool SceneHarness::doubleTap(const std::string& path) {
     engine::Node* node = find(path);
-    if (!node || !shownOnScreen(node)) return false;
+    if (!CNodeFinder::isShownOnScreen(node)) return false;
     auto* director = engine::Director::getInstance();
     const engine::Vec2 point = centreOf(node);
     for (int tap = 0; tap < 2; ++tap) {

@@ -1,0 +1,81 @@
+#include "tour/CTourDriver.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/ControlButton.h"
+#include "tour/CNodeFinder.h"
+#include "widgets/CTalkWindow.h"
+
+namespace {
+
+// Longer than any transition the game plays.
+constexpr int kSettleFrameLimit = 120;
+// More pages than any message the butler speaks.
+constexpr int kTalkPageLimit = 16;
+
+} // namespace
+
+void CTourDriver::step(int frames) const {
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(kFrameSeconds);
+}
+
+void CTourDriver::run(float seconds) const { step(static_cast<int>(seconds / kFrameSeconds + 0.5f)); }
+
+void CTourDriver::settle() const {
+    step();
+    for (int frame = 0; frame < kSettleFrameLimit && engine::Director::getInstance()->isInTransition(); ++frame) {
+        step();
+    }
+}
+
+engine::Scene* CTourDriver::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
+
+engine::Node* CTourDriver::find(const std::string& path) const { return CNodeFinder::find(runningScene(), path); }
+
+engine::Node* CTourDriver::findFirstMatching(bool (*matches)(const engine::Node&)) const {
+    return CNodeFinder::findBelow(runningScene(), matches);
+}
+
+bool CTourDriver::tap(const std::string& path) { return tapNode(find(path)); }
+
+bool CTourDriver::tapNode(const engine::Node* node) {
+    if (!CNodeFinder::isShownOnScreen(node)) return false;
+    tapAt(CNodeFinder::centreOf(node));
+    return true;
+}
+
+void CTourDriver::tapAt(engine::Vec2 point) {
+    auto* director = engine::Director::getInstance();
+    const int id = mNextTouchId++;
+    director->queueTouch(engine::TouchPhase::Began, id, point);
+    director->queueTouch(engine::TouchPhase::Ended, id, point);
+    step();
+}
+
+CTalkWindow* CTourDriver::openTalkWindow() const {
+    engine::Scene* scene = runningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren()) {
+        auto* window = dynamic_cast<CTalkWindow*>(child.get());
+        if (window && window->isOpen()) return window;
+    }
+    return nullptr;
+}
+
+void CTourDriver::closeTalkWindows() {
+    // A window opens with a short animation; a tap before it has grown is not heard.
+    run(0.3f);
+    for (int page = 0; page < kTalkPageLimit; ++page) {
+        CTalkWindow* window = openTalkWindow();
+        if (!window) return;
+        engine::ControlButton* next = window->getNextButton();
+        tapNode(next && next->isVisible() ? next : window->getCancelButton());
+        run(0.3f);
+    }
+}
+
+bool CTourDriver::capture(const std::string& path, int scale) const {
+    return engine::Application::saveScreenshot(path, scale, engine::RunOptions{});
+}

@@ -1,0 +1,57 @@
+#include "host/CTourRun.h"
+
+#include <stdlib.h>
+#include <time.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/Clock.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/NullAudioBackend.h"
+#include "flow/CGameApplication.h"
+#include "frame/CRandom.h"
+#include "server/CServerSettings.h"
+#include "tour/CGameTour.h"
+
+std::string CTourRun::makeTemporaryDataFolder() {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "tromelia-tour-XXXXXX").string();
+    if (error || !::mkdtemp(pattern.data())) return "";
+    return pattern;
+}
+
+void CTourRun::removeTemporaryDataFolder(const std::string& folder) {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+}
+
+int CTourRun::run(const std::string& pictureFolder, int scale) {
+    std::error_code error;
+    std::filesystem::create_directories(pictureFolder, error);
+    if (error) {
+        std::fprintf(stderr, "tromelia: cannot make the tour's folder %s: %s\n", pictureFolder.c_str(),
+                     error.message().c_str());
+        return 1;
+    }
+    // Dates on screen read the same wherever the tour is played.
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    engine::Clock::setFixed(kStartTime);
+    CRandom::setSeed(kSeed);
+    engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::NullAudioBackend>());
+    CServerSettings::setServerUrlOverride(kNoServer);
+
+    CGameApplication application;
+    if (!application.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "tromelia: the game did not launch\n");
+        return 1;
+    }
+    const CGameTour::Result result = CGameTour::run(pictureFolder, scale > 0 ? scale : kDefaultScale);
+    for (const std::string& failure : result.failures) std::fprintf(stderr, "tromelia: tour: %s\n", failure.c_str());
+    if (!result.contactSheetWritten) std::fprintf(stderr, "tromelia: tour: the contact sheet was not written\n");
+    std::printf("tour: %zu pictures and %s in %s\n", result.pictures.size(), CGameTour::kContactSheetName,
+                pictureFolder.c_str());
+    return result.succeeded() ? 0 : 1;
+}

@@ -1,0 +1,26 @@
+// `--tour DIR`: the game's tour played headless in a game of its own, never on the player's saves.
+//
+// Like a scene test, it runs from a fresh data folder (a temporary one, removed afterwards, unless
+// --data-dir names one), on a fixed clock and seed, with the recording platform host, silent sound
+// and a server address nothing listens on, so every run draws the same pictures.
+#pragma once
+
+#include <string>
+
+class CTourRun final {
+public:
+    // 2026-06-15 12:00:00 UTC, the same morning as the scene tests.
+    static constexpr long long kStartTime = 1781524800;
+    static constexpr unsigned kSeed = 20261225;
+    static constexpr int kDefaultScale = 2;
+    static constexpr const char* kNoServer = "http://127.0.0.1:9";
+
+    // Makes a temporary data folder for a tour without --data-dir; "" when none could be made.
+    static std::string makeTemporaryDataFolder();
+    static void removeTemporaryDataFolder(const std::string& folder);
+
+    // Plays the tour into `pictureFolder` (made when missing) at `scale` (0: the default) and says
+    // on standard output where the pictures went. The exit status: 0 when every stop was reached
+    // and every picture written, 1 otherwise.
+    static int run(const std::string& pictureFolder, int scale);
+};

@@ -1,0 +1,35 @@
+// Runs a program of the build as a separate process and waits for it, for the tests that start
+// the game itself.
+#pragma once
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace host_test {
+
+// The exit status; -1 when the program could not start or did not exit by itself. `environment`
+// ("NAME=value" each) replaces the test's own when given.
+inline int runProgram(const std::vector<std::string>& words, const std::vector<std::string>* environment = nullptr) {
+    std::vector<std::string> copy = words;
+    std::vector<char*> argv;
+    for (auto& word : copy) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environmentCopy = environment ? *environment : std::vector<std::string>();
+    std::vector<char*> envp;
+    for (auto& entry : environmentCopy) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environment ? envp.data() : environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace host_test
