@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 
+#include "autoplay/CScreenReader.h"
 #include "data/CDatabase.h"
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
@@ -43,26 +43,6 @@ namespace scene_test {
 namespace {
 // Nothing listens there: a login fails at once instead of reaching out of the machine.
 constexpr const char* kNoServer = "http://127.0.0.1:9";
-
-bool isNumber(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// Depth first, a node before its children.
-engine::Node* findBelow(engine::Node* node, const std::function<bool(const engine::Node&)>& matches) {
-    for (const auto& child : node->getChildren()) {
-        if (matches(*child)) return child.get();
-        if (engine::Node* found = findBelow(child.get(), matches)) return found;
-    }
-    return nullptr;
-}
-
-bool shownOnScreen(const engine::Node* node) {
-    for (const engine::Node* at = node; at; at = at->getParent()) {
-        if (!at->isVisible()) return false;
-    }
-    return node->isRunning();
-}
 } // namespace
 
 void resetEverything() {
@@ -143,75 +123,46 @@ void SceneHarness::advanceClock(int64_t seconds) { engine::Clock::advance(second
 
 engine::Scene* SceneHarness::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-engine::Node* SceneHarness::find(const std::string& path) const {
-    engine::Node* node = runningScene();
-    size_t start = 0;
-    while (node && start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string segment = path.substr(start, end - start);
-        if (!segment.empty()) {
-            if (isNumber(segment)) {
-                const int tag = std::stoi(segment);
-                node = findBelow(node, [tag](const engine::Node& n) { return n.getTag() == tag; });
-            } else {
-                node = findBelow(node, [&segment](const engine::Node& n) { return n.getName() == segment; });
-            }
-        }
-        start = end + 1;
-    }
-    return node;
-}
+engine::Node* SceneHarness::find(const std::string& path) const { return CScreenReader::find(path); }
 
-engine::Vec2 SceneHarness::centreOf(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
+engine::Vec2 SceneHarness::centreOf(const engine::Node* node) { return CScreenReader::centreOf(node); }
 
 bool SceneHarness::tap(const std::string& path) {
     engine::Node* node = find(path);
-    if (!node || !shownOnScreen(node)) return false;
+    if (!node || !CScreenReader::isShownOnScreen(node)) return false;
     tapAt(centreOf(node));
     return true;
 }
 
 void SceneHarness::tapAt(engine::Vec2 point) {
-    auto* director = engine::Director::getInstance();
-    const int id = mNextTouchId++;
-    director->queueTouch(engine::TouchPhase::Began, id, point);
-    director->queueTouch(engine::TouchPhase::Ended, id, point);
+    mFinger.tapAt(point);
     step();
 }
 
 bool SceneHarness::doubleTap(const std::string& path) {
     engine::Node* node = find(path);
-    if (!node || !shownOnScreen(node)) return false;
-    auto* director = engine::Director::getInstance();
+    if (!node || !CScreenReader::isShownOnScreen(node)) return false;
     const engine::Vec2 point = centreOf(node);
-    for (int tap = 0; tap < 2; ++tap) {
-        const int id = mNextTouchId++;
-        director->queueTouch(engine::TouchPhase::Began, id, point);
-        director->queueTouch(engine::TouchPhase::Ended, id, point);
-    }
+    mFinger.tapAt(point);
+    mFinger.tapAt(point);
     step();
     return true;
 }
 
 void SceneHarness::drag(engine::Vec2 from, engine::Vec2 to, int moves) {
-    auto* director = engine::Director::getInstance();
-    const int id = mNextTouchId++;
-    director->queueTouch(engine::TouchPhase::Began, id, from);
+    mFinger.press(from);
     step();
     for (int i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / moves;
-        director->queueTouch(engine::TouchPhase::Moved, id, from + (to - from) * t);
+        mFinger.moveTo(from + (to - from) * t);
         step();
     }
-    director->queueTouch(engine::TouchPhase::Ended, id, to);
+    mFinger.lift(to);
     step();
 }
 
 void SceneHarness::pressBackKey() {
-    engine::Director::getInstance()->queueBackKey();
+    CFinger::pressBackKey();
     step();
 }
 
