@@ -16,7 +16,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* CLaunchOptions::usage() {
     return "usage: tromelia [--headless] [--seconds S] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                [--scale N] [--server URL]\n";
+           "                [--scale N] [--server URL] [--autoplay [--autoplay-records FILE.json]]\n";
 }
 
 std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -25,6 +25,10 @@ std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::strin
         const std::string& option = arguments[i];
         if (option == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (option == "--autoplay") {
+            options.autoplay = true;
             continue;
         }
         if (i + 1 >= arguments.size()) {
@@ -48,6 +52,8 @@ std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::strin
                 error = "--scale takes a whole number from 1 to 8, not " + value;
                 return std::nullopt;
             }
+        } else if (option == "--autoplay-records") {
+            options.autoplayRecordsPath = value;
         } else if (option == "--server") {
             if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
                 error = "--server takes an http:// or https:// address";
@@ -61,6 +67,10 @@ std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::strin
     }
     if (!options.screenshotPath.empty() && !options.seconds) {
         error = "--screenshot goes with --seconds";
+        return std::nullopt;
+    }
+    if (!options.autoplayRecordsPath.empty() && !options.autoplay) {
+        error = "--autoplay-records goes with --autoplay";
         return std::nullopt;
     }
     return options;

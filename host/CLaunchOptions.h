@@ -14,6 +14,10 @@ struct CLaunchOptions {
     // 0: the largest integer scale that fits the screen.
     int scale = 0;
     std::string serverUrl;
+    // The scripted player plays a new game, from an empty data folder, under a fixed clock.
+    bool autoplay = false;
+    // Where the scripted player's run writes the records it ended with (the test's expectation form).
+    std::string autoplayRecordsPath;
 
     // Reads the arguments after the program name. On a bad command line returns nullopt and puts
     // the reason in `error`.

@@ -9,13 +9,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "autoplay/CAutoplaySession.h"
 #include "autoplay/CRecordsSnapshot.h"
 #include "autoplay/CScriptedPlayer.h"
+#include "flow/CGameApplication.h"
 #include "support/SceneHarness.h"
 
 namespace {
 
 const char* const kExpectationPath = TROMELIA_SOURCE_DIR "/tests/autoplay/expected_records.json";
+static_assert(scene_test::SceneHarness::kStartTime == CAutoplaySession::kStartTime &&
+                  scene_test::SceneHarness::kSeed == CAutoplaySession::kSeed,
+              "the executable's scripted game starts where this test's does");
+
 // Far more than a game takes: a player stuck on a screen ends the run instead of hanging it.
 constexpr int kFrameLimit = 60 * 60 * 30;
 
@@ -39,7 +45,9 @@ int play(scene_test::SceneHarness& game, CScriptedPlayer& player) {
 
 TEST(ScriptedGameTest, APlayerWhoOnlyTapsAndTypesEndsInTheExpectedState) {
     scene_test::SceneHarness game;
-    ASSERT_TRUE(game.launch());
+    // Launched as the executable's loop launches it, with no frame before the player's first look,
+    // so that `tromelia --autoplay` plays this very game.
+    ASSERT_TRUE(game.application().applicationDidFinishLaunching());
     CScriptedPlayer player(game.application());
     const int frames = play(game, player);
     ASSERT_FALSE(player.hasFailed()) << player.failure() << " after " << player.movesMade().size() << " moves";
