@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,15 @@ public:
     // and for which what it waits for must hold before it acts.
     static constexpr int kGlanceFrames = 6;
 
+    using Script = std::function<void(std::vector<CPlayMove>& moves, CFinger& finger)>;
+
+    // The whole game, from the splash of a new one.
+    // Frames after an action before it is made again when it did not have its effect.
+    static constexpr int kRetryFrames = 60;
+
     explicit CScriptedPlayer(CGameApplication& application);
+    // A part of it, from wherever the game stands; the player then leaves the game as always.
+    CScriptedPlayer(CGameApplication& application, const Script& script);
 
     // One frame's attention: waits for what the next move needs, then makes it.
     void update();
@@ -35,13 +44,21 @@ public:
     const std::vector<std::string>& movesMade() const { return mMade; }
 
 private:
+    // The butler's talk window stops the game until it is read: the player pages through it and
+    // closes it, whatever move it was about to make.
+    bool readTalkWindow();
+    void advance();
+
     CGameApplication& mApplication;
     CFinger mFinger;
     std::vector<CPlayMove> mMoves;
     size_t mNext = 0;
     int mFramesWaited = 0;
     int mFramesReady = 0;
+    // Frames since the move's action when its effect is awaited; 0 before the action.
+    int mActedFrames = 0;
     int mPauseFrames = 0;
+    int mTalkFramesShown = 0;
     std::string mFailure;
     std::vector<std::string> mMade;
 };
