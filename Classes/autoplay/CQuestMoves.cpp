@@ -2,10 +2,9 @@
 
 #include "autoplay/CFinger.h"
 #include "autoplay/CPlayerEyes.h"
+#include "autoplay/CPlayerHands.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
-#include "flow/CBaseScene.h"
-#include "flow/CTabBar.h"
 #include "quest/CQuestEventList.h"
 #include "quest/CQuestList.h"
 #include "quest/CQuestScene.h"
@@ -46,24 +45,12 @@ engine::ControlButton* buttonTitled(engine::Node* root, const std::string& title
     return nullptr;
 }
 
-std::string tabPath(CTabBar::nTabKind kind) {
-    return std::to_string(CTabBar::kMenuTag) + "/" + std::to_string(CTabBar::kButtonTagBase + kind);
-}
-
 } // namespace
 
 void CQuestMoves::appendExpedition(std::vector<CPlayMove>& moves, CFinger& finger, unsigned dungeonFromTop,
                                    unsigned hires) {
-    const std::string questTab = tabPath(CTabBar::kTabQuest);
-    moves.push_back({"open the quest tab",
-                     [questTab] {
-                         return questIn(CQuestScene::kStateQuestSelect) != nullptr ||
-                                (player_eyes::sceneOnStage<CBaseScene>() && player_eyes::canSee(questTab));
-                     },
-                     [&finger, questTab] {
-                         return questIn(CQuestScene::kStateQuestSelect) != nullptr ||
-                                tapIfShown(finger, CScreenReader::find(questTab));
-                     }});
+    moves.push_back(CPlayerHands::openTab(finger, CTabBar::kTabQuest,
+                                          [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; }));
     moves.push_back({"choose a dungeon", [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; },
                      [&finger, dungeonFromTop] {
                          return tapIfShown(finger,

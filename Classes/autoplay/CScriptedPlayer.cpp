@@ -11,12 +11,12 @@
 #include "flow/CGameApplication.h"
 
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
-    : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger) {
+    : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
           CNewGameMoves::append(moves, finger);
       }) {}
 
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application, const Script& script) : mApplication(application) {
-    script(mMoves, mFinger);
+    script(mMoves, mFinger, mApplication);
     // Leaving the game is what saves it: the records are then as a player's phone would keep them.
     mMoves.push_back({"leave the game", [] { return true; }, [this] {
                           mApplication.applicationDidEnterBackground();

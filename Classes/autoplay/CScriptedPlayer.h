@@ -24,7 +24,7 @@ public:
     // and for which what it waits for must hold before it acts.
     static constexpr int kGlanceFrames = 6;
 
-    using Script = std::function<void(std::vector<CPlayMove>& moves, CFinger& finger)>;
+    using Script = std::function<void(std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication& application)>;
 
     // The whole game, from the splash of a new one.
     // Frames after an action before it is made again when it did not have its effect.
