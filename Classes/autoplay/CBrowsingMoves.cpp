@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "autoplay/CFinger.h"
 #include "autoplay/CPlayerEyes.h"
 #include "autoplay/CPlayerHands.h"
 #include "book/CBookScene.h"
@@ -10,10 +11,8 @@
 
 namespace {
 
-CBookScene* bookOnPage(unsigned page) {
-    CBookScene* book = player_eyes::sceneOnStage<CBookScene>();
-    return book && book->getCurrentPage() == page ? book : nullptr;
-}
+// A page a second, for a book of all the dungeons.
+constexpr float kTurningPatience = 30.0f;
 
 // The info page shows one panel at a time, named after its layout.
 bool infoShows(const std::string& panel) {
@@ -33,10 +32,20 @@ constexpr int kBackButton = 1;
 void CBrowsingMoves::appendBook(std::vector<CPlayMove>& moves, CFinger& finger) {
     moves.push_back(CPlayerHands::openTab(finger, CTabBar::kTabBook,
                                           [] { return player_eyes::sceneOnStage<CBookScene>() != nullptr; }));
-    moves.push_back(CPlayerHands::tapWhenShown("turn to the book's next page", finger, "toolBar/rightArrow",
-                                               [] { return bookOnPage(1) != nullptr; }));
-    moves.push_back(CPlayerHands::tapWhenShown("turn back to the first page", finger, "toolBar/leftArrow",
-                                               [] { return bookOnPage(0) != nullptr; }));
+    // An arrow shows only while there is a page that way; a book of one page has none.
+    for (const char* arrow : {"toolBar/rightArrow", "toolBar/leftArrow"}) {
+        const std::string path = arrow;
+        moves.emplace_back(
+            "turn the book's pages to the end, then back",
+            [] { return player_eyes::sceneOnStage<CBookScene>() != nullptr; },
+            [&finger, path] {
+                if (engine::Node* node = CScreenReader::find(path); node && CScreenReader::isShownOnScreen(node)) {
+                    finger.tapAt(CScreenReader::centreOf(node));
+                }
+                return true;
+            },
+            kTurningPatience, [path] { return !player_eyes::canSee(path); });
+    }
 }
 
 void CBrowsingMoves::appendInfo(std::vector<CPlayMove>& moves, CFinger& finger) {

@@ -5,17 +5,19 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
-#include "preview/CDemoScene.h"
+#include "shop/CShopScene.h"
 #include "story/CNameEntryLayer.h"
 #include "story/CNameEntryScene.h"
 #include "story/COpeningLayer.h"
 #include "story/COpeningScene.h"
+#include "story/CStoryScene.h"
 
 namespace {
 constexpr engine::Vec2 kMiddleOfScreen{160, 240};
 // The splash lasts 2.5 s with its fade; the opening's texts take over 6 s to come in.
 constexpr float kSplashPatience = 4.0f;
 constexpr float kOpeningPatience = 10.0f;
+constexpr float kStoryPatience = 30.0f;
 } // namespace
 
 void CNewGameMoves::append(std::vector<CPlayMove>& moves, CFinger& finger) {
@@ -56,6 +58,11 @@ void CNewGameMoves::append(std::vector<CPlayMove>& moves, CFinger& finger) {
                          finger.tapAt(CScreenReader::centreOf(ok));
                          return true;
                      }});
-    moves.push_back({"the shop is on stage", [] { return sceneOnStage<CDemoScene>() != nullptr; },
-                     [] { return true; }});
+    // The shop's first opening tells the first story; each tap reads on, the last leads back.
+    moves.push_back({"read the first story", [] { return sceneOnStage<CStoryScene>() != nullptr; },
+                     [&finger] {
+                         finger.tapAt(kMiddleOfScreen);
+                         return true;
+                     },
+                     kStoryPatience, [] { return sceneOnStage<CShopScene>() != nullptr; }});
 }

@@ -1,4 +1,4 @@
-// The scripted player's first minutes: the splash, the opening and naming the shop.
+// The scripted player's first minutes: the splash, the opening, naming the shop and its first story.
 #pragma once
 
 #include <vector>

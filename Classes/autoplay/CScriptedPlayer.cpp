@@ -1,6 +1,8 @@
 #include "autoplay/CScriptedPlayer.h"
 
+#include "autoplay/CBrowsingMoves.h"
 #include "autoplay/CNewGameMoves.h"
+#include "autoplay/CQuestMoves.h"
 #include "autoplay/CScreenReader.h"
 #include "engine/app/Application.h"
 #include "engine/base/Format.h"
@@ -13,6 +15,9 @@
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
     : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
           CNewGameMoves::append(moves, finger);
+          CQuestMoves::appendExpedition(moves, finger, 0, 1);
+          CBrowsingMoves::appendBook(moves, finger);
+          CBrowsingMoves::appendInfo(moves, finger);
       }) {}
 
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application, const Script& script) : mApplication(application) {

@@ -67,7 +67,8 @@ TEST_F(PlayerPartsTest, TheBookAndTheInfoScreensAreLookedAtAndLeftOnTheirMenus) 
     });
     auto* book = dynamic_cast<CBookScene*>(game.runningScene());
     ASSERT_NE(book, nullptr);
-    EXPECT_EQ(book->getCurrentPage(), 0u);
+    EXPECT_EQ(book->getCurrentPage(), 0u) << "back on the first page";
+    EXPECT_GE(book->getLastPage(), 1u) << "three dungeons, pages to turn";
 }
 
 } // namespace
