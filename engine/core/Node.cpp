@@ -83,7 +83,10 @@ void Node::removeChild(Node* child, bool cleanup) {
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
 void Node::removeAllChildren(bool cleanup) {
-    for (auto& child : *heldChildren()) removeChild(child.get(), cleanup);
+    // The snapshot must outlive the loop: a range over *heldChildren() alone would let the
+    // temporary go at once, and the removals would then erase from the list being walked.
+    const auto children = heldChildren();
+    for (auto& child : *children) removeChild(child.get(), cleanup);
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -271,26 +274,30 @@ uint8_t Node::getDisplayedOpacity() const {
 void Node::onEnter() {
     mRunning = true;
     mTransitionFinished = false;
-    for (auto& child : *heldChildren()) {
+    const auto children = heldChildren();
+    for (auto& child : *children) {
         if (child->mParent == this && !child->mRunning) child->onEnter();
     }
 }
 
 void Node::onEnterTransitionDidFinish() {
     mTransitionFinished = true;
-    for (auto& child : *heldChildren()) {
+    const auto children = heldChildren();
+    for (auto& child : *children) {
         if (child->mParent == this && child->mRunning) child->onEnterTransitionDidFinish();
     }
 }
 
 void Node::onExitTransitionDidStart() {
-    for (auto& child : *heldChildren()) {
+    const auto children = heldChildren();
+    for (auto& child : *children) {
         if (child->mParent == this && child->mRunning) child->onExitTransitionDidStart();
     }
 }
 
 void Node::onExit() {
-    for (auto& child : *heldChildren()) {
+    const auto children = heldChildren();
+    for (auto& child : *children) {
         if (child->mParent == this && child->mRunning) child->onExit();
     }
     mRunning = false;
@@ -300,7 +307,8 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (auto& child : *heldChildren()) child->cleanup();
+    const auto children = heldChildren();
+    for (auto& child : *children) child->cleanup();
 }
 
 // --- scheduling -------------------------------------------------------------------------------
