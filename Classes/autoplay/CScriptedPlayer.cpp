@@ -3,6 +3,7 @@
 #include "autoplay/CBrowsingMoves.h"
 #include "autoplay/CNewGameMoves.h"
 #include "autoplay/CQuestMoves.h"
+#include "autoplay/CShopMoves.h"
 #include "autoplay/CScreenReader.h"
 #include "engine/app/Application.h"
 #include "engine/base/Format.h"
@@ -16,6 +17,8 @@ CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
     : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
           CNewGameMoves::append(moves, finger);
           CQuestMoves::appendExpedition(moves, finger, 0, 1);
+          CShopMoves::appendStocking(moves, finger, 1);
+          CShopMoves::appendSelling(moves, finger, 1);
           CBrowsingMoves::appendBook(moves, finger);
           CBrowsingMoves::appendInfo(moves, finger);
       }) {}

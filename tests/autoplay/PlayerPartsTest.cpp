@@ -1,12 +1,13 @@
 // The scripted player's parts beyond the opening, each from a game the test sets up: an expedition
 // from the tab bar (the butler's tutorials read on the way), a spell away while the stamina comes
-// back, and a look at the book and the info screens. Taps only.
+// back, a shelf stocked and sold out, and a look at the book and the info screens. Taps only.
 #include <gtest/gtest.h>
 
 #include "autoplay/CBrowsingMoves.h"
 #include "autoplay/CPlayerHands.h"
 #include "autoplay/CQuestMoves.h"
 #include "autoplay/CScriptedPlayer.h"
+#include "autoplay/CShopMoves.h"
 #include "book/CBookScene.h"
 #include "engine/base/Clock.h"
 #include "flow/CGameApplication.h"
@@ -69,6 +70,19 @@ TEST_F(PlayerPartsTest, TheBookAndTheInfoScreensAreLookedAtAndLeftOnTheirMenus) 
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->getCurrentPage(), 0u) << "back on the first page";
     EXPECT_GE(book->getLastPage(), 1u) << "three dungeons, pages to turn";
+}
+
+TEST_F(PlayerPartsTest, AShelfStockedFromTheItemListSellsOutAndItsCoinsArePickedUp) {
+    constexpr unsigned kOwned = 4;
+    Savedata()->onGetItem(1, kOwned);
+    play([](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
+        CShopMoves::appendStocking(moves, finger, 1);
+        CShopMoves::appendSelling(moves, finger, 1);
+    });
+    EXPECT_EQ(SaveShop()->getStock(1), 0u);
+    EXPECT_EQ(SaveItem()->getStock(1), 0u) << "every unit owned went on the shelf and was sold";
+    EXPECT_EQ(SaveLog()->getSellCount(), kOwned);
+    EXPECT_GT(SaveUser()->getMoney(), 0u) << "coins were picked up into the purse";
 }
 
 } // namespace
