@@ -39,9 +39,7 @@ void CBrowsingMoves::appendBook(std::vector<CPlayMove>& moves, CFinger& finger) 
             "turn the book's pages to the end, then back",
             [] { return player_eyes::sceneOnStage<CBookScene>() != nullptr; },
             [&finger, path] {
-                if (engine::Node* node = CScreenReader::find(path); node && CScreenReader::isShownOnScreen(node)) {
-                    finger.tapAt(CScreenReader::centreOf(node));
-                }
+                finger.tapIfShown(CScreenReader::find(path));
                 return true;
             },
             kTurningPatience, [path] { return !player_eyes::canSee(path); });

@@ -1,5 +1,6 @@
 #include "autoplay/CFinger.h"
 
+#include "autoplay/CScreenReader.h"
 #include "engine/core/Director.h"
 
 void CFinger::tapAt(engine::Vec2 point) {
@@ -7,6 +8,12 @@ void CFinger::tapAt(engine::Vec2 point) {
     const int id = mNextTouchId++;
     director->queueTouch(engine::TouchPhase::Began, id, point);
     director->queueTouch(engine::TouchPhase::Ended, id, point);
+}
+
+bool CFinger::tapIfShown(const engine::Node* node) {
+    if (!node || !CScreenReader::isShownOnScreen(node)) return false;
+    tapAt(CScreenReader::centreOf(node));
+    return true;
 }
 
 void CFinger::press(engine::Vec2 point) {

@@ -5,10 +5,17 @@
 
 #include "engine/base/Types.h"
 
+namespace engine {
+class Node;
+}
+
 class CFinger final {
 public:
     // Press and lift at one point, both dispatched in the next frame.
     void tapAt(engine::Vec2 point);
+    // A tap at the node's centre when it is on screen (see CScreenReader); false, and no tap, when
+    // it is missing or hidden.
+    bool tapIfShown(const engine::Node* node);
     // A drag in three parts, one frame or more apart: press, any number of moves, lift.
     void press(engine::Vec2 point);
     void moveTo(engine::Vec2 point);

@@ -54,9 +54,7 @@ void CNewGameMoves::append(std::vector<CPlayMove>& moves, CFinger& finger) {
                      [&finger] {
                          auto* scene = sceneOnStage<CNameEntryScene>();
                          auto* ok = CScreenReader::findOfClass<engine::ControlButton>(scene->getLayer());
-                         if (!ok || !CScreenReader::isShownOnScreen(ok)) return false;
-                         finger.tapAt(CScreenReader::centreOf(ok));
-                         return true;
+                         return finger.tapIfShown(ok);
                      }});
     // The shop's first opening tells the first story; each tap reads on, the last leads back.
     moves.push_back({"read the first story", [] { return sceneOnStage<CStoryScene>() != nullptr; },

@@ -15,12 +15,7 @@ CPlayMove CPlayerHands::tapWhenShown(std::string name, CFinger& finger, std::str
                                      std::function<bool()> done) {
     return CPlayMove(
         std::move(name), [path] { return player_eyes::sceneOnStage<engine::Scene>() && player_eyes::canSee(path); },
-        [&finger, path] {
-            engine::Node* node = CScreenReader::find(path);
-            if (!node || !CScreenReader::isShownOnScreen(node)) return false;
-            finger.tapAt(CScreenReader::centreOf(node));
-            return true;
-        },
+        [&finger, path] { return finger.tapIfShown(CScreenReader::find(path)); },
         CPlayMove::kDefaultPatienceSeconds, std::move(done));
 }
 

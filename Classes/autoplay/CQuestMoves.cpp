@@ -30,12 +30,6 @@ engine::TableViewCell* rowFromTop(CQuestListFrame* list, unsigned fromTop) {
     return table->cellAtIndex(table->getNumberOfCells() - 1 - fromTop);
 }
 
-bool tapIfShown(CFinger& finger, const engine::Node* node) {
-    if (!node || !CScreenReader::isShownOnScreen(node)) return false;
-    finger.tapAt(CScreenReader::centreOf(node));
-    return true;
-}
-
 engine::ControlButton* buttonTitled(engine::Node* root, const std::string& title) {
     if (!root) return nullptr;
     for (const auto& child : root->getChildren()) {
@@ -53,8 +47,7 @@ void CQuestMoves::appendExpedition(std::vector<CPlayMove>& moves, CFinger& finge
                                           [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; }));
     moves.push_back({"choose a dungeon", [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; },
                      [&finger, dungeonFromTop] {
-                         return tapIfShown(finger,
-                                           rowFromTop(questIn(CQuestScene::kStateQuestSelect)->getQuestList(), dungeonFromTop));
+                         return finger.tapIfShown(rowFromTop(questIn(CQuestScene::kStateQuestSelect)->getQuestList(), dungeonFromTop));
                      }});
     for (unsigned hire = 1; hire <= hires; ++hire) {
         moves.push_back({"hire a mercenary",
@@ -65,7 +58,7 @@ void CQuestMoves::appendExpedition(std::vector<CPlayMove>& moves, CFinger& finge
                          [&finger] {
                              auto* kind = dynamic_cast<CSoldierListCell*>(
                                  rowFromTop(questIn(CQuestScene::kStateSoldierSelect)->getSoldierList(), 0));
-                             return kind && tapIfShown(finger, kind->getHireButton());
+                             return kind && finger.tapIfShown(kind->getHireButton());
                          }});
     }
     moves.push_back({"set out", [hires] {
@@ -73,7 +66,7 @@ void CQuestMoves::appendExpedition(std::vector<CPlayMove>& moves, CFinger& finge
                          return scene && scene->getParty().size() == hires;
                      },
                      [&finger] {
-                         return tapIfShown(finger, buttonTitled(questIn(CQuestScene::kStateSoldierSelect)->getSoldierList(),
+                         return finger.tapIfShown(buttonTitled(questIn(CQuestScene::kStateSoldierSelect)->getSoldierList(),
                                                                 kDepartTitle));
                      }});
     moves.push_back({"leave the expedition's log",
@@ -83,7 +76,7 @@ void CQuestMoves::appendExpedition(std::vector<CPlayMove>& moves, CFinger& finge
                                 CScreenReader::isShownOnScreen(scene->getEventList()->getFinishButton());
                      },
                      [&finger] {
-                         return tapIfShown(finger, questIn(CQuestScene::kStateFinish)->getEventList()->getFinishButton());
+                         return finger.tapIfShown(questIn(CQuestScene::kStateFinish)->getEventList()->getFinishButton());
                      },
                      kExpeditionPatience, [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; }});
 }

@@ -95,10 +95,7 @@ bool CScriptedPlayer::readTalkWindow() {
     if (++mTalkFramesShown < kGlanceFrames * 2) return true;
     engine::ControlButton* button = talk->getNextButton();
     if (!button || !CScreenReader::isShownOnScreen(button)) button = talk->getCancelButton();
-    if (button && CScreenReader::isShownOnScreen(button)) {
-        mFinger.tapAt(CScreenReader::centreOf(button));
-        mMade.push_back("read the butler's words");
-    }
+    if (mFinger.tapIfShown(button)) mMade.push_back("read the butler's words");
     mTalkFramesShown = 0;
     return true;
 }

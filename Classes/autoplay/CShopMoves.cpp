@@ -72,9 +72,7 @@ void CShopMoves::appendStocking(std::vector<CPlayMove>& moves, CFinger& finger, 
         [&finger] {
             engine::TableView* table = itemListOnTop()->getTable();
             engine::TableViewCell* top = table->cellAtIndex(table->getNumberOfCells() - 1);
-            if (!top || !CScreenReader::isShownOnScreen(top)) return false;
-            finger.tapAt(CScreenReader::centreOf(top));
-            return true;
+            return finger.tapIfShown(top);
         },
         CPlayMove::kDefaultPatienceSeconds,
         [shelf] { return itemListOnTop() == nullptr && shopOnStage() && SaveShop()->getStock(shelf) > 0; });
@@ -83,7 +81,7 @@ void CShopMoves::appendStocking(std::vector<CPlayMove>& moves, CFinger& finger, 
         [&finger] {
             engine::Node* close = CScreenReader::find(std::string(CShelfInfoWindow::kNodeName) + "/" +
                                                       std::to_string(CShelfInfoWindow::kTagCloseButton));
-            if (close && CScreenReader::isShownOnScreen(close)) finger.tapAt(CScreenReader::centreOf(close));
+            finger.tapIfShown(close);
             return true;
         },
         CPlayMove::kDefaultPatienceSeconds, [] { return !shelfWindowShown(); });
@@ -93,7 +91,7 @@ void CShopMoves::appendSelling(std::vector<CPlayMove>& moves, CFinger& finger, u
     moves.emplace_back(
         "pick up the coins until the shelf has sold out", [] { return shopOnStage() != nullptr; },
         [&finger] {
-            if (const CShopMoney* coin = lyingCoin(shopOnStage())) finger.tapAt(CScreenReader::centreOf(coin));
+            finger.tapIfShown(lyingCoin(shopOnStage()));
             return true;
         },
         kSellingPatience,

@@ -128,9 +128,8 @@ engine::Node* SceneHarness::find(const std::string& path) const { return CScreen
 engine::Vec2 SceneHarness::centreOf(const engine::Node* node) { return CScreenReader::centreOf(node); }
 
 bool SceneHarness::tap(const std::string& path) {
-    engine::Node* node = find(path);
-    if (!node || !CScreenReader::isShownOnScreen(node)) return false;
-    tapAt(centreOf(node));
+    if (!mFinger.tapIfShown(find(path))) return false;
+    step();
     return true;
 }
 
