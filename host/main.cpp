@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tromelia: %s\n%s", error.c_str(), CLaunchOptions::usage());
         return 2;
     }
+    // Whether the run's length is the scripted game's own limit rather than one the player chose.
+    bool autoplayCapped = false;
     if (options->autoplay) {
         if (!prepareAutoplayFolder(*options)) return 2;
         // The same calendar as the test's run, wherever the machine is.
@@ -68,7 +70,10 @@ int main(int argc, char** argv) {
         CAutoplaySession::fixClockAndSeed();
         // A gift from the server would change the game's course: the scripted game stays offline.
         if (options->serverUrl.empty()) options->serverUrl = CAutoplaySession::kNoServer;
-        if (options->headless && !options->seconds) options->seconds = kAutoplayHeadlessSeconds;
+        if (options->headless && !options->seconds) {
+            options->seconds = kAutoplayHeadlessSeconds;
+            autoplayCapped = true;
+        }
     }
     auto* files = engine::FileUtils::getInstance();
     if (!options->dataDirectory.empty()) files->setWritablePath(options->dataDirectory);
@@ -116,8 +121,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tromelia: no window could be opened; try --headless\n");
     }
     if (autoplay && status == 0) {
-        if (!autoplay->isOver()) std::fprintf(stderr, "autoplay: the run ended before the game did\n");
-        status = autoplay->isOver() ? autoplay->exitStatus() : 1;
+        // A run cut short by --seconds (to look at a moment of the game) is no failure; one that hit
+        // the scripted game's own limit is a player stuck where it should not be.
+        if (!autoplay->isOver()) {
+            std::printf("autoplay: the run ended before the game did\n");
+            if (autoplayCapped) status = 1;
+        } else {
+            status = autoplay->exitStatus();
+        }
     }
     return status;
 }
