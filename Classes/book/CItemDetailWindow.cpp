@@ -47,7 +47,6 @@ void CItemDetailWindow::describeLayout(engine::LayoutBinder& binder) {
 }
 
 void CItemDetailWindow::onLayoutLoaded() {
-
     setTouchPriority(kWindowTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);

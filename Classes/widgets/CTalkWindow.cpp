@@ -40,11 +40,12 @@ void resume(engine::Scene* scene) {
     }
 }
 
-// Whether a window other than `self` still holds the scene paused.
+// Whether a window other than `self` still holds the scene paused: an open one, or one still
+// shrinking away on the screen.
 bool anotherWindowOpen(const engine::Scene* scene, const CTalkWindow* self) {
     return std::any_of(scene->getChildren().begin(), scene->getChildren().end(), [self](const auto& child) {
         const auto* window = dynamic_cast<const CTalkWindow*>(child.get());
-        return window && window != self && window->isOpen();
+        return window && window != self && (window->isOpen() || window->isClosing());
     });
 }
 

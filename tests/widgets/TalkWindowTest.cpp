@@ -236,6 +236,25 @@ TEST_F(TalkWindowTest, StackedWindowsKeepTheSceneFrozenUntilTheLastCloses) {
     EXPECT_EQ(scene->frames, closed + 2);
 }
 
+// A window still shrinking away is on the screen: the scene beneath must stay frozen while it
+// closes, even when another window finishes closing first.
+TEST_F(TalkWindowTest, AWindowInItsClosingAnimationStillHoldsTheScenePaused) {
+    CTalkWindow* first = filled({"first"});
+    first->show(false);
+    CTalkWindow* second = filled({"second"});
+    second->show(false);
+    const int before = scene->frames;
+    first->dismiss(true);
+    second->dismiss(false);
+    step(2);
+    EXPECT_TRUE(first->isClosing());
+    EXPECT_EQ(scene->frames, before) << "the first window is still shrinking";
+    run(0.15f);
+    const int closed = scene->frames;
+    step(2);
+    EXPECT_EQ(scene->frames, closed + 2) << "the last window is gone";
+}
+
 TEST_F(TalkWindowTest, AnyKindOfSceneIsPausedBeneath) {
     engine::Scene* plain = engine::Scene::create();
     int frames = 0;
