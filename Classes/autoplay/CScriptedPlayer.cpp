@@ -2,6 +2,7 @@
 
 #include "autoplay/CBrowsingMoves.h"
 #include "autoplay/CNewGameMoves.h"
+#include "autoplay/CPlayerHands.h"
 #include "autoplay/CQuestMoves.h"
 #include "autoplay/CShopMoves.h"
 #include "autoplay/CScreenReader.h"
@@ -13,11 +14,18 @@
 #include "widgets/CTalkWindow.h"
 #include "flow/CGameApplication.h"
 
+namespace {
+// A long lunch break.
+constexpr int64_t kAwaySeconds = 2 * 3600;
+} // namespace
+
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
-    : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
+    : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication& game) {
           CNewGameMoves::append(moves, finger);
           CQuestMoves::appendExpedition(moves, finger, 0, 1);
           CShopMoves::appendStocking(moves, finger, 1);
+          // Away while the butler sells; the stamina comes back meanwhile.
+          moves.push_back(CPlayerHands::leaveFor(game, kAwaySeconds));
           CShopMoves::appendSelling(moves, finger, 1);
           CBrowsingMoves::appendBook(moves, finger);
           CBrowsingMoves::appendInfo(moves, finger);
