@@ -16,7 +16,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* CLaunchOptions::usage() {
     return "usage: tromelia [--headless] [--seconds S] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                [--scale N] [--server URL]\n"
+           "                [--scale N] [--server URL] [--autoplay [--autoplay-records FILE.json]]\n"
            "       tromelia --tour DIR [--scale N] [--data-dir DIR]\n";
 }
 
@@ -26,6 +26,10 @@ std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::strin
         const std::string& option = arguments[i];
         if (option == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (option == "--autoplay") {
+            options.autoplay = true;
             continue;
         }
         if (i + 1 >= arguments.size()) {
@@ -49,6 +53,8 @@ std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::strin
                 error = "--scale takes a whole number from 1 to 8, not " + value;
                 return std::nullopt;
             }
+        } else if (option == "--autoplay-records") {
+            options.autoplayRecordsPath = value;
         } else if (option == "--server") {
             if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
                 error = "--server takes an http:// or https:// address";
@@ -69,6 +75,10 @@ std::optional<CLaunchOptions> CLaunchOptions::parse(const std::vector<std::strin
     // The tour plays its own game from start to end; a length or a last frame make no sense for it.
     if (!options.tourDirectory.empty() && (options.seconds || !options.screenshotPath.empty())) {
         error = "--tour takes neither --seconds nor --screenshot";
+        return std::nullopt;
+    }
+    if (!options.autoplayRecordsPath.empty() && !options.autoplay) {
+        error = "--autoplay-records goes with --autoplay";
         return std::nullopt;
     }
     return options;

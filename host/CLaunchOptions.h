@@ -16,6 +16,10 @@ struct CLaunchOptions {
     std::string serverUrl;
     // Where the tour writes its pictures; empty: no tour, the game runs.
     std::string tourDirectory;
+    // The scripted player plays a new game, from an empty data folder, under a fixed clock.
+    bool autoplay = false;
+    // Where the scripted player's run writes the records it ended with (the test's expectation form).
+    std::string autoplayRecordsPath;
 
     // Reads the arguments after the program name. On a bad command line returns nullopt and puts
     // the reason in `error`.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "autoplay/CScreenReader.h"
 #include "book/CBookScene.h"
 #include "book/CItemDetailWindow.h"
 #include "data/CDatabase.h"
@@ -33,7 +34,6 @@
 #include "story/CStoryScene.h"
 #include "tour/CTourContactSheet.h"
 #include "tour/CTourDriver.h"
-#include "tour/CNodeFinder.h"
 #include "tour/TourTexts.h"
 
 namespace {
@@ -261,7 +261,7 @@ bool tapShelf(CTourDriver& tour, unsigned shelf) {
 // A button of a window by its tag, wherever it stands in the window.
 bool tapTagIn(CTourDriver& tour, engine::Node* window, int tag) {
     const bool tapped =
-        tour.tapNode(CNodeFinder::findBelow(window, [tag](const engine::Node& node) { return node.getTag() == tag; }));
+        tour.tapNode(CScreenReader::findMatching(window, [tag](const engine::Node& node) { return node.getTag() == tag; }));
     tour.run(kWindowSettleSeconds);
     return tapped;
 }

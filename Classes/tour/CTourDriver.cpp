@@ -1,11 +1,11 @@
 #include "tour/CTourDriver.h"
 
 #include "engine/app/Application.h"
+#include "autoplay/CScreenReader.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ControlButton.h"
-#include "tour/CNodeFinder.h"
 #include "widgets/CTalkWindow.h"
 
 namespace {
@@ -32,17 +32,17 @@ void CTourDriver::settle() const {
 
 engine::Scene* CTourDriver::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-engine::Node* CTourDriver::find(const std::string& path) const { return CNodeFinder::find(runningScene(), path); }
+engine::Node* CTourDriver::find(const std::string& path) const { return CScreenReader::findBelow(runningScene(), path); }
 
 engine::Node* CTourDriver::findFirstMatching(bool (*matches)(const engine::Node&)) const {
-    return CNodeFinder::findBelow(runningScene(), matches);
+    return CScreenReader::findMatching(runningScene(), matches);
 }
 
 bool CTourDriver::tap(const std::string& path) { return tapNode(find(path)); }
 
 bool CTourDriver::tapNode(const engine::Node* node) {
-    if (!CNodeFinder::isShownOnScreen(node)) return false;
-    tapAt(CNodeFinder::centreOf(node));
+    if (!CScreenReader::isShownOnScreen(node)) return false;
+    tapAt(CScreenReader::centreOf(node));
     return true;
 }
 

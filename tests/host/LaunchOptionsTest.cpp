@@ -13,7 +13,8 @@ std::optional<CLaunchOptions> parse(std::vector<std::string> args, std::string* 
 
 TEST(LaunchOptions, ReadsEveryOption) {
     auto options = parse({"--headless", "--seconds", "3", "--screenshot", "/tmp/a.png", "--data-dir", "/tmp/d",
-                          "--scale", "2", "--server", "http://127.0.0.1:8080"});
+                          "--scale", "2", "--server", "http://127.0.0.1:8080", "--autoplay", "--autoplay-records",
+                          "/tmp/r.json"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->seconds, 3.0);
@@ -21,6 +22,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(options->dataDirectory, "/tmp/d");
     EXPECT_EQ(options->scale, 2);
     EXPECT_EQ(options->serverUrl, "http://127.0.0.1:8080");
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_EQ(options->autoplayRecordsPath, "/tmp/r.json");
 }
 
 TEST(LaunchOptions, TheTourTakesItsFolderWithAScaleAndADataFolder) {
@@ -38,6 +41,7 @@ TEST(LaunchOptions, NothingGivenMeansAWindowUntilClosed) {
     EXPECT_FALSE(options->headless);
     EXPECT_FALSE(options->seconds);
     EXPECT_EQ(options->scale, 0);
+    EXPECT_FALSE(options->autoplay);
 }
 
 TEST(LaunchOptions, RefusesBadCommandLines) {
@@ -47,6 +51,7 @@ TEST(LaunchOptions, RefusesBadCommandLines) {
         {"--server", "file:///etc/passwd"},               {"--frobnicate", "1"},   {"stray"},
         {"--tour"},              {"--tour", "/tmp/t", "--seconds", "3"},
         {"--tour", "/tmp/t", "--seconds", "3", "--screenshot", "/tmp/a.png"},
+        {"--autoplay-records", "r.json"},
     };
     for (const auto& args : bad) {
         std::string error;

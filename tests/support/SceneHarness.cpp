@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "autoplay/CScreenReader.h"
 #include "data/CDatabase.h"
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
@@ -35,7 +36,6 @@
 #include "server/COrnexServerSystem.h"
 #include "server/CServerSettings.h"
 #include "sound/CShopSound.h"
-#include "tour/CNodeFinder.h"
 #include "widgets/CCharacterFactory.h"
 
 namespace scene_test {
@@ -123,55 +123,45 @@ void SceneHarness::advanceClock(int64_t seconds) { engine::Clock::advance(second
 
 engine::Scene* SceneHarness::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-engine::Node* SceneHarness::find(const std::string& path) const { return CNodeFinder::find(runningScene(), path); }
+engine::Node* SceneHarness::find(const std::string& path) const { return CScreenReader::find(path); }
 
-engine::Vec2 SceneHarness::centreOf(const engine::Node* node) { return CNodeFinder::centreOf(node); }
+engine::Vec2 SceneHarness::centreOf(const engine::Node* node) { return CScreenReader::centreOf(node); }
 
 bool SceneHarness::tap(const std::string& path) {
-    engine::Node* node = find(path);
-    if (!CNodeFinder::isShownOnScreen(node)) return false;
-    tapAt(centreOf(node));
+    if (!mFinger.tapIfShown(find(path))) return false;
+    step();
     return true;
 }
 
 void SceneHarness::tapAt(engine::Vec2 point) {
-    auto* director = engine::Director::getInstance();
-    const int id = mNextTouchId++;
-    director->queueTouch(engine::TouchPhase::Began, id, point);
-    director->queueTouch(engine::TouchPhase::Ended, id, point);
+    mFinger.tapAt(point);
     step();
 }
 
 bool SceneHarness::doubleTap(const std::string& path) {
     engine::Node* node = find(path);
-    if (!CNodeFinder::isShownOnScreen(node)) return false;
-    auto* director = engine::Director::getInstance();
+    if (!node || !CScreenReader::isShownOnScreen(node)) return false;
     const engine::Vec2 point = centreOf(node);
-    for (int tap = 0; tap < 2; ++tap) {
-        const int id = mNextTouchId++;
-        director->queueTouch(engine::TouchPhase::Began, id, point);
-        director->queueTouch(engine::TouchPhase::Ended, id, point);
-    }
+    mFinger.tapAt(point);
+    mFinger.tapAt(point);
     step();
     return true;
 }
 
 void SceneHarness::drag(engine::Vec2 from, engine::Vec2 to, int moves) {
-    auto* director = engine::Director::getInstance();
-    const int id = mNextTouchId++;
-    director->queueTouch(engine::TouchPhase::Began, id, from);
+    mFinger.press(from);
     step();
     for (int i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / moves;
-        director->queueTouch(engine::TouchPhase::Moved, id, from + (to - from) * t);
+        mFinger.moveTo(from + (to - from) * t);
         step();
     }
-    director->queueTouch(engine::TouchPhase::Ended, id, to);
+    mFinger.lift(to);
     step();
 }
 
 void SceneHarness::pressBackKey() {
-    engine::Director::getInstance()->queueBackKey();
+    CFinger::pressBackKey();
     step();
 }
 

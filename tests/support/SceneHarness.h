@@ -6,8 +6,8 @@
 // recording back end. Taps go through the director's input queue at a node's on-screen centre,
 // found by name (a layout's member name, or a node's name) or by a path of names and tags.
 //
-// The same helpers will drive a scripted player through the whole game: keep them free of any
-// knowledge of particular screens.
+// Finding and touching go through the game's own CScreenReader and CFinger, which the scripted
+// player uses too: keep this harness free of any knowledge of particular screens.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../base/TempDirectory.h"
+#include "autoplay/CFinger.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Types.h"
 
@@ -102,7 +103,7 @@ private:
     std::unique_ptr<CGameApplication> mApplication;
     CRecordingHost* mpHost = nullptr;
     std::vector<std::string> mErrors;
-    int mNextTouchId = 1;
+    CFinger mFinger;
 };
 
 } // namespace scene_test

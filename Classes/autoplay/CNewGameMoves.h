@@ -1,0 +1,19 @@
+// The scripted player's first minutes: the splash, the opening, naming the shop and its first story.
+#pragma once
+
+#include <vector>
+
+#include "autoplay/CPlayMove.h"
+
+class CFinger;
+
+class CNewGameMoves final {
+public:
+    // The shop's name, typed the way a Japanese input method delivers it: the reading composed
+    // first, then the chosen writing committed.
+    static constexpr const char* kNameReading = "ほしぞら";
+    static constexpr const char* kShopName = "星空堂";
+
+    CNewGameMoves() = delete;
+    static void append(std::vector<CPlayMove>& moves, CFinger& finger);
+};

@@ -1,0 +1,109 @@
+#include "autoplay/CScriptedPlayer.h"
+
+#include "autoplay/CBrowsingMoves.h"
+#include "autoplay/CNewGameMoves.h"
+#include "autoplay/CPlayerHands.h"
+#include "autoplay/CQuestMoves.h"
+#include "autoplay/CShopMoves.h"
+#include "autoplay/CScreenReader.h"
+#include "engine/app/Application.h"
+#include "engine/base/Format.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/ControlButton.h"
+#include "widgets/CTalkWindow.h"
+#include "flow/CGameApplication.h"
+
+namespace {
+// A long lunch break.
+constexpr int64_t kAwaySeconds = 2 * 3600;
+} // namespace
+
+CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
+    : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication& game) {
+          CNewGameMoves::append(moves, finger);
+          CQuestMoves::appendExpedition(moves, finger, 0, 1);
+          CShopMoves::appendStocking(moves, finger, 1);
+          // Away while the butler sells; the stamina comes back meanwhile.
+          moves.push_back(CPlayerHands::leaveFor(game, kAwaySeconds));
+          CShopMoves::appendSelling(moves, finger, 1);
+          CBrowsingMoves::appendBook(moves, finger);
+          CBrowsingMoves::appendInfo(moves, finger);
+      }) {}
+
+CScriptedPlayer::CScriptedPlayer(CGameApplication& application, const Script& script) : mApplication(application) {
+    script(mMoves, mFinger, mApplication);
+    // Leaving the game is what saves it: the records are then as a player's phone would keep them.
+    mMoves.push_back({"leave the game", [] { return true; }, [this] {
+                          mApplication.applicationDidEnterBackground();
+                          return true;
+                      }});
+}
+
+void CScriptedPlayer::update() {
+    if (isFinished()) return;
+    if (mPauseFrames > 0) {
+        --mPauseFrames;
+        return;
+    }
+    if (readTalkWindow()) return;
+    const CPlayMove& move = mMoves[mNext];
+    if (++mFramesWaited > static_cast<int>(move.patienceSeconds / engine::kFrameSeconds)) {
+        mFailure = engine::format("waited %u frames in vain for: %s", static_cast<unsigned>(mFramesWaited),
+                                  move.name.c_str());
+        return;
+    }
+    if (mActedFrames > 0) {
+        if (move.isDone()) {
+            advance();
+            return;
+        }
+        if (++mActedFrames < kRetryFrames) return;
+        mActedFrames = 0;
+    }
+    // What the player waits for must have held for a glance: a person reacts to a screen that has
+    // settled, not to the frame a change began.
+    mFramesReady = move.isReady() ? mFramesReady + 1 : 0;
+    if (mFramesReady < kGlanceFrames) return;
+    if (!move.act()) {
+        mFailure = engine::format("could not: %s", move.name.c_str());
+        return;
+    }
+    if (move.isDone && !move.isDone()) {
+        mActedFrames = 1;
+        mFramesReady = 0;
+        return;
+    }
+    advance();
+}
+
+void CScriptedPlayer::advance() {
+    mMade.push_back(mMoves[mNext].name);
+    ++mNext;
+    mFramesWaited = 0;
+    mFramesReady = 0;
+    mActedFrames = 0;
+    mPauseFrames = kGlanceFrames;
+}
+
+bool CScriptedPlayer::readTalkWindow() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    CTalkWindow* talk = nullptr;
+    if (scene) {
+        for (const auto& child : scene->getChildren()) {
+            auto* window = dynamic_cast<CTalkWindow*>(child.get());
+            if (window && window->isOpen()) talk = window;
+        }
+    }
+    if (!talk) {
+        mTalkFramesShown = 0;
+        return false;
+    }
+    // Read for a moment, as the page's text comes in, before the button is pressed.
+    if (++mTalkFramesShown < kGlanceFrames * 2) return true;
+    engine::ControlButton* button = talk->getNextButton();
+    if (!button || !CScreenReader::isShownOnScreen(button)) button = talk->getCancelButton();
+    if (mFinger.tapIfShown(button)) mMade.push_back("read the butler's words");
+    mTalkFramesShown = 0;
+    return true;
+}

@@ -1,0 +1,102 @@
+#include "autoplay/CShopMoves.h"
+
+#include "autoplay/CFinger.h"
+#include "autoplay/CPlayerEyes.h"
+#include "autoplay/CPlayerHands.h"
+#include "engine/ui/TableView.h"
+#include "rules/CSavedataUtility.h"
+#include "shop/CItemSelectWindow.h"
+#include "shop/CShelf.h"
+#include "shop/CShelfInfoWindow.h"
+#include "shop/CShopMoney.h"
+#include "shop/CShopMoneyManager.h"
+#include "shop/CShopScene.h"
+
+namespace {
+
+// Visitors come every few seconds; a shelf of ten sells out within a couple of minutes.
+constexpr float kSellingPatience = 300.0f;
+
+CShopScene* shopOnStage() { return player_eyes::sceneOnStage<CShopScene>(); }
+
+CItemSelectWindow* itemListOnTop() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren()) {
+        if (auto* window = dynamic_cast<CItemSelectWindow*>(child.get())) return window;
+    }
+    return nullptr;
+}
+
+bool shelfWindowShown() {
+    CShopScene* shop = shopOnStage();
+    return shop && shop->getShelfWindow() && shop->getShelfWindow()->isShowing();
+}
+
+engine::Vec2 shelfSpot(CShopScene* shop, unsigned shelf) {
+    return {shop->getShelf()->getShelfCenterX(shelf), CShelf::kPosition.y};
+}
+
+const CShopMoney* lyingCoin(CShopScene* shop) {
+    for (const auto& coin : shop->getMoneyManager()->getMoneys()) {
+        if (coin->getState() == CShopMoney::kStateLying) return coin.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CShopMoves::appendStocking(std::vector<CPlayMove>& moves, CFinger& finger, unsigned shelf) {
+    moves.push_back(CPlayerHands::openTab(finger, CTabBar::kTabShop, [] { return shopOnStage() != nullptr; }));
+    moves.emplace_back(
+        "tap the shelf", [] { return shopOnStage() && shopOnStage()->isReady(); },
+        [&finger, shelf] {
+            finger.tapAt(shelfSpot(shopOnStage(), shelf));
+            return true;
+        },
+        CPlayMove::kDefaultPatienceSeconds, [] { return shelfWindowShown(); });
+    // A second tap on the shelf whose window is open asks for its item.
+    moves.emplace_back(
+        "tap it again for the item list", [] { return shelfWindowShown(); },
+        [&finger, shelf] {
+            finger.tapAt(shelfSpot(shopOnStage(), shelf));
+            return true;
+        },
+        CPlayMove::kDefaultPatienceSeconds, [] { return itemListOnTop() != nullptr; });
+    moves.emplace_back(
+        "choose the list's top item",
+        [] {
+            CItemSelectWindow* list = itemListOnTop();
+            return list && !engine::Director::getInstance()->isInTransition() && list->shownCount() > 0;
+        },
+        [&finger] {
+            engine::TableView* table = itemListOnTop()->getTable();
+            engine::TableViewCell* top = table->cellAtIndex(table->getNumberOfCells() - 1);
+            return finger.tapIfShown(top);
+        },
+        CPlayMove::kDefaultPatienceSeconds,
+        [shelf] { return itemListOnTop() == nullptr && shopOnStage() && SaveShop()->getStock(shelf) > 0; });
+    moves.emplace_back(
+        "close the shelf window", [] { return shopOnStage() != nullptr; },
+        [&finger] {
+            engine::Node* close = CScreenReader::find(std::string(CShelfInfoWindow::kNodeName) + "/" +
+                                                      std::to_string(CShelfInfoWindow::kTagCloseButton));
+            finger.tapIfShown(close);
+            return true;
+        },
+        CPlayMove::kDefaultPatienceSeconds, [] { return !shelfWindowShown(); });
+}
+
+void CShopMoves::appendSelling(std::vector<CPlayMove>& moves, CFinger& finger, unsigned shelf) {
+    moves.emplace_back(
+        "pick up the coins until the shelf has sold out", [] { return shopOnStage() != nullptr; },
+        [&finger] {
+            finger.tapIfShown(lyingCoin(shopOnStage()));
+            return true;
+        },
+        kSellingPatience,
+        [shelf] {
+            CShopScene* shop = shopOnStage();
+            return shop && SaveShop()->getStock(shelf) == 0 && !lyingCoin(shop) && SaveUser()->getMoney() > 0;
+        });
+}

@@ -1,0 +1,88 @@
+// The scripted player's parts beyond the opening, each from a game the test sets up: an expedition
+// from the tab bar (the butler's tutorials read on the way), a spell away while the stamina comes
+// back, a shelf stocked and sold out, and a look at the book and the info screens. Taps only.
+#include <gtest/gtest.h>
+
+#include "autoplay/CBrowsingMoves.h"
+#include "autoplay/CPlayerHands.h"
+#include "autoplay/CQuestMoves.h"
+#include "autoplay/CScriptedPlayer.h"
+#include "autoplay/CShopMoves.h"
+#include "book/CBookScene.h"
+#include "engine/base/Clock.h"
+#include "flow/CGameApplication.h"
+#include "flow/CSceneFlow.h"
+#include "info/CInfoScene.h"
+#include "quest/CQuestScene.h"
+#include "rules/CSavedataUtility.h"
+#include "support/SceneHarness.h"
+
+namespace {
+
+// Long enough for the stamina of a new game to come back in full.
+constexpr int64_t kAwaySeconds = 4 * 3600;
+
+class PlayerPartsTest : public ::testing::Test {
+protected:
+    // A loaded game whose story opened three dungeons, on the book tab (where the tab bar is).
+    void SetUp() override {
+        ASSERT_TRUE(game.launch());
+        game.run(3.0f);
+        SaveUser()->setStoryProgress(3);
+        ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabBook));
+        game.step(2);
+    }
+
+    void play(const CScriptedPlayer::Script& script) {
+        CScriptedPlayer player(game.application(), script);
+        for (int frame = 0; frame < 60 * 600 && !player.isFinished(); ++frame) {
+            game.step();
+            player.update();
+        }
+        ASSERT_FALSE(player.hasFailed()) << player.failure();
+        ASSERT_TRUE(player.isFinished());
+        EXPECT_TRUE(game.application().hasEnteredBackground()) << "the player leaves the game at the end";
+        EXPECT_EQ(game.errors(), std::vector<std::string>{});
+    }
+
+    scene_test::SceneHarness game;
+};
+
+TEST_F(PlayerPartsTest, TwoExpeditionsWithARestBetweenEachComeBackToTheDungeons) {
+    play([](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication& application) {
+        CQuestMoves::appendExpedition(moves, finger, 0, 1);
+        moves.push_back(CPlayerHands::leaveFor(application, kAwaySeconds));
+        CQuestMoves::appendExpedition(moves, finger, 0, 1);
+    });
+    EXPECT_EQ(SaveLog()->getQuestCount(), 2u);
+    EXPECT_EQ(engine::Clock::now(), scene_test::SceneHarness::kStartTime + kAwaySeconds) << "the rest moved the clock";
+    auto* quest = dynamic_cast<CQuestScene*>(game.runningScene());
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest->getState(), CQuestScene::kStateQuestSelect) << "the finish button leads back to the dungeons";
+}
+
+TEST_F(PlayerPartsTest, TheBookAndTheInfoScreensAreLookedAtAndLeftOnTheirMenus) {
+    play([](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
+        CBrowsingMoves::appendInfo(moves, finger);
+        CBrowsingMoves::appendBook(moves, finger);
+    });
+    auto* book = dynamic_cast<CBookScene*>(game.runningScene());
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->getCurrentPage(), 0u) << "back on the first page";
+    EXPECT_GE(book->getLastPage(), 1u) << "three dungeons, pages to turn";
+}
+
+TEST_F(PlayerPartsTest, AShelfStockedFromTheItemListSellsOutAndItsCoinsArePickedUp) {
+    constexpr unsigned kOwned = 4;
+    Savedata()->onGetItem(1, kOwned);
+    play([](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
+        CShopMoves::appendStocking(moves, finger, 1);
+        CShopMoves::appendSelling(moves, finger, 1);
+    });
+    EXPECT_EQ(SaveShop()->getStock(1), 0u);
+    EXPECT_EQ(SaveItem()->getStock(1), 0u) << "every unit owned went on the shelf and was sold";
+    EXPECT_EQ(SaveLog()->getSellCount(), kOwned);
+    EXPECT_GT(SaveUser()->getMoney(), 0u) << "coins were picked up into the purse";
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// The scripted player plays a fresh game from the splash, taps and typing only, and the records it
+// leaves behind are compared with the checked-in expectation. A change to the game's course shows
+// here as a difference: look at it, and when it is meant, accept it with
+//   TROMELIA_ACCEPT_AUTOPLAY=1 ctest --preset release -R ScriptedGame
+// (or scripts/accept-autoplay), which rewrites tests/autoplay/expected_records.json.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "autoplay/CAutoplaySession.h"
+#include "autoplay/CRecordsSnapshot.h"
+#include "autoplay/CScriptedPlayer.h"
+#include "flow/CGameApplication.h"
+#include "support/SceneHarness.h"
+
+namespace {
+
+const char* const kExpectationPath = TROMELIA_SOURCE_DIR "/tests/autoplay/expected_records.json";
+static_assert(scene_test::SceneHarness::kStartTime == CAutoplaySession::kStartTime &&
+                  scene_test::SceneHarness::kSeed == CAutoplaySession::kSeed,
+              "the executable's scripted game starts where this test's does");
+
+// Far more than a game takes: a player stuck on a screen ends the run instead of hanging it.
+constexpr int kFrameLimit = 60 * 60 * 30;
+
+std::string readFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Plays until the player is done; the number of frames it took.
+int play(scene_test::SceneHarness& game, CScriptedPlayer& player) {
+    int frames = 0;
+    while (!player.isFinished() && frames < kFrameLimit) {
+        game.step();
+        player.update();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST(ScriptedGameTest, APlayerWhoOnlyTapsAndTypesEndsInTheExpectedState) {
+    scene_test::SceneHarness game;
+    // Launched as the executable's loop launches it, with no frame before the player's first look,
+    // so that `tromelia --autoplay` plays this very game.
+    ASSERT_TRUE(game.application().applicationDidFinishLaunching());
+    CScriptedPlayer player(game.application());
+    const int frames = play(game, player);
+    ASSERT_FALSE(player.hasFailed()) << player.failure() << " after " << player.movesMade().size() << " moves";
+    ASSERT_TRUE(player.isFinished()) << "still playing after " << frames << " frames";
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
+
+    const std::string actual = CRecordsSnapshot::toText(CRecordsSnapshot::takeFromDataFolder());
+    if (const char* accept = std::getenv("TROMELIA_ACCEPT_AUTOPLAY"); accept && std::string(accept) == "1") {
+        std::ofstream(kExpectationPath, std::ios::binary) << actual;
+        GTEST_SKIP() << "expectation rewritten: " << kExpectationPath;
+    }
+    const auto expected = nlohmann::json::parse(readFile(kExpectationPath), nullptr, false);
+    ASSERT_FALSE(expected.is_discarded()) << kExpectationPath << " is not JSON";
+    EXPECT_EQ(nlohmann::json::diff(expected, CRecordsSnapshot::takeFromDataFolder()), nlohmann::json::array())
+        << "the game took another course (above: what changed from the expectation); if that is meant, "
+           "accept it with TROMELIA_ACCEPT_AUTOPLAY=1";
+}
+
+} // namespace
