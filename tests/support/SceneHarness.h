@@ -55,6 +55,9 @@ public:
     CGameApplication& application() { return *mApplication; }
     void toBackground();
     void toForeground();
+    // Sends the game's requests to this server, in this run and after every restart; "" goes back
+    // to a server that is not there.
+    void useServer(const std::string& url);
 
     // --- time -----------------------------------------------------------------------------------
     void step(int frames = 1);
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<CGameApplication> mApplication;
     CRecordingHost* mpHost = nullptr;
     std::vector<std::string> mErrors;
+    std::string mServerUrl;
     int mNextTouchId = 1;
 };
 
