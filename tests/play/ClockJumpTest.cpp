@@ -161,6 +161,10 @@ TEST_P(ClockJumpTest, NothingMovesTheWrongWayIsGivenTwiceOrFailsToLoad) {
     ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepShopAfterStory));
     game.run(1.0f);
     carryOn();
+    // An hour of play on the right clock, settled by the next tab's entry.
+    scene_test::SceneHarness::advanceClock(3600);
+    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabInfo));
+    game.run(1.0f);
     const Holdings righted = Holdings::now();
     {
         SCOPED_TRACE("after the clock was set right");

@@ -77,6 +77,9 @@ struct LoadedRecords {
     bool loaded = false;
     std::vector<std::string> loadErrors;
     std::vector<std::string> setAside;
+    // Temporaries of a replacement the kill cut short (".user.dat.XXXXXX"): proof that it landed
+    // inside a save.
+    unsigned temporaries = 0;
     unsigned lastUpdateTime = 0;
     unsigned startDay = 0;
     std::string supportId;
@@ -99,6 +102,7 @@ LoadedRecords loadAsTheGameDoes(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         if (name.find(".unreadable") != std::string::npos) records.setAside.push_back(name);
+        if (name.size() > 1 && name[0] == '.' && name != ".lock") ++records.temporaries;
     }
     return records;
 }
@@ -115,6 +119,7 @@ TEST(KillDuringPlayTest, EveryKillLeavesRecordsThatLoadAndAreNoOlderThanTheSaveB
     for (const std::string& word : extraArguments()) arguments.push_back(word);
 
     unsigned survived = 0;
+    unsigned insideASave = 0;
     LoadedRecords before;
     bool saved = false;
     for (unsigned kill = 0; kill < kills; ++kill) {
@@ -127,6 +132,7 @@ TEST(KillDuringPlayTest, EveryKillLeavesRecordsThatLoadAndAreNoOlderThanTheSaveB
         ASSERT_EQ(waitForGame(game), -1) << "the game ended before it was killed";
 
         const LoadedRecords after = loadAsTheGameDoes(folder.path());
+        if (after.temporaries > before.temporaries) ++insideASave;
         if (!saved && after.lastUpdateTime == 0) continue;  // killed before its first save ever
         EXPECT_TRUE(after.loaded);
         EXPECT_TRUE(after.loadErrors.empty()) << after.loadErrors.front();
@@ -140,7 +146,8 @@ TEST(KillDuringPlayTest, EveryKillLeavesRecordsThatLoadAndAreNoOlderThanTheSaveB
         saved = true;
         ++survived;
     }
-    std::cout << "[ kills ] " << survived << " of " << kills << " kills came after a first save; every one of them left records that load\n";
+    std::cout << "[ kills ] " << survived << " of " << kills << " kills came after a first save, "
+              << insideASave << " inside a save; every one left records that load\n";
 
     // The next start carries on the same game and ends cleanly.
     std::vector<std::string> lastRun = arguments;
