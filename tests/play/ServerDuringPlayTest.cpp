@@ -40,12 +40,14 @@ constexpr int kSplashFrameBound = 200;
 struct ServerFault {
     const char* name;
     Json reply;
+    // Answered only when the test lets it go, so still in flight for as many frames as it likes.
+    bool held = false;
 };
 
 // Everything the peer can do wrong to one request. A hang outlives the client's total timeout.
 std::vector<ServerFault> faults() {
     return {
-        {"hang", GameServerPeer::heldReply(R"({"support_id":"S-1"})")},
+        {"hang", GameServerPeer::heldReply(R"({"support_id":"S-1"})"), true},
         {"drip", GameServerPeer::drippedReply(R"({"support_id":"S-1"})")},
         {"garbage", GameServerPeer::reply("<html>}{ not json")},
         {"empty", GameServerPeer::reply("")},
@@ -135,12 +137,18 @@ TEST_F(ServerDuringPlayTest, NoServerFaultHoldsTheFramesBackOrTouchesTheGems) {
     for (const ServerFault& fault : faults()) {
         SCOPED_TRACE(fault.name);
         freshGame();
+        // Longer than the test takes: a frame that waited for the hung login could not end
+        // before the login did.
+        engine::HttpClient::getInstance()->setTimeouts(1, 60);
         // The fault again at each of three returns to the foreground.
         sPeer->script(kLogin, {fault.reply, fault.reply, fault.reply, fault.reply});
         sPeer->script(kCheck, {GameServerPeer::reply("[]"), GameServerPeer::reply("[]")});
 
         const int splashFrames = launchAndCountSplashFrames();
         EXPECT_GT(splashFrames, 0) << "the splash did not move on within " << kSplashFrameBound << " frames";
+        if (fault.held) {
+            EXPECT_TRUE(busy()) << "the frames ran while the login was out";
+        }
         const unsigned gems = SaveUser()->getGem();
         for (int trip = 0; trip < 3; ++trip) {
             backAndForth();
@@ -152,6 +160,9 @@ TEST_F(ServerDuringPlayTest, NoServerFaultHoldsTheFramesBackOrTouchesTheGems) {
                 ++frames;
             }
             EXPECT_LT(frames, 120) << "trip " << trip;
+        }
+        if (fault.held) {
+            EXPECT_TRUE(busy()) << "the frames ran while the login was out";
         }
         sPeer->release();
         EXPECT_TRUE(stepUntil([this] { return !busy(); }));
