@@ -4,8 +4,9 @@
 // and the next start must carry on.
 //
 // CTest runs a few kills. scripts/kill-soak runs many through the same test by setting
-// TROMELIA_KILL_SOAK_KILLS (and TROMELIA_KILL_SOAK_SEED, TROMELIA_KILL_SOAK_MAX_MS for the latest
-// moment of a kill, TROMELIA_KILL_SOAK_ARGS for extra options of the executable).
+// TROMELIA_KILL_SOAK_KILLS (and TROMELIA_KILL_SOAK_SEED, TROMELIA_KILL_SOAK_MIN_MS and _MAX_MS for
+// the earliest and latest moment of a kill, TROMELIA_KILL_SOAK_ARGS for extra options of the
+// executable).
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -112,7 +113,8 @@ TEST(KillDuringPlayTest, EveryKillLeavesRecordsThatLoadAndAreNoOlderThanTheSaveB
     std::mt19937 random(environmentNumber("TROMELIA_KILL_SOAK_SEED", 20261225));
     // The splash stands 2 s before the first scene's entry saves; kills fall before, during and
     // after that save.
-    std::uniform_int_distribution<int> killAfterMs(150, static_cast<int>(environmentNumber("TROMELIA_KILL_SOAK_MAX_MS", 3000)));
+    std::uniform_int_distribution<int> killAfterMs(static_cast<int>(environmentNumber("TROMELIA_KILL_SOAK_MIN_MS", 150)),
+                                                   static_cast<int>(environmentNumber("TROMELIA_KILL_SOAK_MAX_MS", 3000)));
     testing_support::TempDirectory folder;
     ASSERT_FALSE(folder.path().empty());
     std::vector<std::string> arguments{"--headless", "--data-dir", folder.path(), "--server", kNoServer};
