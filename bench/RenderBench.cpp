@@ -1,13 +1,17 @@
-// Frame cost with many moving sprites of one texture, in one batch node.
+// Frame cost of the usual sprite benchmark: one 256 x 256 atlas cut into 16 x 16 pieces, N of them
+// drawn at 32 x 32 pixels (16 design points at two pixels a point, a 640 x 960 window), bouncing off
+// the edges, nearest sampling, the window's events polled every frame.
 //
-//   Headless/N        a director step (input, actions, drawing into the counting renderer)
+//   Headless/N        a director step (input, the scene's update, drawing into the counting renderer)
 //   Draw/<backend>/N  the same step, then the frame drawn through SdlRenderer into SDL's "opengl"
 //                     renderer (a window; needs a display, e.g. under xvfb-run) or its software
-//                     renderer (an image in memory; no display needed). Beside it, a plain SDL loop
-//                     moves the same sprites and draws them with one SDL_RenderCopy each, and the
-//                     counters show both costs per frame and how many times faster the engine is.
+//                     renderer (an image in memory; no display needed). Beside it, in the same run,
+//                     a plain SDL loop moves the same sprites and draws them with one SDL_RenderCopy
+//                     each (SDL's batching on); the counters show both costs per frame and their
+//                     ratios, engine over plain and plain over engine.
 //
-// Run: build-<dir>/bench/bench_RenderBench, under xvfb-run -a for the opengl rows.
+// Run: build/release/bench/bench_RenderBench, under
+//      xvfb-run -a -s "-screen 0 1280x1024x24" for the opengl rows.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -19,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/HeadlessRenderer.h"
@@ -32,50 +35,108 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kSpriteSide = 16;
+constexpr int kAtlasSide = 256;
+constexpr int kPieceSide = 16;
+constexpr int kPiecesPerRow = kAtlasSide / kPieceSide;
 constexpr int kPixelsPerPoint = 2;
 const engine::Size kDesign(320, 480);
 
-// Where sprite i starts, and the way it goes out and back within each second.
-engine::Vec2 homeOf(int i) {
-    return {16.0f + static_cast<float>((i * 37) % 288), 16.0f + static_cast<float>((i * 53) % 448)};
-}
-
-engine::Vec2 legOf(int i) { return {static_cast<float>(i % 7) * 3 - 9, static_cast<float>(i % 5) * 4 - 8}; }
-
-engine::Texture* makeSpriteTexture() {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kSpriteSide, kSpriteSide, 32, SDL_PIXELFORMAT_RGBA32);
+// Every piece a different colour with a dark rim, so a wrong piece or a smeared edge shows.
+engine::Texture* makeAtlas() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kAtlasSide, kAtlasSide, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     auto* pixels = static_cast<Uint32*>(surface->pixels);
-    for (int y = 0; y < kSpriteSide; ++y) {
-        for (int x = 0; x < kSpriteSide; ++x) {
-            bool edge = x == 0 || y == 0 || x == kSpriteSide - 1 || y == kSpriteSide - 1;
+    for (int y = 0; y < kAtlasSide; ++y) {
+        for (int x = 0; x < kAtlasSide; ++x) {
+            const int px = x % kPieceSide;
+            const int py = y % kPieceSide;
+            const bool rim = px == 0 || py == 0 || px == kPieceSide - 1 || py == kPieceSide - 1;
+            const auto r = static_cast<Uint8>(x / kPieceSide * 16);
+            const auto g = static_cast<Uint8>(y / kPieceSide * 16);
             pixels[y * (surface->pitch / 4) + x] =
-                SDL_MapRGBA(surface->format, edge ? 120 : 240, edge ? 80 : 190, 40, 255);
+                SDL_MapRGBA(surface->format, rim ? r / 2 : r, rim ? g / 2 : g, rim ? 40 : 200, 255);
         }
     }
-    return engine::Texture::createWithSurface(surface);
+    engine::Texture* atlas = engine::Texture::createWithSurface(surface);
+    if (atlas) atlas->setAliasTexParameters();
+    return atlas;
 }
 
-// A running scene of `count` sprites in one batch, each going out and back for ever.
+// The atlas texels of sprite i's piece (origin top-left).
+SDL_Rect pieceOf(int i) {
+    const int piece = i % (kPiecesPerRow * kPiecesPerRow);
+    return {piece % kPiecesPerRow * kPieceSide, piece / kPiecesPerRow * kPieceSide, kPieceSide, kPieceSide};
+}
+
+// Sprite centres in design points and their velocities, bouncing off the edges of the picture. Both
+// loops move their sprites with this, so they draw the same frames.
+class Bouncers {
+public:
+    explicit Bouncers(int count) {
+        for (int i = 0; i < count; ++i) {
+            mPositions.emplace_back(kHalf + static_cast<float>((i * 37) % 288), kHalf + static_cast<float>((i * 53) % 448));
+            mVelocities.emplace_back(static_cast<float>(i % 13) * 11 - 66, static_cast<float>(i % 17) * 9 - 72);
+        }
+    }
+
+    void step(float dt) {
+        for (size_t i = 0; i < mPositions.size(); ++i) {
+            engine::Vec2& p = mPositions[i];
+            engine::Vec2& v = mVelocities[i];
+            p += v * dt;
+            bounce(p.x, v.x, kDesign.width);
+            bounce(p.y, v.y, kDesign.height);
+        }
+    }
+
+    const std::vector<engine::Vec2>& positions() const { return mPositions; }
+
+private:
+    static constexpr float kHalf = kPieceSide / 2.0f;
+
+    static void bounce(float& at, float& speed, float extent) {
+        if (at < kHalf) {
+            at = kHalf;
+            speed = -speed;
+        } else if (at > extent - kHalf) {
+            at = extent - kHalf;
+            speed = -speed;
+        }
+    }
+
+    std::vector<engine::Vec2> mPositions;
+    std::vector<engine::Vec2> mVelocities;
+};
+
+void pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {}
+}
+
+// A running scene of `count` sprites of the atlas in one batch, moved by the scene's update.
 class SpriteStage {
 public:
-    explicit SpriteStage(int count) {
+    explicit SpriteStage(int count) : mBouncers(count) {
         engine::Director::resetInstance();
         auto* director = engine::Director::getInstance();
         director->setDesignResolutionSize(kDesign);
-        mTexture.reset(makeSpriteTexture());
+        mAtlas.reset(makeAtlas());
         auto* scene = engine::Scene::create();
-        auto* batch = engine::SpriteBatchNode::createWithTexture(mTexture.get(), static_cast<size_t>(count));
+        auto* batch = engine::SpriteBatchNode::createWithTexture(mAtlas.get(), static_cast<size_t>(count));
         scene->addChild(batch);
         for (int i = 0; i < count; ++i) {
-            auto* sprite = engine::Sprite::createWithTexture(mTexture.get());
-            sprite->setPosition(homeOf(i));
-            sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                {engine::MoveBy::create(0.5f, legOf(i)), engine::MoveBy::create(0.5f, -legOf(i))})));
+            const SDL_Rect piece = pieceOf(i);
+            auto* sprite = engine::Sprite::createWithTexture(
+                mAtlas.get(), engine::Rect(static_cast<float>(piece.x), static_cast<float>(piece.y),
+                                           static_cast<float>(piece.w), static_cast<float>(piece.h)));
+            sprite->setPosition(mBouncers.positions()[static_cast<size_t>(i)]);
             batch->addChild(sprite);
+            mSprites.push_back(sprite);
         }
+        scene->schedule("bounce", [this](float dt) {
+            mBouncers.step(dt);
+            for (size_t i = 0; i < mSprites.size(); ++i) mSprites[i]->setPosition(mBouncers.positions()[i]);
+        });
         director->runWithScene(scene);
         director->step(0);
     }
@@ -83,31 +144,33 @@ public:
     SpriteStage(const SpriteStage&) = delete;
     SpriteStage& operator=(const SpriteStage&) = delete;
 
-    engine::Texture* texture() const { return mTexture.get(); }
+    engine::Texture* atlas() const { return mAtlas.get(); }
 
 private:
-    engine::RefPtr<engine::Texture> mTexture;
+    engine::RefPtr<engine::Texture> mAtlas;
+    Bouncers mBouncers;
+    // Owned by the batch; the scene keeps them alive as long as the stage.
+    std::vector<engine::Sprite*> mSprites;
 };
 
 // The comparison: the same sprites moved by hand and drawn with one SDL_RenderCopy each.
 class PlainLoop {
 public:
     PlainLoop(SDL_Renderer* renderer, SDL_Texture* texture, int count)
-        : mRenderer(renderer), mTexture(texture), mCount(count) {}
+        : mRenderer(renderer), mTexture(texture), mBouncers(count) {}
 
     void frame(bool present) {
-        mTime += kFrame;
-        // Out and back once a second, as the actions do.
-        float phase = std::fmod(mTime, 1.0f);
-        float out = phase < 0.5f ? phase * 2 : 2 - phase * 2;
+        pollEvents();
+        mBouncers.step(kFrame);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderClear(mRenderer);
-        for (int i = 0; i < mCount; ++i) {
-            engine::Vec2 p = homeOf(i) + legOf(i) * out;
-            SDL_Rect to{static_cast<int>((p.x - kSpriteSide / 2.0f) * kPixelsPerPoint),
-                        static_cast<int>((kDesign.height - p.y - kSpriteSide / 2.0f) * kPixelsPerPoint),
-                        kSpriteSide * kPixelsPerPoint, kSpriteSide * kPixelsPerPoint};
-            SDL_RenderCopy(mRenderer, mTexture, nullptr, &to);
+        const auto& positions = mBouncers.positions();
+        for (size_t i = 0; i < positions.size(); ++i) {
+            const SDL_Rect from = pieceOf(static_cast<int>(i));
+            const SDL_Rect to{static_cast<int>((positions[i].x - kPieceSide / 2.0f) * kPixelsPerPoint),
+                              static_cast<int>((kDesign.height - positions[i].y - kPieceSide / 2.0f) * kPixelsPerPoint),
+                              kPieceSide * kPixelsPerPoint, kPieceSide * kPixelsPerPoint};
+            SDL_RenderCopy(mRenderer, mTexture, &from, &to);
         }
         if (present) SDL_RenderPresent(mRenderer);
     }
@@ -115,8 +178,7 @@ public:
 private:
     SDL_Renderer* mRenderer;
     SDL_Texture* mTexture;
-    int mCount;
-    float mTime = 0;
+    Bouncers mBouncers;
 };
 
 // A window with SDL's opengl renderer, or null with the reason.
@@ -177,45 +239,50 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-template <class Frames>
-Spent measure(Frames&& frames) {
+// Adds the time `work` takes to `spent`.
+template <class Work>
+void addTime(Spent& spent, Work&& work) {
     const auto wallStart = std::chrono::steady_clock::now();
     const double threadStart = threadSeconds();
-    frames();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(),
-            threadSeconds() - threadStart};
+    work();
+    spent.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    spent.thread += threadSeconds() - threadStart;
 }
 
 void reportFrames(benchmark::State& state, const Spent& engine, const Spent& plain, size_t submissions) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["us_per_frame"] = engine.wall / frames * 1e6;
     state.counters["plain_us_per_frame"] = plain.wall / frames * 1e6;
+    state.counters["engine_over_plain"] = engine.wall / plain.wall;
     state.counters["plain_over_engine"] = plain.wall / engine.wall;
     state.counters["thread_us"] = engine.thread / frames * 1e6;
     state.counters["plain_thread_us"] = plain.thread / frames * 1e6;
+    state.counters["engine_over_plain_thread"] = engine.thread / plain.thread;
     state.counters["plain_over_engine_thread"] = plain.thread / engine.thread;
     state.counters["submissions"] = static_cast<double>(submissions);
 }
 
-// Times the engine's frames (step and draw) in the benchmark loop, then as many plain-loop frames.
+// An engine frame (step and draw), then a plain-loop frame, for each iteration: taking turns, both
+// see the same load from the rest of the machine. The benchmark's own time is the engine's frame.
 void drawFrames(benchmark::State& state, const DrawTarget& target, SpriteStage& stage) {
     auto* director = engine::Director::getInstance();
     SDL_Renderer* sdl = target.sdlRenderer->getSdlRenderer();
-    const Spent engine = measure([&] {
-        for (auto _ : state) {
+    PlainLoop plain(sdl, stage.atlas()->textureForRenderer(sdl), static_cast<int>(state.range(0)));
+    Spent engine;
+    Spent plainSpent;
+    for (auto _ : state) {
+        const double engineBefore = engine.wall;
+        addTime(engine, [&] {
+            pollEvents();
             director->step(kFrame);
             target.begin();
             director->drawScene(*target.engineRenderer);
             target.end();
-        }
-    });
-    const size_t submissions = target.sdlRenderer->getSubmissionCount();
-
-    PlainLoop plain(sdl, stage.texture()->textureForRenderer(sdl), static_cast<int>(state.range(0)));
-    const Spent plainSpent = measure([&] {
-        for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) plain.frame(target.present);
-    });
-    reportFrames(state, engine, plainSpent, submissions);
+        });
+        state.SetIterationTime(engine.wall - engineBefore);
+        addTime(plainSpent, [&] { plain.frame(target.present); });
+    }
+    reportFrames(state, engine, plainSpent, target.sdlRenderer->getSubmissionCount());
 }
 
 void BM_HeadlessStep(benchmark::State& state) {
@@ -268,7 +335,7 @@ void BM_DrawSoftware(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_HeadlessStep)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawOpenGl)->Name("Draw/opengl")->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawSoftware)->Name("Draw/software")->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawOpenGl)->Name("Draw/opengl")->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSoftware)->Name("Draw/software")->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -56,7 +56,7 @@ const std::vector<CLayoutRegistry::Entry>& CLayoutRegistry::entries() {
 }
 
 const std::vector<const char*>& CLayoutRegistry::plainLayouts() {
-    static const std::vector<const char*> kLayouts = {"TabBar"};
+    static const std::vector<const char*> kLayouts = {"TabBar", "ShelfInfoWindow"};
     return kLayouts;
 }
 

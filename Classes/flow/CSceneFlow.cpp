@@ -9,8 +9,8 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
 #include "info/CInfoScene.h"
-#include "preview/CDemoScene.h"
 #include "quest/CQuestScene.h"
+#include "shop/CShopScene.h"
 #include "story/CNameEntryScene.h"
 #include "story/COpeningScene.h"
 #include "story/CStoryScene.h"
@@ -31,8 +31,7 @@ struct FlowStep {
 
 constexpr float kWindowMoveInSeconds = 0.25f;
 
-// Until the shop is built, the steps that lead to it open the shop preview.
-engine::Scene* makePreview(unsigned) { return CDemoScene::create(); }
+engine::Scene* makeShop(unsigned) { return CShopScene::scene(); }
 
 engine::Scene* makeOpening(unsigned) { return COpeningScene::create(); }
 engine::Scene* makeNameEntry(unsigned) { return CNameEntryScene::create(); }
@@ -49,13 +48,13 @@ engine::Scene* makeInfo(unsigned) { return CInfoScene::scene(); }
 const std::array<FlowStep, 11>& flowTable() {
     static const std::array<FlowStep, 11> table{{
         {CSceneFlow::kStepOpening, makeOpening, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepShopFromSplash, makePreview, Change::kReplace, Transition::kFade, 0.5f},
+        {CSceneFlow::kStepShopFromSplash, makeShop, Change::kReplace, Transition::kFade, 0.5f},
         {CSceneFlow::kStepNameEntry, makeNameEntry, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepShopAfterNaming, makePreview, Change::kReplace, Transition::kFade, 0.25f},
+        {CSceneFlow::kStepShopAfterNaming, makeShop, Change::kReplace, Transition::kFade, 0.25f},
         {CSceneFlow::kStepRename, makeRenaming, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
         {CSceneFlow::kStepStory, makeStory, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
-        {CSceneFlow::kStepShopAfterStory, makePreview, Change::kReplace, Transition::kFade, 0.25f},
-        {CSceneFlow::kStepTabShop, nullptr, Change::kReplace, Transition::kNone, 0},
+        {CSceneFlow::kStepShopAfterStory, makeShop, Change::kReplace, Transition::kFade, 0.25f},
+        {CSceneFlow::kStepTabShop, makeShop, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabQuest, makeQuest, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabBook, makeBook, Change::kReplace, Transition::kNone, 0},
         {CSceneFlow::kStepTabInfo, makeInfo, Change::kReplace, Transition::kNone, 0},

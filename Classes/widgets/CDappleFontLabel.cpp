@@ -5,6 +5,15 @@ CSpriteFontLabel* CDappleFontLabel::create(const std::string& text, CSpriteFontD
     return engine::createAutoreleasedWith<CDappleFontLabel>(static_cast<Init>(&CDappleFontLabel::init), text, type);
 }
 
+CSpriteFontLabel* CDappleFontLabel::createLeftAlignedIn(const std::string& text, engine::Node* holder) {
+    if (!holder) return nullptr;
+    CSpriteFontLabel* label = create(text, CSpriteFontDapple::kDappleNormal);
+    if (!label) return nullptr;
+    label->setAlignment(CSpriteFontLabel::kAlignLeft);
+    holder->addChild(label);
+    return label;
+}
+
 bool CDappleFontLabel::init(const std::string& text, CSpriteFontDapple::nDappleType type) {
     return CSpriteFontLabel::init(text, CSpriteFontDapple::createWithType(type));
 }

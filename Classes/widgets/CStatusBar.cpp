@@ -15,14 +15,6 @@ namespace {
 const engine::Color3B kFeverBaseColor(78, 48, 31);
 const engine::Color3B kFeverBarColor(196, 108, 24);
 
-CSpriteFontLabel* leftAlignedLabel(const char* text, engine::Node* parent) {
-    CSpriteFontLabel* label = CDappleFontLabel::create(text, CSpriteFontDapple::kDappleNormal);
-    if (!label) return nullptr;
-    label->setAlignment(CSpriteFontLabel::kAlignLeft);
-    parent->addChild(label);
-    return label;
-}
-
 } // namespace
 
 CStatusBar* CStatusBar::create() { return engine::createAutoreleased<CStatusBar>(); }
@@ -42,8 +34,8 @@ void CStatusBar::describeLayout(engine::LayoutBinder& binder) {
 void CStatusBar::onLayoutLoaded() {
     // The layout hangs down from the top edge of the screen.
     setPosition(0, ScreenHeight());
-    mpMoneyLabel.reset(leftAlignedLabel("12345678", mpMoneyNode));
-    mpGemLabel.reset(leftAlignedLabel("999", mpGemNode));
+    mpMoneyLabel.reset(CDappleFontLabel::createLeftAlignedIn("12345678", mpMoneyNode));
+    mpGemLabel.reset(CDappleFontLabel::createLeftAlignedIn("999", mpGemNode));
     mpFeverBar.reset(CProgressBar::create());
     if (mpFeverBar) {
         mpFeverBar->setWidth(kFeverBarWidth);

@@ -20,6 +20,8 @@ ActionManager& actionManager() { return scheduler().getActionManager(); }
 
 uint8_t multiply(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(own * parent / 255); }
 
+const std::vector<RefPtr<Node>> kNoChildren;
+
 } // namespace
 
 Node* Node::create() { return createAutoreleased<Node>(); }
@@ -27,7 +29,9 @@ Node* Node::create() { return createAutoreleased<Node>(); }
 Node::Node() = default;
 
 Node::~Node() {
-    for (auto& child : mChildren) child->mParent = nullptr;
+    if (mChildren) {
+        for (auto& child : *mChildren) child->mParent = nullptr;
+    }
     // Actions hold their target alive, so only scheduled callbacks can still point at this node.
     if (mUpdateScheduled || mHasTimers) scheduler().unscheduleAllForTarget(this);
 }
@@ -56,7 +60,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::insertChild(Node* child, int zOrder) {
     child->mZOrder = zOrder;
     child->mOrderOfArrival = mNextArrival++;
-    mChildren.emplace_back(child);
+    editableChildren().emplace_back(child);
     mChildrenDirty = true;
 }
 
@@ -70,15 +74,19 @@ void Node::removeChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->mParent = nullptr;
-    auto it = std::find_if(mChildren.begin(), mChildren.end(),
+    ChildList& children = editableChildren();
+    auto it = std::find_if(children.begin(), children.end(),
                            [child](const RefPtr<Node>& c) { return c.get() == child; });
-    if (it != mChildren.end()) mChildren.erase(it);
+    if (it != children.end()) children.erase(it);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
 void Node::removeAllChildren(bool cleanup) {
-    for (auto& child : childrenSnapshot()) removeChild(child.get(), cleanup);
+    // The snapshot must outlive the loop: a range over *heldChildren() alone would let the
+    // temporary go at once, and the removals would then erase from the list being walked.
+    const auto children = heldChildren();
+    for (auto& child : *children) removeChild(child.get(), cleanup);
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -108,16 +116,33 @@ Node* Node::getChildByTag(int tag) const {
 
 const std::vector<RefPtr<Node>>& Node::getChildren() const {
     sortChildren();
-    return mChildren;
+    return mChildren ? *mChildren : kNoChildren;
 }
 
-size_t Node::getChildrenCount() const { return mChildren.size(); }
+size_t Node::getChildrenCount() const { return mChildren ? mChildren->size() : 0; }
 
-std::vector<RefPtr<Node>> Node::childrenSnapshot() const { return getChildren(); }
+Node::ChildList& Node::editableChildren() const {
+    // Only this node and the walks over its list share it, all on the main thread, so the count is
+    // exact.
+    if (!mChildren) {
+        mChildren = std::make_shared<ChildList>();
+    } else if (mChildren.use_count() > 1) {
+        mChildren = std::make_shared<ChildList>(*mChildren);
+    }
+    return *mChildren;
+}
+
+std::shared_ptr<const Node::ChildList> Node::heldChildren() const {
+    sortChildren();
+    if (mChildren) return mChildren;
+    // Owns nothing: a leaf's walks cost no allocation.
+    return std::shared_ptr<const ChildList>(std::shared_ptr<void>(), &kNoChildren);
+}
 
 void Node::sortChildren() const {
     if (!mChildrenDirty) return;
-    std::sort(mChildren.begin(), mChildren.end(), [](const RefPtr<Node>& l, const RefPtr<Node>& r) {
+    ChildList& children = editableChildren();
+    std::sort(children.begin(), children.end(), [](const RefPtr<Node>& l, const RefPtr<Node>& r) {
         if (l->mZOrder != r->mZOrder) return l->mZOrder < r->mZOrder;
         return l->mOrderOfArrival < r->mOrderOfArrival;
     });
@@ -132,42 +157,71 @@ Scene* Node::getScene() {
 
 // --- geometry ---------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { mPosition = position; }
+void Node::setPosition(const Vec2& position) {
+    mPosition = position;
+    invalidateTransform();
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { mAnchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    mAnchorPoint = anchor;
+    invalidateTransform();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {mAnchorPoint.x * mContentSize.width, mAnchorPoint.y * mContentSize.height};
 }
 
-void Node::setContentSize(const Size& size) { mContentSize = size; }
+void Node::setContentSize(const Size& size) {
+    mContentSize = size;
+    // With the anchor at the origin the size moves nothing; labels resize often.
+    if (mAnchorPoint.x != 0 || mAnchorPoint.y != 0) invalidateTransform();
+}
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { mIgnoreAnchor = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    mIgnoreAnchor = ignore;
+    invalidateTransform();
+}
 
 void Node::setScale(float scale) {
     mScaleX = scale;
     mScaleY = scale;
+    invalidateTransform(true);
 }
 
-void Node::setScaleX(float scaleX) { mScaleX = scaleX; }
+void Node::setScaleX(float scaleX) {
+    mScaleX = scaleX;
+    invalidateTransform(true);
+}
 
-void Node::setScaleY(float scaleY) { mScaleY = scaleY; }
+void Node::setScaleY(float scaleY) {
+    mScaleY = scaleY;
+    invalidateTransform(true);
+}
 
-void Node::setRotation(float degrees) { mRotation = degrees; }
+void Node::setRotation(float degrees) {
+    mRotation = degrees;
+    const float radians = -degrees * std::numbers::pi_v<float> / 180.0f;
+    mRotationCosine = std::cos(radians);
+    mRotationSine = std::sin(radians);
+    invalidateTransform(true);
+}
 
 void Node::setVisible(bool visible) { mVisible = visible; }
 
-AffineTransform Node::nodeToParentTransform() const {
+const AffineTransform& Node::nodeToParentTransform() const {
+    if (!mTransformDirty) return mToParent;
+    mTransformDirty = false;
     // Scale, then rotate clockwise, both about the anchor; then place the anchor at the position
     // (or the lower-left corner there, when the anchor is ignored for positioning).
-    const float radians = -mRotation * std::numbers::pi_v<float> / 180.0f;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
-    AffineTransform t;
-    t.a = cosine * mScaleX;
-    t.b = sine * mScaleX;
-    t.c = -sine * mScaleY;
-    t.d = cosine * mScaleY;
+    AffineTransform& t = mToParent;
+    // Moving nodes mostly only move: their scale and rotation part stays as it was.
+    if (mLinearDirty) {
+        mLinearDirty = false;
+        t.a = mRotationCosine * mScaleX;
+        t.b = mRotationSine * mScaleX;
+        t.c = -mRotationSine * mScaleY;
+        t.d = mRotationCosine * mScaleY;
+    }
     const Vec2 anchor = getAnchorPointInPoints();
     Vec2 place = mPosition;
     if (mIgnoreAnchor) place += anchor;
@@ -220,26 +274,30 @@ uint8_t Node::getDisplayedOpacity() const {
 void Node::onEnter() {
     mRunning = true;
     mTransitionFinished = false;
-    for (auto& child : childrenSnapshot()) {
+    const auto children = heldChildren();
+    for (auto& child : *children) {
         if (child->mParent == this && !child->mRunning) child->onEnter();
     }
 }
 
 void Node::onEnterTransitionDidFinish() {
     mTransitionFinished = true;
-    for (auto& child : childrenSnapshot()) {
+    const auto children = heldChildren();
+    for (auto& child : *children) {
         if (child->mParent == this && child->mRunning) child->onEnterTransitionDidFinish();
     }
 }
 
 void Node::onExitTransitionDidStart() {
-    for (auto& child : childrenSnapshot()) {
+    const auto children = heldChildren();
+    for (auto& child : *children) {
         if (child->mParent == this && child->mRunning) child->onExitTransitionDidStart();
     }
 }
 
 void Node::onExit() {
-    for (auto& child : childrenSnapshot()) {
+    const auto children = heldChildren();
+    for (auto& child : *children) {
         if (child->mParent == this && child->mRunning) child->onExit();
     }
     mRunning = false;
@@ -249,7 +307,8 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (auto& child : childrenSnapshot()) child->cleanup();
+    const auto children = heldChildren();
+    for (auto& child : *children) child->cleanup();
 }
 
 // --- scheduling -------------------------------------------------------------------------------
@@ -319,13 +378,19 @@ size_t Node::getNumberOfRunningActions() const { return actionManager().getNumbe
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!mVisible) return;
     const AffineTransform toWorld = nodeToParentTransform().concat(parentToWorld);
-    const auto children = childrenSnapshot();
-    auto it = children.begin();
-    for (; it != children.end() && (*it)->mZOrder < 0; ++it) {
+    if (!mChildren || mChildren->empty()) {
+        draw(renderer, toWorld);
+        return;
+    }
+    // Held, not copied: a draw or a visit below that changes this node's children gives it a new
+    // list, and this walk goes on over the one it began with.
+    const std::shared_ptr<const ChildList> children = heldChildren();
+    auto it = children->begin();
+    for (; it != children->end() && (*it)->mZOrder < 0; ++it) {
         if ((*it)->mParent == this) (*it)->visit(renderer, toWorld);
     }
     draw(renderer, toWorld);
-    for (; it != children.end(); ++it) {
+    for (; it != children->end(); ++it) {
         if ((*it)->mParent == this) (*it)->visit(renderer, toWorld);
     }
 }

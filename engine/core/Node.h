@@ -4,8 +4,9 @@
 // last. Changing a child's z keeps its place among children of equal z, so nodes whose z is set
 // every frame (walking figures sorted by height) do not swap places when their z ties.
 // Removing a child stops its actions and updates (cleanup) unless told otherwise. Adding and
-// removing children is safe from inside updates, action callbacks and touch handlers: the node
-// iterates over a copy of its children list when it visits them or passes on lifecycle calls.
+// removing children is safe from inside updates, draws, action callbacks and touch handlers: a
+// visit or a lifecycle call walks the children as they were when it began (a change during the walk
+// gives the node a new list and leaves the walked one alone), skipping those removed meanwhile.
 //
 // Lifecycle calls reach a node before its children. A node counts as running from the start of its
 // onEnter, before its children enter, until the end of its onExit, after its children have left.
@@ -18,6 +19,7 @@
 #include "engine/core/SceneGraphGuard.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,8 +89,9 @@ public:
     virtual void setVisible(bool visible);
     bool isVisible() const { return mVisible; }
 
-    // Parent space <- node space, and the world (scene) transform.
-    AffineTransform nodeToParentTransform() const;
+    // Parent space <- node space, and the world (scene) transform. The first is kept until one of
+    // the node's own geometry setters changes it; the world one is composed from them on each call.
+    const AffineTransform& nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
     // None while the node or an ancestor is scaled to 0: no world point lies on it then.
     std::optional<AffineTransform> worldToNodeTransform() const;
@@ -162,13 +165,23 @@ public:
     Node();
 
 private:
+    using ChildList = std::vector<RefPtr<Node>>;
+
     void insertChild(Node* child, int zOrder);
     void sortChildren() const;
-    // A copy of the sorted children, for loops whose callees may change the list.
-    std::vector<RefPtr<Node>> childrenSnapshot() const;
+    // The list to change: a new copy when a walk still holds the current one.
+    ChildList& editableChildren() const;
+    // The sorted children, held for a loop whose callees may change the list. Never null.
+    std::shared_ptr<const ChildList> heldChildren() const;
+    // `linear`: the scale or the rotation changed, not only the placement.
+    void invalidateTransform(bool linear = false) {
+        mTransformDirty = true;
+        mLinearDirty = mLinearDirty || linear;
+    }
 
     Node* mParent = nullptr;
-    mutable std::vector<RefPtr<Node>> mChildren;
+    // Shared with the walks in progress over it; null until the first child.
+    mutable std::shared_ptr<ChildList> mChildren;
     mutable bool mChildrenDirty = false;
     uint64_t mOrderOfArrival = 0;
     uint64_t mNextArrival = 0;
@@ -183,7 +196,13 @@ private:
     float mScaleX = 1;
     float mScaleY = 1;
     float mRotation = 0;
+    // Of the rotation, worked out when it is set rather than for every transform.
+    float mRotationCosine = 1;
+    float mRotationSine = 0;
     bool mVisible = true;
+    mutable AffineTransform mToParent;
+    mutable bool mTransformDirty = true;
+    mutable bool mLinearDirty = true;
 
     Color3B mColor;
     uint8_t mOpacity = 255;

@@ -6,6 +6,7 @@
 // and plain sprites of one atlas cheap.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,6 +30,16 @@ public:
     // indices may be null: vertices are taken three at a time.
     virtual void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
                                const int* indices, size_t indexCount) = 0;
+
+    // Corners top-left, top-right, bottom-left, bottom-right, split along the top-left to
+    // bottom-right diagonal into two triangles.
+    static constexpr std::array<int, 6> kQuadIndices{0, 1, 3, 0, 3, 2};
+
+    // The two triangles of kQuadIndices over the corners: most of a frame is made of these, so a
+    // renderer may take them without the general call's index checks.
+    virtual void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+        drawTriangles(texture, corners.data(), corners.size(), kQuadIndices.data(), kQuadIndices.size());
+    }
 
     // Clipping in world design points (scroll views). Nested clips intersect.
     virtual void pushClip(const Rect& worldRect) = 0;

@@ -64,17 +64,18 @@ bool needsFan(const Quad& quad, const AffineTransform& toWorld) {
 } // namespace
 
 void Quad::draw(Renderer& renderer, const Texture* texture, const AffineTransform& toWorld, Color4B color) const {
-    std::array<Vertex, 5> vertices;
+    std::array<Vertex, 4> placed;
     for (size_t i = 0; i < corners.size(); ++i) {
-        vertices[i] = {toWorld.apply(corners[i].position), color, corners[i].texCoord};
+        placed[i] = {toWorld.apply(corners[i].position), color, corners[i].texCoord};
     }
     if (!needsFan(*this, toWorld)) {
-        renderer.drawTriangles(texture, vertices.data(), 4, kRectIndices.data(), kRectIndices.size());
+        renderer.drawQuad(texture, placed);
         return;
     }
-    vertices[4] = {(vertices[0].position + vertices[3].position) * 0.5f, color,
-                   (vertices[0].texCoord + vertices[3].texCoord) * 0.5f};
-    renderer.drawTriangles(texture, vertices.data(), 5, kFanIndices.data(), kFanIndices.size());
+    const std::array<Vertex, 5> fan{placed[0], placed[1], placed[2], placed[3],
+                                    Vertex{(placed[0].position + placed[3].position) * 0.5f, color,
+                                           (placed[0].texCoord + placed[3].texCoord) * 0.5f}};
+    renderer.drawTriangles(texture, fan.data(), fan.size(), kFanIndices.data(), kFanIndices.size());
 }
 
 void Quad::appendTo(const AffineTransform& toWorld, Color4B color, std::vector<Vertex>& vertices,
@@ -84,7 +85,7 @@ void Quad::appendTo(const AffineTransform& toWorld, Color4B color, std::vector<V
         vertices.push_back({toWorld.apply(corner.position), color, corner.texCoord});
     }
     if (!needsFan(*this, toWorld)) {
-        for (int index : kRectIndices) indices.push_back(base + index);
+        for (int index : Renderer::kQuadIndices) indices.push_back(base + index);
         return;
     }
     vertices.push_back({(vertices[base].position + vertices[base + 3].position) * 0.5f, color,

@@ -17,12 +17,11 @@ struct Quad {
     // Whether the texels run turned against the corners (a rotated atlas frame).
     bool turned = false;
 
-    // Split along the top-left to bottom-right diagonal, SDL's software renderer recognises a quad
-    // as a plain rectangle and copies it texel-exact and filtered instead of through its coarser
-    // triangle path. That copy assumes the texels run along the corners, so a quad whose texels are
-    // turned on the screen is drawn as four triangles around its centre, which no renderer can take
-    // for a rectangle.
-    static constexpr std::array<int, 6> kRectIndices{0, 1, 3, 0, 3, 2};
+    // Split along the top-left to bottom-right diagonal (Renderer::kQuadIndices), SDL's software
+    // renderer recognises a quad as a plain rectangle and copies it texel-exact and filtered instead
+    // of through its coarser triangle path. That copy assumes the texels run along the corners, so a
+    // quad whose texels are turned on the screen is drawn as four triangles around its centre, which
+    // no renderer can take for a rectangle.
     static constexpr std::array<int, 12> kFanIndices{0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
 
     // The part `texels` of the texture (origin top-left, upright size; turned 90 degrees clockwise

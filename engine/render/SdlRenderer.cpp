@@ -31,7 +31,6 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
     mRunTexture = nullptr;
     mRunSdlTexture = nullptr;
     mVertices.clear();
-    mIndices.clear();
     mSubmissions = 0;
     if (!mRenderer) return;
     int wide = 0;
@@ -52,49 +51,76 @@ void SdlRenderer::endFrame(bool present) {
     if (present && mRenderer) SDL_RenderPresent(mRenderer);
 }
 
-void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
-                                const int* indices, size_t indexCount) {
-    if (!mRenderer || !vertices || vertexCount == 0 || mClips.empty()) return;
+bool SdlRenderer::joinRun(const Texture* texture) {
+    if (!mRenderer || mClips.empty()) return false;
     const SDL_Rect& clip = mClips.back();
-    if (clip.w <= 0 || clip.h <= 0) return;
-    if (texture != mRunTexture || mIndices.empty()) {
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    if (texture != mRunTexture || mVertices.empty()) {
         flush();
         mRunTexture = texture;
         mRunSdlTexture = texture ? texture->textureForRenderer(mRenderer) : nullptr;
     }
-    if (texture && !mRunSdlTexture) return;
+    return !texture || mRunSdlTexture;
+}
 
+SDL_Vertex* SdlRenderer::appendVertices(size_t count) {
+    const size_t start = mVertices.size();
+    mVertices.resize(start + count);
+    return mVertices.data() + start;
+}
+
+namespace {
+// Design points to the output's pixels. Taken out of the viewport by value: the vertices written
+// are floats too, so through a member the compiler would reload it for every one.
+struct PixelMapping {
+    float scale;
+    float left;
+    float bottom;
+
+    explicit PixelMapping(const Viewport& viewport)
+        : scale(viewport.scale), left(viewport.left), bottom(viewport.top + viewport.design.height * viewport.scale) {}
+
+    SDL_Vertex operator()(const Vertex& vertex) const {
+        return {{left + vertex.position.x * scale, bottom - vertex.position.y * scale},
+                {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                {vertex.texCoord.x, vertex.texCoord.y}};
+    }
+};
+} // namespace
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount,
+                                const int* indices, size_t indexCount) {
+    if (!vertices || vertexCount == 0 || !joinRun(texture)) return;
     // One bad index would make SDL reject the whole run, so a faulty call is dropped on its own.
     if (indices) {
         for (size_t i = 0; i < indexCount; ++i) {
             if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= vertexCount) return;
         }
     }
-    int base = static_cast<int>(mVertices.size());
-    for (size_t i = 0; i < vertexCount; ++i) {
-        const Vertex& vertex = vertices[i];
-        Vec2 pixel = mViewport.toPixels(vertex.position);
-        mVertices.push_back({{pixel.x, pixel.y},
-                             {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
-                             {vertex.texCoord.x, vertex.texCoord.y}});
-    }
-    if (indices) {
-        indexCount -= indexCount % 3;
-        for (size_t i = 0; i < indexCount; ++i) mIndices.push_back(base + indices[i]);
-    } else {
-        size_t used = vertexCount - vertexCount % 3;
-        for (size_t i = 0; i < used; ++i) mIndices.push_back(base + static_cast<int>(i));
-    }
+    // SDL spells indexed triangles out vertex by vertex before drawing them anyway, and checks every
+    // index again; handing it the triangles spelled out, in the same order, saves it both.
+    const size_t count = indices ? indexCount - indexCount % 3 : vertexCount - vertexCount % 3;
+    SDL_Vertex* out = appendVertices(count);
+    const PixelMapping toPixels(mViewport);
+    for (size_t i = 0; i < count; ++i) out[i] = toPixels(vertices[indices ? static_cast<size_t>(indices[i]) : i]);
+}
+
+void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    if (!joinRun(texture)) return;
+    const PixelMapping toPixels(mViewport);
+    const std::array<SDL_Vertex, 4> pixels{toPixels(corners[0]), toPixels(corners[1]), toPixels(corners[2]),
+                                           toPixels(corners[3])};
+    SDL_Vertex* out = appendVertices(kQuadIndices.size());
+    for (int index : kQuadIndices) *out++ = pixels[static_cast<size_t>(index)];
 }
 
 void SdlRenderer::flush() {
-    if (!mIndices.empty()) {
-        SDL_RenderGeometry(mRenderer, mRunSdlTexture, mVertices.data(), static_cast<int>(mVertices.size()),
-                           mIndices.data(), static_cast<int>(mIndices.size()));
+    if (!mVertices.empty()) {
+        SDL_RenderGeometry(mRenderer, mRunSdlTexture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr,
+                           0);
         ++mSubmissions;
     }
     mVertices.clear();
-    mIndices.clear();
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {

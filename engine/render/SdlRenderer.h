@@ -32,6 +32,7 @@ public:
 
     void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount) override;
+    void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
     float contentScale() const override { return mViewport.scale; }
@@ -46,6 +47,10 @@ public:
 private:
     void flush();
     void applyClip();
+    // Flushes when the texture changes; false when nothing may be drawn now.
+    bool joinRun(const Texture* texture);
+    // Room for `count` more vertices at the end of the run.
+    SDL_Vertex* appendVertices(size_t count);
 
     SDL_Renderer* mRenderer;
     Size mDesignSize;
@@ -54,8 +59,8 @@ private:
 
     const Texture* mRunTexture = nullptr;
     SDL_Texture* mRunSdlTexture = nullptr;
+    // The run's triangles, three vertices each, in pixels.
     std::vector<SDL_Vertex> mVertices;
-    std::vector<int> mIndices;
     // Pixel rectangles; the first is the whole picture.
     std::vector<SDL_Rect> mClips;
     size_t mSubmissions = 0;

@@ -60,6 +60,10 @@ void SoftwareRenderer::drawTriangles(const Texture* texture, const Vertex* verti
     if (mDrawer) mDrawer->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
 }
 
+void SoftwareRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    if (mDrawer) mDrawer->drawQuad(texture, corners);
+}
+
 void SoftwareRenderer::pushClip(const Rect& worldRect) {
     if (mDrawer) mDrawer->pushClip(worldRect);
 }

@@ -29,6 +29,7 @@ public:
 
     void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount) override;
+    void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
     float contentScale() const override;

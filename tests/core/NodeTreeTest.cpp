@@ -36,6 +36,25 @@ TEST_F(NodeTree, ChildrenSortByZThenInsertion) {
     }
 }
 
+// Removing every child walks a snapshot of the list; the removals must not shift the walk past
+// children it has not reached, whether or not anything else holds the list.
+TEST_F(NodeTree, RemovingAllChildrenLeavesNone) {
+    for (int count : {1, 2, 5, 12}) {
+        SCOPED_TRACE(count);
+        Node* parent = Node::create();
+        std::vector<engine::RefPtr<Node>> removed;
+        for (int i = 0; i < count; ++i) {
+            removed.emplace_back(Node::create());
+            parent->addChild(removed.back().get());
+        }
+        parent->removeAllChildren(true);
+        EXPECT_EQ(parent->getChildrenCount(), 0u);
+        for (const auto& child : removed) EXPECT_EQ(child->getParent(), nullptr);
+        for (int i = 0; i < count; ++i) parent->addChild(Node::create());
+        EXPECT_EQ(parent->getChildrenCount(), static_cast<size_t>(count)) << "the list is whole again";
+    }
+}
+
 TEST_F(NodeTree, ChangingZKeepsArrivalAmongEqualZ) {
     Node* parent = Node::create();
     for (int tag = 0; tag < 3; ++tag) parent->addChild(Node::create(), 0, tag);

@@ -95,7 +95,7 @@ protected:
 
     void enterPlace() {
         if (place() == Place::kShop) {
-            ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepShopAfterStory));
+            ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabShop));
             game.run(1.0f);
             return;
         }
@@ -158,7 +158,7 @@ TEST_P(ClockJumpTest, NothingMovesTheWrongWayIsGivenTwiceOrFailsToLoad) {
     // The player sets the clock right, a little after the time of play.
     engine::Clock::setFixed(scene_test::SceneHarness::kStartTime + 7200);
     awayAndBack();
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepShopAfterStory));
+    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabShop));
     game.run(1.0f);
     carryOn();
     // An hour of play on the right clock, settled by the next tab's entry.
@@ -172,18 +172,20 @@ TEST_P(ClockJumpTest, NothingMovesTheWrongWayIsGivenTwiceOrFailsToLoad) {
         expectTheDailyGemIsNotGivenAgain();
     }
 
-    // What the game saved loads as it was, with no record set aside as unreadable.
+    // What the game saved loads as it was, with no record set aside as unreadable; the shop the
+    // game opens on may settle the sales it left running, once.
     game.toBackground();
     ASSERT_TRUE(game.restart());
     game.run(3.0f);
     const Holdings loaded = Holdings::now();
     EXPECT_EQ(loaded.money, righted.money);
-    EXPECT_EQ(loaded.poolMoney, righted.poolMoney);
-    EXPECT_EQ(loaded.gems, righted.gems);
-    EXPECT_GE(loaded.stamina, righted.stamina);
     EXPECT_EQ(loaded.playDay, righted.playDay);
-    EXPECT_EQ(loaded.itemsOwned, righted.itemsOwned);
-    EXPECT_EQ(loaded.unitsSold, righted.unitsSold);
+    EXPECT_GE(loaded.stamina, righted.stamina);
+    EXPECT_EQ(loaded.itemsOwned + (loaded.unitsSold - righted.unitsSold), righted.itemsOwned);
+    {
+        SCOPED_TRACE("after a restart");
+        expectNothingWentBackwards(righted, loaded);
+    }
     for (const std::string& file : game.dataFiles()) {
         EXPECT_EQ(file.find(".unreadable"), std::string::npos) << file;
     }

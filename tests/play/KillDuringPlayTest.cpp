@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -29,6 +30,7 @@
 #include "save/CSavedataBase.h"
 #include "save/CSavedataTime.h"
 #include "save/CSavedataUser.h"
+#include "support/SceneHarness.h"
 
 extern char** environ;
 
@@ -88,6 +90,12 @@ struct LoadedRecords {
 
 LoadedRecords loadAsTheGameDoes(const std::string& folder) {
     LoadedRecords records;
+    // Looked at before the load, which clears the temporaries.
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".unreadable") != std::string::npos) records.setAside.push_back(name);
+        if (name.size() > 1 && name[0] == '.' && name != ".lock") ++records.temporaries;
+    }
     engine::FileUtils::resetInstance();
     engine::FileUtils::getInstance()->setWritablePath(folder);
     engine::UserDefault::resetInstance();
@@ -100,11 +108,6 @@ LoadedRecords loadAsTheGameDoes(const std::string& folder) {
     CSavedata::resetSharedSavedata();
     engine::UserDefault::resetInstance();
     engine::FileUtils::resetInstance();
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find(".unreadable") != std::string::npos) records.setAside.push_back(name);
-        if (name.size() > 1 && name[0] == '.' && name != ".lock") ++records.temporaries;
-    }
     return records;
 }
 
@@ -134,7 +137,7 @@ TEST(KillDuringPlayTest, EveryKillLeavesRecordsThatLoadAndAreNoOlderThanTheSaveB
         ASSERT_EQ(waitForGame(game), -1) << "the game ended before it was killed";
 
         const LoadedRecords after = loadAsTheGameDoes(folder.path());
-        if (after.temporaries > before.temporaries) ++insideASave;
+        if (after.temporaries > 0) ++insideASave;
         if (!saved && after.lastUpdateTime == 0) continue;  // killed before its first save ever
         EXPECT_TRUE(after.loaded);
         EXPECT_TRUE(after.loadErrors.empty()) << after.loadErrors.front();
@@ -161,11 +164,31 @@ TEST(KillDuringPlayTest, EveryKillLeavesRecordsThatLoadAndAreNoOlderThanTheSaveB
     EXPECT_TRUE(last.loaded);
     EXPECT_TRUE(last.loadErrors.empty());
     EXPECT_TRUE(last.setAside.empty());
+    EXPECT_EQ(last.temporaries, 0u) << "a start clears what a killed save left";
     EXPECT_NE(last.lastUpdateTime, 0u) << "the last run saved";
     if (saved) {
         EXPECT_GE(last.lastUpdateTime, before.lastUpdateTime);
         EXPECT_EQ(last.startDay, before.startDay);
     }
+}
+
+// A kill inside a save leaves the temporaries of the files it had not yet renamed. Nothing would
+// ever remove them, so every such kill would leave more behind; the next start clears them, and
+// only them.
+TEST(KillDuringPlayTest, TheNextStartClearsTheTemporariesOfASaveCutShortAndNothingElse) {
+    scene_test::SceneHarness game;
+    const std::string folder = game.dataFolder().path();
+    const std::vector<std::string> abandoned = {".user.dat.Ab12Cd", ".time.dat.000000", ".settings.json.Q9w8E7"};
+    const std::vector<std::string> others = {".user.dat.bak", ".user.dat.Ab12Cd7", "user.dat.Ab12Cd", ".shop.dat.Ab-2Cd",
+                                             "notes.txt"};
+    for (const auto& names : {abandoned, others}) {
+        for (const std::string& name : names) std::ofstream(folder + "/" + name) << "{\"half\":";
+    }
+    ASSERT_TRUE(game.launch());
+    game.run(3.0f);
+    for (const std::string& name : abandoned) EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/user.dat")) << "the game saved as usual";
 }
 
 } // namespace

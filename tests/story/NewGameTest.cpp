@@ -120,7 +120,9 @@ TEST_F(NewGameTest, TheFirstNamingStoresTheNameAndFadesToTheShop) {
     game.run(0.2f);
     EXPECT_TRUE(engine::Director::getInstance()->isInTransition());
     game.run(0.1f);
-    EXPECT_FALSE(engine::Director::getInstance()->isInTransition()) << "a fade of 0.25 s";
+    // A fade of 0.25 s, after which the shop's first frame starts the first story.
+    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory);
+    EXPECT_EQ(SaveUser()->getStoryProgress(), 1u);
     EXPECT_EQ(running<CNameEntryScene>(game), nullptr);
 }
 

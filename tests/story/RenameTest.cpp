@@ -15,7 +15,7 @@ using story_play::settle;
 
 class RenameTest : public ::testing::Test {
 protected:
-    // A game under way on its shop (still the preview), the naming pushed over it to rename.
+    // A game under way on its shop floor, the naming pushed over it to rename.
     void startRenaming() {
         ASSERT_TRUE(game.launch());
         game.run(2.05f);

@@ -23,7 +23,7 @@ using story_play::settle;
 
 class StorySceneTest : public ::testing::Test {
 protected:
-    // A game under way at this stage, on the shop (still the preview) after the splash.
+    // A game under way at this stage, on the shop floor after the splash.
     void startAt(unsigned progress, unsigned money) {
         ASSERT_TRUE(game.launch());
         game.run(2.05f);

@@ -1,6 +1,6 @@
-// The desktop executable end to end: options, the headless runner, the shop preview and the
-// screenshot through the software renderer, as `scripts/play -- --headless --seconds 3 --screenshot
-// x.png` runs. The preview walks fixed rounds, so a picture at a given time is always the same.
+// The desktop executable end to end: options, the headless runner, a saved game loaded from the
+// data folder, the shop floor and the screenshot through the software renderer, as `scripts/play --
+// --headless --seconds 5 --screenshot x.png` runs; and what it does with a folder it cannot use.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "engine/base/DataFolderLock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefault.h"
+#include "data/CDatabaseGameParameter.h"
 #include "rules/CSavedataUtility.h"
 
 extern char** environ;
@@ -73,7 +74,6 @@ bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == 
 // Colour families of the art, loose enough that a retouched tile still passes.
 bool warmBoards(SDL_Color c) { return c.r > c.b + 60; }
 bool sandstone(SDL_Color c) { return c.r > c.b && c.r - c.b < 90 && c.b >= 120; }
-bool paper(SDL_Color c) { return std::min({c.r, c.g, c.b}) >= 200; }
 bool dark(SDL_Color c) { return std::max({c.r, c.g, c.b}) < 50; }
 bool gold(SDL_Color c) { return c.r > 220 && c.g > 160 && c.b < 80; }
 bool leafGreen(SDL_Color c) { return c.g > c.r + 20 && c.g > c.b + 20; }
@@ -89,10 +89,11 @@ int countIn(const SDL_Surface* image, float x0, float x1, float y0, float y1, bo
 
 const SDL_Color kWood{74, 46, 30, 255};
 
-class DemoRun : public testing::Test {
+class ShopRun : public testing::Test {
 protected:
     // A save of a game under way in the run's data folder, so that the splash opens the shop
-    // rather than a new game's opening.
+    // rather than a new game's opening: past the first story, its pages read, herbs on the first
+    // shelf and a sale left on the floor.
     void saveGameUnderWay() {
         engine::FileUtils::resetInstance();
         engine::FileUtils::getInstance()->setWritablePath(mDir.file("data"));
@@ -100,6 +101,13 @@ protected:
         CSavedata::resetSharedSavedata();
         ASSERT_TRUE(Savedata()->doLoad());
         SaveUser()->setStoryProgress(1);
+        for (unsigned tutorial = 1; tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
+            SaveUser()->setTutorialFinished(tutorial, true);
+        }
+        Savedata()->onGetItem(kHerb, 8);
+        Savedata()->setItemToShelf(1, kHerb, 8);
+        SaveShop()->setPoolMoney(500);
+        SaveShop()->setFeverPoint(0);
         ASSERT_TRUE(Savedata()->doSave());
         CSavedata::resetSharedSavedata();
         engine::UserDefault::resetInstance();
@@ -116,38 +124,35 @@ protected:
         return image;
     }
 
+    static constexpr unsigned kHerb = 1;
     testing_support::TempDirectory mDir;
 };
 
-TEST_F(DemoRun, HeadlessRunExitsZeroAndDrawsTheShopIntoThePicture) {
+TEST_F(ShopRun, AGameUnderWayOpensOnTheShopFloorWithItsShelfItsActorsAndItsCoins) {
     ASSERT_FALSE(mDir.path().empty());
     saveGameUnderWay();
-    Image image = shoot("3", "demo.png");
+    Image image = shoot("5", "shop.png");
     ASSERT_TRUE(image);
     ASSERT_EQ(image->w, 640);
     ASSERT_EQ(image->h, 960);
     const SDL_Surface* shot = image.get();
     EXPECT_TRUE(same(pixelAt(shot, 2, 474), kWood)) << "the status bar across the top";
-    EXPECT_TRUE(same(pixelAt(shot, 10, 140), kWood)) << "the panel under the floor";
-    for (auto [x, y] : {std::pair{30.0f, 190.0f}, {300.0f, 240.0f}, {5.0f, 20.0f}}) {
+    for (auto [x, y] : {std::pair{30.0f, 200.0f}, {300.0f, 230.0f}, {20.0f, 150.0f}}) {
         EXPECT_TRUE(warmBoards(pixelAt(shot, x, y))) << "floor boards at " << x << ", " << y;
     }
-    for (auto [x, y] : {std::pair{20.0f, 330.0f}, {300.0f, 350.0f}, {160.0f, 290.0f}}) {
+    for (auto [x, y] : {std::pair{20.0f, 330.0f}, {300.0f, 350.0f}}) {
         EXPECT_TRUE(sandstone(pixelAt(shot, x, y))) << "street paving at " << x << ", " << y;
     }
-    EXPECT_TRUE(paper(pixelAt(shot, 212, 133))) << "the butler's button";
-    EXPECT_TRUE(paper(pixelAt(shot, 100, 100))) << "the top row of the list";
-    EXPECT_GT(countIn(shot, 24, 44, 85, 105, leafGreen), 0) << "the herb's picture in the top row";
+    EXPECT_GT(countIn(shot, 150, 170, 184, 204, leafGreen), 0) << "the herbs on the one shelf";
     EXPECT_GT(countIn(shot, 252, 268, 258, 282, dark), 0) << "the butler's tailcoat by the wall";
-    EXPECT_EQ(countIn(shot, 20, 36, 258, 282, dark), 0) << "nothing as dark on the bare wall";
-    EXPECT_GT(countIn(shot, 160, 172, 164, 176, gold), 0) << "the gold coin landed below its counter";
+    EXPECT_GT(countIn(shot, 50, 270, 110, 150, gold), 0) << "the gold coin of the sale left on the floor";
     // A timed run ends by going to the background, which saves every record.
     for (const char* record : {"user.dat", "item.dat", "shop.dat", "time.dat", "today.dat", "log.dat", "config.dat"}) {
         EXPECT_TRUE(std::filesystem::exists(mDir.file("data/") + record)) << record;
     }
 }
 
-TEST_F(DemoRun, TwoRunsOfTheSameLengthGiveTheSamePicture) {
+TEST_F(ShopRun, TwoRunsOfTheSameLengthGiveTheSamePicture) {
     ASSERT_FALSE(mDir.path().empty());
     Image first = shoot("2.5", "first.png");
     Image second = shoot("2.5", "second.png");
@@ -157,14 +162,14 @@ TEST_F(DemoRun, TwoRunsOfTheSameLengthGiveTheSamePicture) {
     EXPECT_EQ(std::memcmp(first->pixels, second->pixels, static_cast<size_t>(first->pitch) * first->h), 0);
 }
 
-TEST_F(DemoRun, ScreenshotThatCannotBeWrittenFailsTheRun) {
+TEST_F(ShopRun, ScreenshotThatCannotBeWrittenFailsTheRun) {
     ASSERT_FALSE(mDir.path().empty());
     EXPECT_EQ(runGame({"--headless", "--seconds", "0.1", "--screenshot", mDir.file("missing/demo.png"), "--data-dir",
                        mDir.file("data")}),
               1);
 }
 
-TEST_F(DemoRun, ASecondGameOnTheSameDataFolderSaysSoAndLeavesItAlone) {
+TEST_F(ShopRun, ASecondGameOnTheSameDataFolderSaysSoAndLeavesItAlone) {
     ASSERT_FALSE(mDir.path().empty());
     std::filesystem::create_directories(mDir.file("data"));
     const engine::DataFolderLock running(mDir.file("data"));
@@ -175,7 +180,7 @@ TEST_F(DemoRun, ASecondGameOnTheSameDataFolderSaysSoAndLeavesItAlone) {
     }
 }
 
-TEST_F(DemoRun, WithoutAHomeOrADataFolderTheGameSaysSoAndStops) {
+TEST_F(ShopRun, WithoutAHomeOrADataFolderTheGameSaysSoAndStops) {
     EXPECT_EQ(runGame({"--headless", "--seconds", "0.1"}, {"HOME", "XDG_DATA_HOME"}), 2);
 }
 

@@ -1,0 +1,500 @@
+#include "shop/CShopScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/CDatabase.h"
+#include "engine/base/Format.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+#include "flow/CSceneFlow.h"
+#include "frame/CUtility.h"
+#include "platform/CPlatformUtility.h"
+#include "rules/CSavedataUtility.h"
+#include "rules/CShopRules.h"
+#include "shop/CAdviserWindow.h"
+#include "shop/CPosterWindow.h"
+#include "shop/CShelf.h"
+#include "shop/CUpgradeWindow.h"
+#include "shop/CShelfInfoWindow.h"
+#include "shop/CShopAdviser.h"
+#include "shop/CShopBackground.h"
+#include "shop/CShopLayer.h"
+#include "shop/CShopMoney.h"
+#include "shop/CShopMoneyManager.h"
+#include "shop/CTreePause.h"
+#include "shop/CVisitor.h"
+#include "shop/CVisitorManager.h"
+#include "shop/CVisitorSelector.h"
+#include "shop/ShopTexts.h"
+#include "sound/CShopSound.h"
+#include "widgets/CCharacter.h"
+#include "widgets/CCharacterFactory.h"
+#include "widgets/CDappleFontLabel.h"
+#include "widgets/CStatusBar.h"
+#include "widgets/CTalkWindow.h"
+
+namespace {
+
+const engine::Vec2 kPosterPosition(55, 282);
+constexpr float kPosterBadgeDrop = 2.0f;
+const engine::Vec2 kYoungLadyStart(160, 58);
+const engine::Vec2 kYoungLadyPlace(160, 154);
+constexpr unsigned kFirstStoryNo = 0;
+
+// The value that floats up from a collected coin.
+const engine::Vec2 kValueRise(0, 20);
+constexpr float kValueRiseSeconds = 0.1f;
+constexpr float kValueHoldSeconds = 1.0f;
+constexpr float kValueFadeSeconds = 0.1f;
+// How many values may stand one above another, and the gap between two of them.
+constexpr int kValueStackLines = 12;
+constexpr float kValueLineGap = 1.0f;
+
+// Our other games' store pages.
+constexpr const char* kNewAppUrl = "https://www.tromelia.example/games/new";
+constexpr const char* kSequelUrl = "https://www.tromelia.example/games/sequel";
+
+} // namespace
+
+CShopScene* CShopScene::scene() { return create(); }
+
+CShopScene* CShopScene::create() { return engine::createAutoreleased<CShopScene>(); }
+
+CShopScene::~CShopScene() {
+    // The visitors' figures lie in the scene's tree; the registry lets go of them first.
+    if (mpVisitorManager) mpVisitorManager->removeAll();
+    if (mpMoneyManager) mpMoneyManager->removeAll();
+}
+
+bool CShopScene::init() {
+    if (!CBaseScene::init()) return false;
+    setTabBarEnable(true);
+    setAdEnable(true);
+
+    mpLayer = CShopLayer::create();
+    if (!mpLayer) return false;
+    mpLayer->setScene(this);
+    addChild(mpLayer);
+
+    mpBackground = CShopBackground::create();
+    if (!mpBackground) return false;
+    mpLayer->getBackgroundBatch()->addChild(mpBackground);
+
+    mpShelf = CShelf::create();
+    if (!mpShelf) return false;
+    mpShelf->setScene(this);
+    mpShelf->update();
+    mpLayer->getShelfContainer()->addChild(mpShelf);
+
+    mpAdviser = CShopAdviser::create();
+    if (!mpAdviser) return false;
+    mpAdviser->setScene(this);
+    mpLayer->getCharacterBatch()->addChild(mpAdviser, kButlerZOrder);
+
+    mpShelfWindow = CShelfInfoWindow::create();
+    if (!mpShelfWindow) return false;
+    mpShelfWindow->setScene(this);
+    mpLayer->getWindowContainer()->addChild(mpShelfWindow);
+
+    mpAdviserWindow = CAdviserWindow::createFromLayout();
+    if (!mpAdviserWindow) return false;
+    mpAdviserWindow->setDelegate(this);
+    mpLayer->getWindowContainer()->addChild(mpAdviserWindow);
+
+    mpStatusBar = CStatusBar::createFromLayout();
+    if (!mpStatusBar) return false;
+    mpStatusBar->updateAll();
+    mpLayer->getWindowContainer()->addChild(mpStatusBar);
+
+    mpVisitorSelector = engine::RefPtr<CVisitorSelector>(CVisitorSelector::create());
+    mpVisitorSelector->setScene(this);
+    mpVisitorManager = engine::RefPtr<CVisitorManager>(CVisitorManager::create());
+    mpMoneyManager = engine::RefPtr<CShopMoneyManager>(CShopMoneyManager::create());
+
+    mpPoster = engine::Sprite::createWithSpriteFrameName("poster.png");
+    mpPosterBadge = engine::Sprite::createWithSpriteFrameName("poster_new.png");
+    if (!mpPoster || !mpPosterBadge) return false;
+    mpPoster->setPosition(kPosterPosition);
+    mpLayer->getBackgroundBatch()->addChild(mpPoster);
+
+    mpPosterWindow = CPosterWindow::createFromLayout();
+    if (!mpPosterWindow) return false;
+    mpPosterWindow->setDelegate(this);
+    mpLayer->getWindowContainer()->addChild(mpPosterWindow);
+
+    const engine::Size posterSize = mpPoster->getContentSize();
+    mpPosterBadge->setPosition({posterSize.width * 0.5f, posterSize.height - kPosterBadgeDrop});
+    mpPoster->addChild(mpPosterBadge);
+
+    scheduleUpdate();
+    return true;
+}
+
+void CShopScene::onEnter() {
+    CBaseScene::onEnter();
+    if (mReady) {
+        // Back from a window pushed over the shop.
+        mCheckTutorial = true;
+        return;
+    }
+    setSelectedTab(CTabBar::kTabShop);
+    if (CCharacter* lady = CCharacterFactory::sharedInstance()->characterWithNo(kYoungLadyNo)) {
+        lady->setSpeedFactor(kYoungLadySpeed);
+        lady->setPosition(kYoungLadyStart);
+        mpLayer->getCharacterBatch()->addChild(lady);
+        lady->moveTo(kYoungLadyPlace);
+    }
+    mCheckStory = true;
+    mCheckTutorial = true;
+    mCheckNewSoldier = true;
+    mCheckAutoSells = true;
+    mpVisitorSelector->setup();
+    mpStatusBar->updateAll();
+    setPosterNew();
+    PlayBgm(SaveShop()->getFeverTime() > 0 ? CShopSound::kBgmFever : CShopSound::kBgmShop);
+}
+
+void CShopScene::onEnterTransitionDidFinish() {
+    CBaseScene::onEnterTransitionDidFinish();
+    if (!mReady) {
+        mReady = true;
+        return;
+    }
+    CShopRules::cancelAutoSells();
+}
+
+void CShopScene::onExit() {
+    CBaseScene::onExit();
+    Savedata()->onStartAutoSells();
+}
+
+void CShopScene::onEnterBackground() { Savedata()->onStartAutoSells(); }
+
+void CShopScene::onResumeFromBackground() {
+    Savedata()->onTimeElapsed();
+    mCheckAutoSells = true;
+    setPosterNew();
+}
+
+void CShopScene::pauseScene() {
+    CBaseScene::pauseScene();
+    mpVisitorManager->pauseAll();
+    mpMoneyManager->pauseAll();
+    CTreePause::setPaused(mpAdviser->getFigure(), true);
+}
+
+void CShopScene::resumeScene() {
+    CBaseScene::resumeScene();
+    mpVisitorManager->resumeAll();
+    mpMoneyManager->resumeAll();
+    CTreePause::setPaused(mpAdviser->getFigure(), false);
+    mpStatusBar->updateAll();
+}
+
+void CShopScene::update(float dt) {
+    if (!mReady) return;
+    if (mCheckStory && checkStoryProgress()) return;
+    if (mCheckTutorial && checkTutorial()) return;
+    if (mCheckAutoSells && checkAutoSells()) return;
+    if (checkBonus()) return;
+    if (mCheckNewSoldier && checkNewSoldier()) return;
+    updateFever(dt);
+    mpVisitorSelector->update(dt);
+    mpVisitorManager->update(dt);
+    mpMoneyManager->update(dt);
+    mpAdviser->update(dt);
+}
+
+bool CShopScene::checkStoryProgress() {
+    mCheckStory = false;
+    const char* message = nullptr;
+    const char* actionTitle = nullptr;
+    void (CShopScene::*action)() = nullptr;
+    switch (CShopRules::takeStoryPrompt()) {
+    case CShopRules::kPromptNone: return false;
+    case CShopRules::kPromptFirstStory: CSceneFlow::go(CSceneFlow::kStepStory, kFirstStoryNo); return true;
+    case CShopRules::kPromptSequel:
+    case CShopRules::kPromptSequelReviewed:
+        message = SaveUser()->getReviewConfirmed() ? shop_texts::kSequelMessageReviewed : shop_texts::kSequelMessage;
+        actionTitle = shop_texts::kStoreTitle;
+        action = &CShopScene::onJumpStore;
+        break;
+    case CShopRules::kPromptNewApp:
+        message = shop_texts::kNewAppMessage;
+        actionTitle = shop_texts::kPlayTitle;
+        action = &CShopScene::onNewApp;
+        break;
+    }
+    CTalkWindow* window = TalkWindow();
+    if (!window) return false;
+    window->setupWithMessage(message, shop_texts::kCancelTitle);
+    window->addButtonWithTitle(actionTitle, this, action);
+    window->show();
+    return true;
+}
+
+void CShopScene::onNewApp() { CPlatformUtility::openUrl(kNewAppUrl); }
+
+void CShopScene::onJumpStore() { CPlatformUtility::openUrl(kSequelUrl); }
+
+bool CShopScene::checkTutorial() {
+    mCheckTutorial = false;
+    CSavedataUtility* rules = Savedata();
+    if (SaveUser()->getStoryProgress() != 0 &&
+        rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialShopWelcome)) {
+        return true;
+    }
+    if (mpShelfWindow->isShowing() && rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialChangeItem)) {
+        for (unsigned item : {1u, 2u, 3u}) rules->onGetItem(item, 5);
+        return true;
+    }
+    if (SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialStockList) &&
+        rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialWaitForCustomers)) {
+        return true;
+    }
+    if (SaveUser()->getMoney() >= DatabaseGameParameter()->payPriceWithStoryProgress(1) &&
+        rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialRepayment)) {
+        return true;
+    }
+    return mpPosterWindow->isShowing() && rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialDailyTarget);
+}
+
+bool CShopScene::checkAutoSells() {
+    mCheckAutoSells = false;
+    mpMoneyManager->removeAllAndCleanup();
+    const unsigned sold = Savedata()->onFinishAutoSells();
+    const unsigned poolBefore = SaveShop()->getPoolMoney();
+    const unsigned pool = CShopRules::settleFloorPool();
+    if (pool < poolBefore) mpStatusBar->updateMoney();
+    if (pool != 0) dropMoney(pool, {ScreenWidthHalf(), CShelf::kPosition.y});
+    setPosterNew();
+    if (sold == 0) return false;
+    ShowMessage(engine::format(shop_texts::kAwaySales, sold).c_str());
+    mpShelf->update();
+    mpStatusBar->updateAll();
+    PlaySe(CShopSound::kSeRegister);
+    return true;
+}
+
+bool CShopScene::checkBonus() {
+    engine::RefPtr<CItemData> item = Savedata()->takeNewBonusItem();
+    if (!item) return false;
+    ShowMessage(engine::format(shop_texts::kBonusEarned, item->name.c_str(), item->bonusText().c_str()).c_str());
+    mpStatusBar->updateAll();
+    mCheckNewSoldier = true;
+    return true;
+}
+
+bool CShopScene::checkNewSoldier() {
+    mCheckNewSoldier = false;
+    if (!Savedata()->checkNewSoldier()) return false;
+    ShowMessage(shop_texts::kNewSoldier);
+    return true;
+}
+
+void CShopScene::updateFever(float dt) {
+    switch (CShopRules::advanceFever(dt)) {
+    case CShopRules::kFeverIdle: return;
+    case CShopRules::kFeverRunning: break;
+    case CShopRules::kFeverEnded:
+        mpVisitorSelector->setup();
+        mpAdviser->endDance();
+        PlayBgm(CShopSound::kBgmShop);
+        break;
+    case CShopRules::kFeverStarted:
+        mpVisitorSelector->setup();
+        mpAdviser->startDance();
+        ShowMessage(engine::format(shop_texts::kFeverStarted, SaveUser()->getName().c_str()).c_str());
+        PlayBgm(CShopSound::kBgmFever);
+        break;
+    }
+    mpStatusBar->updateFever();
+}
+
+void CShopScene::setPosterNew() { mpPosterBadge->setVisible(SaveToday()->getMissionNew()); }
+
+void CShopScene::onPosterPushed() {
+    mpPosterWindow->show(true);
+    CShopRules::markMissionsSeen();
+    setPosterNew();
+    mCheckTutorial = true;
+    PlaySe(CShopSound::kSeClick);
+}
+
+void CShopScene::onTouchBegan(const engine::Vec2& point) {
+    const engine::Vec2 onShelves = point - mpShelf->getPosition();
+    mpMoneyManager->onTouchEvent(point);
+    if (mpPosterWindow->isShowing() || mpAdviserWindow->isShowing()) return;
+    mpShelf->onTouchEvent(onShelves);
+    if (mpShelfWindow->isShowing()) return;
+    mpAdviser->onTouchEvent(point);
+    mpVisitorManager->onTouchEvent(point);
+    if (mpPoster->getPosition().distance(point) <= kPosterTouchRadius) onPosterPushed();
+}
+
+void CShopScene::onTouchMoved(const engine::Vec2& point) { mpMoneyManager->onTouchEvent(point); }
+
+void CShopScene::onTouchEnded(const engine::Vec2&) {}
+
+void CShopScene::refreshShelves() {
+    mpShelf->update();
+    mpShelfWindow->updateParameter();
+}
+
+void CShopScene::onShelfSelected(unsigned shelf) {
+    mpShelfWindow->setup(shelf);
+    if (!mpShelfWindow->isShowing()) mpShelfWindow->show(true);
+    mCheckTutorial = true;
+    PlaySe(CShopSound::kSeClick);
+}
+
+void CShopScene::onShelfWindowDismissed() { mpShelf->setSelectedShelf(0); }
+
+void CShopScene::onMinusButtonPushed(unsigned shelf) {
+    const unsigned stock = SaveShop()->getStock(shelf);
+    Savedata()->setItemToShelf(shelf, SaveShop()->getItem(shelf), stock > 0 ? stock - 1 : 0);
+    refreshShelves();
+}
+
+void CShopScene::onPlusButtonPushed(unsigned shelf) {
+    Savedata()->setItemToShelf(shelf, SaveShop()->getItem(shelf), SaveShop()->getStock(shelf) + 1);
+    refreshShelves();
+}
+
+void CShopScene::onReloadButtonPushed(unsigned shelf) {
+    Savedata()->setItemToShelf(shelf, SaveShop()->getItem(shelf));
+    refreshShelves();
+}
+
+void CShopScene::onItemSelectButtonPushed(unsigned shelf) {
+    mpShelfWindow->dismiss(false);
+    mpShelf->setSelectedShelf(0);
+    CItemSelectWindow::pushOver(this, mItemKind, mItemSort);
+    mItemTargetShelf = shelf;
+}
+
+void CShopScene::onItemSelected(unsigned itemID, unsigned kind, unsigned sort) {
+    Savedata()->setItemToShelf(mItemTargetShelf, itemID);
+    mpShelf->update();
+    if (mpShelfWindow->isShowing()) mpShelfWindow->updateParameter();
+    mItemKind = kind;
+    mItemSort = sort;
+}
+
+void CShopScene::onVisitorArrived(CCharaData* chara, unsigned shelf) {
+    CVisitor* visitor = CVisitor::createWithData(chara, shelf, this, SaveShop()->getFeverTime() > 0);
+    if (!visitor) return;
+    mpLayer->getCharacterBatch()->addChild(visitor->getCharacter());
+    mpVisitorManager->add(visitor);
+    visitor->visit();
+}
+
+void CShopScene::onVisitorReturned(CVisitor* visitor) { mpVisitorManager->remove(visitor); }
+
+bool CShopScene::onVisitorPurchased(unsigned shelf, bool sellNow) {
+    const unsigned money = Savedata()->onVisitorPurchased(shelf, sellNow);
+    mpShelf->update();
+    if (mpShelfWindow->isShowing()) mpShelfWindow->updateParameter();
+    mpStatusBar->updateFever();
+    if (money != 0) {
+        dropMoney(money, {mpShelf->getShelfCenterX(shelf), CShelf::kPosition.y});
+        PlaySe(CShopSound::kSeRegister);
+    }
+    if (mpPosterWindow->isShowing()) {
+        mpPosterWindow->setup();
+        CShopRules::markMissionsSeen();
+    } else {
+        setPosterNew();
+    }
+    return money != 0;
+}
+
+void CShopScene::dropMoney(unsigned value, const engine::Vec2& from) {
+    auto moneys = CShopMoney::createMoneysWithValue(value);
+    for (auto it = moneys.rbegin(); it != moneys.rend(); ++it) {
+        CShopMoney* money = it->get();
+        mpLayer->getCharacterBatch()->addChild(money);
+        money->pop(from);
+        mpMoneyManager->add(money);
+        money->setScene(this);
+    }
+}
+
+void CShopScene::onMoneyTapped(CShopMoney* money, unsigned value) {
+    engine::RefPtr<CShopMoney> keep(money);
+    mpMoneyManager->remove(money);
+    showValueLabel(value, money->getPosition());
+    Savedata()->transferPoolingMoney(value);
+    mpStatusBar->updateMoney();
+    PlaySe(CShopSound::kSeCoin);
+}
+
+void CShopScene::showValueLabel(unsigned value, const engine::Vec2& at) {
+    CSpriteFontLabel* label = CDappleFontLabel::create(engine::format("%u", value), CSpriteFontDapple::kDappleNormal);
+    if (!label) return;
+    const engine::Vec2 place = clearPlaceForValue(at + kValueRise, label->getWidth(), label->getFont()->getCharacterHeight());
+    label->setPosition(place - kValueRise);
+    mpLayer->getWindowContainer()->addChild(label, kValueLabelZOrder);
+    mValueLabels.push_back({engine::RefPtr<CSpriteFontLabel>(label), place});
+    label->runAction(engine::Sequence::create({
+        engine::MoveBy::create(kValueRiseSeconds, kValueRise),
+        engine::DelayTime::create(kValueHoldSeconds),
+        engine::FadeTo::create(kValueFadeSeconds, 0),
+        engine::CallFuncN::create([this](engine::Node* node) { onValueLabelDismissed(node); }),
+    }));
+}
+
+// A finger sweeping up a pile of coins would stack their values into one unreadable blot, so a new
+// value moves up just above each one still floating where it would come to rest. Past a few lines
+// the stack would climb off the floor, so a crowd beyond that stands where its coins were.
+engine::Vec2 CShopScene::clearPlaceForValue(engine::Vec2 at, float width, float height) const {
+    const engine::Vec2 where = at;
+    for (int line = 0; line < kValueStackLines; ++line) {
+        const auto blocking = std::find_if(mValueLabels.begin(), mValueLabels.end(), [&](const ValueLabel& other) {
+            const engine::Vec2& o = other.restingPlace;
+            return std::abs(o.x - at.x) < (width + other.label->getWidth()) / 2 && std::abs(o.y - at.y) < height;
+        });
+        if (blocking == mValueLabels.end()) return at;
+        at.y = blocking->restingPlace.y + height + kValueLineGap;
+    }
+    return where;
+}
+
+void CShopScene::onValueLabelDismissed(engine::Node* label) {
+    label->stopAllActions();
+    mValueLabels.erase(std::remove_if(mValueLabels.begin(), mValueLabels.end(),
+                                      [label](const ValueLabel& v) { return v.label.get() == label; }),
+                       mValueLabels.end());
+    label->removeFromParent(true);
+}
+
+void CShopScene::onAdviserPushed() {
+    mpAdviserWindow->show(true);
+    PlaySe(CShopSound::kSeClick);
+}
+
+// The butler's window has closed itself and asked for the story; the purse has changed.
+void CShopScene::onPayMoney() { mpStatusBar->updateMoney(); }
+
+void CShopScene::onSetItems() {
+    mpShelf->update();
+    mpStatusBar->updateMoney();
+}
+
+// The rush itself starts in the next frame, from the full points.
+void CShopScene::onAdvertise() {
+    mpStatusBar->updateGem();
+    mpStatusBar->updateFever();
+}
+
+void CShopScene::onUpgrade() { CUpgradeWindow::pushOver(this); }
+
+void CShopScene::onUpgradeFinished() {
+    mpShelf->update();
+    mpStatusBar->updateMoney();
+}
+
+void CShopScene::onGotMissionBonus() { mpStatusBar->updateGem(); }

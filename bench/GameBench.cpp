@@ -1,0 +1,112 @@
+// What starting and running the whole game costs.
+//
+//   StartToFirstFrame   a fresh game (every singleton new, an empty data folder, the build's
+//                       resources) launched headless as the executable launches it, up to its first
+//                       frame drawn through the software renderer: first_frame_ms
+//   HeadlessPeakMemory  the game's executable run headless for 60 s of game time in a process of its
+//                       own, so nothing of this program counts: its peak resident set, peak_rss_mb
+//
+// Run: build/release/bench/bench_GameBench (no display needed).
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/TempDirectory.h"
+#include "engine/core/Director.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "host/CGameIdentity.h"
+#include "support/SceneHarness.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr float kPixelsPerPoint = 2;
+constexpr const char* kGameSeconds = "60";
+// Nothing listens there: the login fails at once instead of reaching out of the machine.
+constexpr const char* kNoServer = "http://127.0.0.1:9";
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    double totalSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bool drawn = false;
+        {
+            scene_test::SceneHarness game;
+            if (game.launch()) {
+                auto* director = engine::Director::getInstance();
+                engine::SoftwareRenderer renderer(director->getWinSize(), kPixelsPerPoint);
+                if (renderer.isValid()) {
+                    renderer.beginFrame(engine::Color4B(0, 0, 0, 255));
+                    director->drawScene(renderer);
+                    renderer.endFrame();
+                    drawn = true;
+                }
+            }
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(seconds);
+            totalSeconds += seconds;
+        }
+        if (!drawn) {
+            state.SkipWithError("the game did not launch or its frame could not be drawn");
+            break;
+        }
+    }
+    state.counters["first_frame_ms"] = totalSeconds / static_cast<double>(state.iterations()) * 1e3;
+}
+
+// Peak resident set of the children waited for so far, in megabytes; the one child here is the game.
+double childrenPeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void BM_HeadlessPeakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        testing_support::TempDirectory data;
+        std::vector<std::string> arguments{TROMELIA_BINARY_DIR "/host/tromelia", "--headless", "--seconds",
+                                           kGameSeconds, "--data-dir", data.path(), "--server", kNoServer};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int failed = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        int status = 0;
+        if (failed != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the headless game did not run to its end");
+            break;
+        }
+    }
+    state.counters["peak_rss_mb"] = childrenPeakMegabytes();
+}
+
+} // namespace
+
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // As the test programs run: no display, no sound card, the game's names told to the engine.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    CGameIdentity::install();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,138 @@
+// What the floor opens and what it does when its windows report back: the butler's window and the
+// upgrades behind it, the item selection from a shelf, and the daily poster.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ShopFixture.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "shop/CAdviserWindow.h"
+#include "shop/CItemSelectWindow.h"
+#include "shop/CPosterWindow.h"
+#include "shop/CShelf.h"
+#include "shop/CShelfInfoWindow.h"
+#include "shop/CShopAdviser.h"
+#include "shop/CShopMoney.h"
+#include "shop/CShopMoneyManager.h"
+#include "shop/CShopLayer.h"
+#include "shop/CUpgradeWindow.h"
+#include "widgets/CSpriteFontLabel.h"
+#include "widgets/CStatusBar.h"
+#include "engine/base/Format.h"
+
+namespace {
+
+using shop_test::kHerb;
+using shop_test::ShopFixture;
+
+engine::Node* childWithTag(engine::Node* node, int tag) {
+    for (const auto& child : node->getChildren()) {
+        if (child->getTag() == tag) return child.get();
+        if (engine::Node* found = childWithTag(child.get(), tag)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* windowOnTop(engine::Scene* scene) {
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren()) {
+        if (auto* window = dynamic_cast<T*>(child.get())) return window;
+    }
+    return nullptr;
+}
+
+class ShopWindowCallsTest : public ShopFixture {
+protected:
+    void tapShelf(unsigned shelf) {
+        game.tapAt({shop()->getShelf()->getShelfCenterX(shelf), CShelf::kPosition.y});
+        game.run(0.2f);
+    }
+    void tapTagIn(engine::Node* window, int tag) {
+        engine::Node* button = childWithTag(window, tag);
+        ASSERT_NE(button, nullptr) << tag;
+        game.tapAt(scene_test::SceneHarness::centreOf(button));
+        game.run(0.4f);
+    }
+};
+
+TEST_F(ShopWindowCallsTest, ASecondTapOnAShelfChoosesItsItemFromTheListAndComesBackQuietly) {
+    stock({{kHerb, 3}});
+    Savedata()->onGetItem(2, 6);
+    ASSERT_TRUE(openShop());
+    CShopScene* floor = shop();
+    const size_t tunes = played("bgm_shop");
+    tapShelf(1);
+    tapShelf(1);
+    game.run(0.4f);
+    auto* list = windowOnTop<CItemSelectWindow>(game.runningScene());
+    ASSERT_NE(list, nullptr) << "the item selection moved in over the shop";
+    EXPECT_EQ(list->getKind(), CItemSelectWindow::kKindAll);
+    EXPECT_EQ(list->getSort(), CItemSelectWindow::kSortNew);
+    ASSERT_EQ(list->shownCount(), 1u) << "only the item with free units";
+    game.tapAt(scene_test::SceneHarness::centreOf(list->getTable()->cellAtIndex(0)));
+    game.run(0.6f);
+    ASSERT_EQ(shop(), floor) << "back on the same floor";
+    EXPECT_EQ(SaveShop()->getItem(1), 2u);
+    EXPECT_EQ(SaveShop()->getStock(1), 6u);
+    EXPECT_EQ(floor->getShelf()->getIconBatch()->getChildrenCount(), 1u);
+    EXPECT_EQ(played("bgm_shop"), tunes) << "the music goes on rather than starting again";
+    EXPECT_EQ(SaveShop()->getAutoSellsStartTime(), 0u) << "time in the list earns no away sales";
+    game.run(1);
+    EXPECT_EQ(talkWindow(), nullptr) << "and nothing to report";
+}
+
+TEST_F(ShopWindowCallsTest, TheButlersWindowLeadsToTheUpgradesAndABoughtShelfStandsOnTheFloor) {
+    SaveUser()->setMoney(5000);
+    ASSERT_TRUE(openShop());
+    CShopScene* floor = shop();
+    game.tapAt(floor->getAdviser()->getPosition());
+    game.run(0.2f);
+    ASSERT_TRUE(floor->getAdviserWindow()->isShowing());
+    tapTagIn(floor->getAdviserWindow(), CAdviserWindow::kUpgradeButtonTag);
+    game.run(0.4f);
+    auto* upgrades = windowOnTop<CUpgradeWindow>(game.runningScene());
+    ASSERT_NE(upgrades, nullptr);
+    const unsigned top = upgrades->unitCount() - 1;
+    game.tapAt(scene_test::SceneHarness::centreOf(upgrades->getTable()->cellAtIndex(top)));
+    ASSERT_TRUE(waitForTalk());
+    game.tap("mpAddedButton");
+    game.run(0.4f);
+    EXPECT_EQ(SaveShop()->getShelfLevel(), 2u);
+    EXPECT_EQ(floor->getShelf()->getTableBatch()->getChildrenCount(), 6u) << "the floor's row has grown already";
+    EXPECT_EQ(floor->getStatusBar()->getMoneyLabel()->getString(), engine::format("%uG", SaveUser()->getMoney()));
+}
+
+TEST_F(ShopWindowCallsTest, ThePosterOpensTodaysTargetsAndPutsOutItsBadge) {
+    SaveToday()->setMissionNew(true);
+    ASSERT_TRUE(openShop());
+    CShopScene* floor = shop();
+    EXPECT_TRUE(floor->getPosterBadge()->isVisible());
+    game.tapAt(floor->getPoster()->getPosition());
+    game.run(0.2f);
+    EXPECT_TRUE(floor->getPosterWindow()->isShowing());
+    EXPECT_FALSE(floor->getPosterBadge()->isVisible());
+    EXPECT_FALSE(SaveToday()->getMissionNew());
+}
+
+TEST_F(ShopWindowCallsTest, UnderAnOpenShelfWindowThePosterSleepsButACoinOnItIsPickedUp) {
+    SaveToday()->setMissionNew(true);
+    stock({{kHerb, 3}});
+    ASSERT_TRUE(openShop());
+    CShopScene* floor = shop();
+    tapShelf(1);
+    ASSERT_TRUE(floor->getShelfWindow()->isShowing());
+    CShopMoney* coin = CShopMoney::createWithKind(CShopMoney::kKindBronze);
+    floor->getLayer()->getCharacterBatch()->addChild(coin);
+    coin->pop(floor->getPoster()->getPosition());
+    coin->setScene(floor);
+    floor->getMoneyManager()->add(coin);
+    game.tapAt(floor->getPoster()->getPosition());
+    game.run(0.2f);
+    EXPECT_FALSE(floor->getPosterWindow()->isShowing());
+    EXPECT_TRUE(floor->getPosterBadge()->isVisible());
+    EXPECT_EQ(SaveUser()->getMoney(), 10u) << "the coin in the air was caught";
+}
+
+} // namespace
