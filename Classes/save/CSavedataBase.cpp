@@ -173,6 +173,8 @@ bool CSavedataBase::doLoadPreference(const char* key) {
 bool CSavedataBase::doLoad() {
     mFirstUnreadable.reset();
     mMainFileUnreadable = false;
+    // Left by a game killed inside a save; the loads come before any save of this run.
+    engine::FileUtils::getInstance()->removeAbandonedTemporaries(getSaveFilePath());
     nSource last = nSource::kMissing;
     bool result = true;
     if (doLoadPreference(getFilename())) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -263,6 +264,26 @@ bool FileUtils::writeFilesAtomically(const std::vector<Replacement>& files) cons
 }
 
 bool FileUtils::removeFile(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
+
+void FileUtils::removeAbandonedTemporaries(const std::string& path) const {
+    if (path.empty() || path.back() == '/') return;
+    const fs::path target(path);
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // The name writeFilesAtomically gives its temporaries: mkstemp fills the six X with letters
+    // and digits.
+    std::string prefix(1, '.');
+    prefix.append(target.filename().string()).push_back('.');
+    constexpr size_t kUniqueLength = 6;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kUniqueLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const bool unique = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        std::error_code kind;
+        if (unique && entry.is_regular_file(kind)) ::unlink(entry.path().c_str());
+    }
+}
 
 bool FileUtils::moveFile(const std::string& from, const std::string& to) const {
     if (::rename(from.c_str(), to.c_str()) == 0) return true;

@@ -76,6 +76,10 @@ public:
     // content and does not stop the others.
     bool writeFilesAtomically(const std::vector<Replacement>& files) const;
     bool removeFile(const std::string& path) const;
+    // Removes the temporaries a replacement of this file left behind when its process was killed
+    // between making one and renaming it (".<name>.XXXXXX" beside the file); nothing else. Only
+    // for a folder no other process writes in, before the first write of this file.
+    void removeAbandonedTemporaries(const std::string& path) const;
     // rename(2): replaces `to` as one step and needs no read permission on the file itself. True
     // also when nothing is at `from` (nothing to move).
     bool moveFile(const std::string& from, const std::string& to) const;

@@ -99,6 +99,8 @@ std::string UserDefault::filePath() const {
 }
 
 void UserDefault::load() {
+    // Left by a game killed inside a flush; nothing else writes in the data folder now.
+    FileUtils::getInstance()->removeAbandonedTemporaries(filePath());
     const FileUtils::DataFile file = FileUtils::getInstance()->readDataFile(filePath());
     if (file.status == FileUtils::DataFileStatus::kMissing) return;
     Json root = file.status == FileUtils::DataFileStatus::kRead

@@ -88,7 +88,7 @@ void SceneHarness::prepare() {
     auto host = std::make_unique<CRecordingHost>();
     mpHost = host.get();
     CPlatformUtility::setHost(std::move(host));
-    CServerSettings::setServerUrlOverride(kNoServer);
+    CServerSettings::setServerUrlOverride(mServerUrl.empty() ? kNoServer : mServerUrl);
     engine::Log::setErrorSink([this](const std::string& line) { mErrors.push_back(line); });
 }
 
@@ -112,6 +112,11 @@ bool SceneHarness::launch() {
 void SceneHarness::toBackground() { mApplication->applicationDidEnterBackground(); }
 
 void SceneHarness::toForeground() { mApplication->applicationWillEnterForeground(); }
+
+void SceneHarness::useServer(const std::string& url) {
+    mServerUrl = url;
+    CServerSettings::setServerUrlOverride(mServerUrl.empty() ? kNoServer : mServerUrl);
+}
 
 void SceneHarness::step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(kFrameSeconds);

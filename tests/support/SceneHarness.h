@@ -56,6 +56,9 @@ public:
     CGameApplication& application() { return *mApplication; }
     void toBackground();
     void toForeground();
+    // Sends the game's requests to this server, in this run and after every restart; "" goes back
+    // to a server that is not there.
+    void useServer(const std::string& url);
 
     // --- time -----------------------------------------------------------------------------------
     void step(int frames = 1);
@@ -104,6 +107,7 @@ private:
     CRecordingHost* mpHost = nullptr;
     std::vector<std::string> mErrors;
     CFinger mFinger;
+    std::string mServerUrl;
 };
 
 } // namespace scene_test
