@@ -2,6 +2,7 @@
 
 #include "autoplay/CBrowsingMoves.h"
 #include "autoplay/CNewGameMoves.h"
+#include "autoplay/CPlayerEyes.h"
 #include "autoplay/CPlayerHands.h"
 #include "autoplay/CQuestMoves.h"
 #include "autoplay/CShopMoves.h"
@@ -31,6 +32,7 @@ CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
               moves.push_back(CPlayerHands::leaveFor(game, kAwaySeconds));
               CShopMoves::appendSelling(moves, finger, 1);
           }
+          CShopMoves::appendRepayment(moves, finger);
           CBrowsingMoves::appendBook(moves, finger);
           CBrowsingMoves::appendInfo(moves, finger);
       }) {}
@@ -81,6 +83,10 @@ void CScriptedPlayer::update() {
     advance();
 }
 
+bool CScriptedPlayer::answersQuestion(size_t move) const {
+    return move < mMoves.size() && mMoves[move].answersQuestion;
+}
+
 void CScriptedPlayer::advance() {
     mMade.push_back(mMoves[mNext].name);
     ++mNext;
@@ -91,14 +97,9 @@ void CScriptedPlayer::advance() {
 }
 
 bool CScriptedPlayer::readTalkWindow() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    CTalkWindow* talk = nullptr;
-    if (scene) {
-        for (const auto& child : scene->getChildren()) {
-            auto* window = dynamic_cast<CTalkWindow*>(child.get());
-            if (window && window->isOpen()) talk = window;
-        }
-    }
+    CTalkWindow* talk = player_eyes::openTalkWindow();
+    // A question a move means to answer is left to it, from the moment the move before asks it.
+    if (talk && player_eyes::questionAsked() && (answersQuestion(mNext) || answersQuestion(mNext + 1))) talk = nullptr;
     if (!talk) {
         mTalkFramesShown = 0;
         return false;

@@ -1,10 +1,15 @@
 #include "autoplay/CShopMoves.h"
 
+#include <string>
+
 #include "autoplay/CFinger.h"
+#include "autoplay/CNewGameMoves.h"
 #include "autoplay/CPlayerEyes.h"
 #include "autoplay/CPlayerHands.h"
 #include "engine/ui/TableView.h"
 #include "rules/CSavedataUtility.h"
+#include "shop/CAdviserWindow.h"
+#include "shop/CShopAdviser.h"
 #include "shop/CItemSelectWindow.h"
 #include "shop/CShelf.h"
 #include "shop/CShelfInfoWindow.h"
@@ -99,4 +104,30 @@ void CShopMoves::appendSelling(std::vector<CPlayMove>& moves, CFinger& finger, u
             CShopScene* shop = shopOnStage();
             return shop && SaveShop()->getStock(shelf) == 0 && !lyingCoin(shop) && SaveUser()->getMoney() > 0;
         });
+}
+
+void CShopMoves::appendRepayment(std::vector<CPlayMove>& moves, CFinger& finger) {
+    moves.push_back(CPlayerHands::openTab(finger, CTabBar::kTabShop, [] { return shopOnStage() != nullptr; }));
+    moves.emplace_back(
+        "tap the butler", [] { return shopOnStage() && shopOnStage()->isReady(); },
+        [&finger] {
+            finger.tapAt(shopOnStage()->getAdviser()->getPosition());
+            return true;
+        },
+        CPlayMove::kDefaultPatienceSeconds,
+        [] { return shopOnStage() && shopOnStage()->getAdviserWindow() && shopOnStage()->getAdviserWindow()->isSteady(); });
+    moves.emplace_back(
+        "ask to repay", [] { return shopOnStage() && shopOnStage()->getAdviserWindow()->isSteady(); },
+        [&finger] {
+            return finger.tapIfShown(CScreenReader::findBelow(shopOnStage()->getAdviserWindow(), std::to_string(CAdviserWindow::kPayButtonTag)));
+        },
+        CPlayMove::kDefaultPatienceSeconds, [] { return player_eyes::questionAsked() != nullptr; });
+    CPlayMove agree(
+        "agree to repay", [] { return player_eyes::questionAsked() != nullptr; },
+        [&finger] { return finger.tapIfShown(player_eyes::questionAsked()->getAddedButton()); },
+        CPlayMove::kDefaultPatienceSeconds,
+        [] { return player_eyes::questionAsked() == nullptr; });
+    agree.answersQuestion = true;
+    moves.push_back(std::move(agree));
+    moves.push_back(CNewGameMoves::readStory(finger, "read the story the repayment opens"));
 }
