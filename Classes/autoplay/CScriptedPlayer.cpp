@@ -20,19 +20,26 @@ namespace {
 constexpr int64_t kAwaySeconds = 2 * 3600;
 // Rounds of expedition, stocking and time away that fill the purse for the first repayment.
 constexpr unsigned kRoundsToFirstRepayment = 11;
+// And then for both upgrades.
+constexpr unsigned kRoundsToUpgrades = 10;
 } // namespace
 
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
     : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication& game) {
           CNewGameMoves::append(moves, finger);
-          for (unsigned round = 0; round < kRoundsToFirstRepayment; ++round) {
-              CQuestMoves::appendExpedition(moves, finger, 0, 1);
-              CShopMoves::appendStocking(moves, finger, 1);
-              // Away while the butler sells; the stamina comes back meanwhile.
-              moves.push_back(CPlayerHands::leaveFor(game, kAwaySeconds));
-              CShopMoves::appendSelling(moves, finger, 1);
-          }
+          const auto playRounds = [&](unsigned rounds) {
+              for (unsigned round = 0; round < rounds; ++round) {
+                  CQuestMoves::appendExpedition(moves, finger, 0, 1);
+                  CShopMoves::appendStocking(moves, finger, 1);
+                  // Away while the butler sells; the stamina comes back meanwhile.
+                  moves.push_back(CPlayerHands::leaveFor(game, kAwaySeconds));
+                  CShopMoves::appendSelling(moves, finger, 1);
+              }
+          };
+          playRounds(kRoundsToFirstRepayment);
           CShopMoves::appendRepayment(moves, finger);
+          playRounds(kRoundsToUpgrades);
+          CShopMoves::appendUpgrades(moves, finger);
           CBrowsingMoves::appendBook(moves, finger);
           CBrowsingMoves::appendInfo(moves, finger);
       }) {}

@@ -18,4 +18,6 @@ public:
     // Taps the butler, repays the next part of the debt, reads the story it opens and comes back
     // to the shop.
     static void appendRepayment(std::vector<CPlayMove>& moves, CFinger& finger);
+    // Buys each upgrade's next step through the butler's window, then closes the upgrades.
+    static void appendUpgrades(std::vector<CPlayMove>& moves, CFinger& finger);
 };
