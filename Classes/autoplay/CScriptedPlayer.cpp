@@ -22,24 +22,28 @@ constexpr int64_t kAwaySeconds = 2 * 3600;
 constexpr unsigned kRoundsToFirstRepayment = 11;
 // And then for both upgrades.
 constexpr unsigned kRoundsToUpgrades = 10;
+constexpr unsigned kRoundsWithTwoShelves = 2;
 } // namespace
 
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
     : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication& game) {
           CNewGameMoves::append(moves, finger);
-          const auto playRounds = [&](unsigned rounds) {
+          // Shelves are numbered from 1, as the floor counts them.
+          const auto playRounds = [&](unsigned rounds, unsigned shelves) {
               for (unsigned round = 0; round < rounds; ++round) {
                   CQuestMoves::appendExpedition(moves, finger, 0, 1);
-                  CShopMoves::appendStocking(moves, finger, 1);
+                  for (unsigned shelf = 1; shelf <= shelves; ++shelf) CShopMoves::appendStocking(moves, finger, shelf);
                   // Away while the butler sells; the stamina comes back meanwhile.
                   moves.push_back(CPlayerHands::leaveFor(game, kAwaySeconds));
-                  CShopMoves::appendSelling(moves, finger, 1);
+                  for (unsigned shelf = 1; shelf <= shelves; ++shelf) CShopMoves::appendSelling(moves, finger, shelf);
               }
           };
-          playRounds(kRoundsToFirstRepayment);
+          playRounds(kRoundsToFirstRepayment, 1);
           CShopMoves::appendRepayment(moves, finger);
-          playRounds(kRoundsToUpgrades);
+          playRounds(kRoundsToUpgrades, 1);
           CShopMoves::appendUpgrades(moves, finger);
+          // The new shelf earns its price.
+          playRounds(kRoundsWithTwoShelves, 2);
           CBrowsingMoves::appendBook(moves, finger);
           CBrowsingMoves::appendInfo(moves, finger);
       }) {}
