@@ -57,10 +57,16 @@ void CNewGameMoves::append(std::vector<CPlayMove>& moves, CFinger& finger) {
                          return finger.tapIfShown(ok);
                      }});
     // The shop's first opening tells the first story; each tap reads on, the last leads back.
-    moves.push_back({"read the first story", [] { return sceneOnStage<CStoryScene>() != nullptr; },
-                     [&finger] {
-                         finger.tapAt(kMiddleOfScreen);
-                         return true;
-                     },
-                     kStoryPatience, [] { return sceneOnStage<CShopScene>() != nullptr; }});
+    moves.push_back(readStory(finger, "read the first story"));
+}
+
+CPlayMove CNewGameMoves::readStory(CFinger& finger, std::string name) {
+    using player_eyes::sceneOnStage;
+    return CPlayMove(
+        std::move(name), [] { return sceneOnStage<CStoryScene>() != nullptr; },
+        [&finger] {
+            finger.tapAt(kMiddleOfScreen);
+            return true;
+        },
+        kStoryPatience, [] { return sceneOnStage<CShopScene>() != nullptr; });
 }

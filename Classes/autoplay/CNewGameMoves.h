@@ -1,6 +1,7 @@
 // The scripted player's first minutes: the splash, the opening, naming the shop and its first story.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "autoplay/CPlayMove.h"
@@ -16,4 +17,6 @@ public:
 
     CNewGameMoves() = delete;
     static void append(std::vector<CPlayMove>& moves, CFinger& finger);
+    // Each tap on a story reads on; the last leads back to the shop.
+    static CPlayMove readStory(CFinger& finger, std::string name);
 };

@@ -23,4 +23,7 @@ struct CPlayMove {
     // When given, the move is made only once this holds; until then the player acts again each
     // second, as a person taps again when a tap was lost (a window that opened under the finger).
     std::function<bool()> isDone;
+    // The move answers the butler's question that the move before it asks, so that talk window is
+    // not read and closed as any other would be.
+    bool answersQuestion = false;
 };

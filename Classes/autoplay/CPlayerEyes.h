@@ -7,6 +7,8 @@
 #include "autoplay/CScreenReader.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ControlButton.h"
+#include "widgets/CTalkWindow.h"
 
 namespace player_eyes {
 
@@ -21,6 +23,24 @@ TScene* sceneOnStage() {
 inline bool canSee(const std::string& path) {
     engine::Node* node = CScreenReader::find(path);
     return node && CScreenReader::isShownOnScreen(node);
+}
+
+// The butler's talk window while it is open over the running scene.
+inline CTalkWindow* openTalkWindow() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    CTalkWindow* talk = nullptr;
+    for (const auto& child : scene->getChildren()) {
+        auto* window = dynamic_cast<CTalkWindow*>(child.get());
+        if (window && window->isOpen()) talk = window;
+    }
+    return talk;
+}
+
+// The talk window asking a yes-or-no question: its action button is there to press.
+inline CTalkWindow* questionAsked() {
+    CTalkWindow* talk = openTalkWindow();
+    return talk && talk->getAddedButton() && CScreenReader::isShownOnScreen(talk->getAddedButton()) ? talk : nullptr;
 }
 
 } // namespace player_eyes

@@ -2,6 +2,7 @@
 
 #include "autoplay/CBrowsingMoves.h"
 #include "autoplay/CNewGameMoves.h"
+#include "autoplay/CPlayerEyes.h"
 #include "autoplay/CPlayerHands.h"
 #include "autoplay/CQuestMoves.h"
 #include "autoplay/CShopMoves.h"
@@ -17,16 +18,32 @@
 namespace {
 // A long lunch break.
 constexpr int64_t kAwaySeconds = 2 * 3600;
+// Rounds of expedition, stocking and time away that fill the purse for the first repayment.
+constexpr unsigned kRoundsToFirstRepayment = 11;
+// And then for both upgrades.
+constexpr unsigned kRoundsToUpgrades = 10;
+constexpr unsigned kRoundsWithTwoShelves = 2;
 } // namespace
 
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
     : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication& game) {
           CNewGameMoves::append(moves, finger);
-          CQuestMoves::appendExpedition(moves, finger, 0, 1);
-          CShopMoves::appendStocking(moves, finger, 1);
-          // Away while the butler sells; the stamina comes back meanwhile.
-          moves.push_back(CPlayerHands::leaveFor(game, kAwaySeconds));
-          CShopMoves::appendSelling(moves, finger, 1);
+          // Shelves are numbered from 1, as the floor counts them.
+          const auto playRounds = [&](unsigned rounds, unsigned shelves) {
+              for (unsigned round = 0; round < rounds; ++round) {
+                  CQuestMoves::appendExpedition(moves, finger, 0, 1);
+                  for (unsigned shelf = 1; shelf <= shelves; ++shelf) CShopMoves::appendStocking(moves, finger, shelf);
+                  // Away while the butler sells; the stamina comes back meanwhile.
+                  moves.push_back(CPlayerHands::leaveFor(game, kAwaySeconds));
+                  for (unsigned shelf = 1; shelf <= shelves; ++shelf) CShopMoves::appendSelling(moves, finger, shelf);
+              }
+          };
+          playRounds(kRoundsToFirstRepayment, 1);
+          CShopMoves::appendRepayment(moves, finger);
+          playRounds(kRoundsToUpgrades, 1);
+          CShopMoves::appendUpgrades(moves, finger);
+          // The new shelf earns its price.
+          playRounds(kRoundsWithTwoShelves, 2);
           CBrowsingMoves::appendBook(moves, finger);
           CBrowsingMoves::appendInfo(moves, finger);
       }) {}
@@ -77,6 +94,10 @@ void CScriptedPlayer::update() {
     advance();
 }
 
+bool CScriptedPlayer::answersQuestion(size_t move) const {
+    return move < mMoves.size() && mMoves[move].answersQuestion;
+}
+
 void CScriptedPlayer::advance() {
     mMade.push_back(mMoves[mNext].name);
     ++mNext;
@@ -87,14 +108,9 @@ void CScriptedPlayer::advance() {
 }
 
 bool CScriptedPlayer::readTalkWindow() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    CTalkWindow* talk = nullptr;
-    if (scene) {
-        for (const auto& child : scene->getChildren()) {
-            auto* window = dynamic_cast<CTalkWindow*>(child.get());
-            if (window && window->isOpen()) talk = window;
-        }
-    }
+    CTalkWindow* talk = player_eyes::openTalkWindow();
+    // A question a move means to answer is left to it, from the moment the move before asks it.
+    if (talk && player_eyes::questionAsked() && (answersQuestion(mNext) || answersQuestion(mNext + 1))) talk = nullptr;
     if (!talk) {
         mTalkFramesShown = 0;
         return false;

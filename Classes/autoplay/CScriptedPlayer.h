@@ -48,6 +48,7 @@ private:
     // closes it, whatever move it was about to make.
     bool readTalkWindow();
     void advance();
+    bool answersQuestion(size_t move) const;
 
     CGameApplication& mApplication;
     CFinger mFinger;
