@@ -29,4 +29,8 @@ void CFinger::lift(engine::Vec2 point) {
     engine::Director::getInstance()->queueTouch(engine::TouchPhase::Ended, mPressedId, point);
 }
 
+void CFinger::turnWheel(engine::Vec2 point, float notches) {
+    engine::Director::getInstance()->queueWheel(point, {0, -notches});
+}
+
 void CFinger::pressBackKey() { engine::Director::getInstance()->queueBackKey(); }

@@ -20,6 +20,9 @@ public:
     void press(engine::Vec2 point);
     void moveTo(engine::Vec2 point);
     void lift(engine::Vec2 point);
+    // The mouse wheel turned at the point, towards the player for positive notches: a list under
+    // it shows what lies further down.
+    static void turnWheel(engine::Vec2 point, float notches);
     // The back key (Esc on the desktop).
     static void pressBackKey();
 

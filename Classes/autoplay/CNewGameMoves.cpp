@@ -35,6 +35,11 @@ void CNewGameMoves::append(std::vector<CPlayMove>& moves, CFinger& finger) {
                          return true;
                      },
                      kOpeningPatience});
+    appendNaming(moves, finger);
+}
+
+void CNewGameMoves::appendNaming(std::vector<CPlayMove>& moves, CFinger& finger) {
+    using player_eyes::sceneOnStage;
     moves.push_back({"tap the name box",
                      [] { return sceneOnStage<CNameEntryScene>() && player_eyes::canSee(CNameEntryLayer::kInputBoxName); },
                      [&finger] {

@@ -13,6 +13,8 @@ struct CPlayMove {
           isDone(std::move(done)) {}
 
     static constexpr float kDefaultPatienceSeconds = 5.0f;
+    // A second between two tries, as a person taps again when a tap was lost.
+    static constexpr int kDefaultRetryFrames = 60;
 
     std::string name;
     // Looked at once a frame; the move is made on the first frame it holds.
@@ -20,9 +22,10 @@ struct CPlayMove {
     // The player's action. False: what it aimed at was not there after all (a failure).
     std::function<bool()> act;
     float patienceSeconds;
-    // When given, the move is made only once this holds; until then the player acts again each
-    // second, as a person taps again when a tap was lost (a window that opened under the finger).
+    // When given, the move is made only once this holds; until then the player acts again every
+    // `retryFrames` (a tap lost on a window that opened under the finger, the next coin to pick up).
     std::function<bool()> isDone;
+    int retryFrames = kDefaultRetryFrames;
     // The move answers the butler's question that the move before it asks, so that talk window is
     // not read and closed as any other would be.
     bool answersQuestion = false;

@@ -4,12 +4,51 @@
 #include "autoplay/CPlayerEyes.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
+#include "engine/ui/TableView.h"
 #include "flow/CBaseScene.h"
 #include "flow/CGameApplication.h"
 
 namespace {
 const char* const kTabNames[CTabBar::kTabCount] = {"shop", "quest", "book", "info"};
+// A person turns the wheel a couple of notches, looks, and turns again.
+constexpr float kWheelNotches = 2.0f;
+constexpr int kFramesBetweenWheelTurns = 10;
+
+unsigned indexFromTop(engine::TableView* table, unsigned fromTop) { return table->getNumberOfCells() - 1 - fromTop; }
+
+// Brings the row into view with the wheel: down the list when the rows in view lie above it.
+void scrollTowards(CFinger& finger, engine::TableView* table, unsigned fromTop) {
+    const unsigned wanted = indexFromTop(table, fromTop);
+    float notches = kWheelNotches;
+    for (unsigned index = 0; index < table->getNumberOfCells(); ++index) {
+        if (!table->cellAtIndex(index)) continue;
+        if (index < wanted) notches = -kWheelNotches;
+        break;
+    }
+    finger.turnWheel(CScreenReader::centreOf(table), notches);
+}
 } // namespace
+
+engine::TableViewCell* CPlayerHands::rowFromTop(engine::TableView* table, unsigned fromTop) {
+    if (!table || fromTop >= table->getNumberOfCells()) return nullptr;
+    return table->cellAtIndex(indexFromTop(table, fromTop));
+}
+
+CPlayMove CPlayerHands::tapOnListRow(std::string name, CFinger& finger, std::function<engine::TableView*()> list,
+                                     std::function<unsigned()> fromTop,
+                                     std::function<engine::Node*(engine::TableViewCell*)> target,
+                                     std::function<bool()> done) {
+    CPlayMove move(
+        std::move(name), [list] { return list() != nullptr; },
+        [&finger, list, fromTop, target] {
+            engine::TableViewCell* row = rowFromTop(list(), fromTop());
+            if (!finger.tapIfShown(row ? target(row) : nullptr)) scrollTowards(finger, list(), fromTop());
+            return true;
+        },
+        CPlayMove::kDefaultPatienceSeconds, std::move(done));
+    move.retryFrames = kFramesBetweenWheelTurns;
+    return move;
+}
 
 CPlayMove CPlayerHands::tapWhenShown(std::string name, CFinger& finger, std::string path,
                                      std::function<bool()> done) {

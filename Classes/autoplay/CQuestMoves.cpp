@@ -1,8 +1,11 @@
 #include "autoplay/CQuestMoves.h"
 
+#include <functional>
+
 #include "autoplay/CFinger.h"
 #include "autoplay/CPlayerEyes.h"
 #include "autoplay/CPlayerHands.h"
+#include "engine/base/Format.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 #include "quest/CQuestEventList.h"
@@ -23,13 +26,6 @@ CQuestScene* questIn(CQuestScene::nState state) {
     return scene && scene->getState() == state ? scene : nullptr;
 }
 
-// A list's rows are numbered from the bottom; a person counts them from the top.
-engine::TableViewCell* rowFromTop(CQuestListFrame* list, unsigned fromTop) {
-    engine::TableView* table = list ? list->getTableView() : nullptr;
-    if (!table || fromTop >= table->getNumberOfCells()) return nullptr;
-    return table->cellAtIndex(table->getNumberOfCells() - 1 - fromTop);
-}
-
 engine::ControlButton* buttonTitled(engine::Node* root, const std::string& title) {
     if (!root) return nullptr;
     for (const auto& child : root->getChildren()) {
@@ -39,44 +35,92 @@ engine::ControlButton* buttonTitled(engine::Node* root, const std::string& title
     return nullptr;
 }
 
+CQuestListFrame* dungeonList() {
+    CQuestScene* scene = questIn(CQuestScene::kStateQuestSelect);
+    return scene ? scene->getQuestList() : nullptr;
+}
+
+CQuestListFrame* roster() {
+    CQuestScene* scene = questIn(CQuestScene::kStateSoldierSelect);
+    return scene ? scene->getSoldierList() : nullptr;
+}
+
+std::function<engine::TableView*()> listOf(CQuestListFrame* (*list)()) {
+    return [list] {
+        CQuestListFrame* frame = list();
+        return frame ? frame->getTableView() : nullptr;
+    };
+}
+
+bool logOffersToGoOn() {
+    CQuestScene* scene = questIn(CQuestScene::kStateFinish);
+    return scene && scene->getEventList() && CScreenReader::isShownOnScreen(scene->getEventList()->getFinishButton());
+}
+
 } // namespace
 
 void CQuestMoves::appendExpedition(std::vector<CPlayMove>& moves, CFinger& finger, unsigned dungeonFromTop,
                                    unsigned hires) {
     moves.push_back(CPlayerHands::openTab(finger, CTabBar::kTabQuest,
                                           [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; }));
-    moves.push_back({"choose a dungeon", [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; },
-                     [&finger, dungeonFromTop] {
-                         return finger.tapIfShown(rowFromTop(questIn(CQuestScene::kStateQuestSelect)->getQuestList(), dungeonFromTop));
-                     }});
+    appendChooseDungeon(moves, finger, dungeonFromTop + 1);
+    appendPartyAndSetOut(moves, finger, 1, hires);
+    moves.push_back(finish(finger));
+}
+
+void CQuestMoves::appendChooseDungeon(std::vector<CPlayMove>& moves, CFinger& finger, unsigned questId) {
+    moves.push_back(CPlayerHands::tapOnListRow(engine::format("choose dungeon %u", questId), finger, listOf(dungeonList), [questId] { return questId - 1; },
+                             [](engine::TableViewCell* row) { return row; },
+                             [] { return questIn(CQuestScene::kStateSoldierSelect) != nullptr; }));
+}
+
+void CQuestMoves::appendPartyAndSetOut(std::vector<CPlayMove>& moves, CFinger& finger, unsigned soldierId,
+                                       unsigned hires) {
     for (unsigned hire = 1; hire <= hires; ++hire) {
-        moves.push_back({"hire a mercenary",
-                         [hire] {
-                             CQuestScene* scene = questIn(CQuestScene::kStateSoldierSelect);
-                             return scene && scene->getParty().size() == hire - 1;
-                         },
-                         [&finger] {
-                             auto* kind = dynamic_cast<CSoldierListCell*>(
-                                 rowFromTop(questIn(CQuestScene::kStateSoldierSelect)->getSoldierList(), 0));
-                             return kind && finger.tapIfShown(kind->getHireButton());
-                         }});
+        const auto hired = [hire] {
+            CQuestScene* scene = questIn(CQuestScene::kStateSoldierSelect);
+            return scene && scene->getParty().size() >= hire;
+        };
+        moves.push_back(CPlayerHands::tapOnListRow(
+            engine::format("hire a mercenary of kind %u", soldierId), finger, listOf(roster), [soldierId] { return soldierId - 1; },
+            [](engine::TableViewCell* row) -> engine::Node* {
+                auto* kind = dynamic_cast<CSoldierListCell*>(row);
+                return kind ? kind->getHireButton() : nullptr;
+            },
+            hired));
     }
-    moves.push_back({"set out", [hires] {
+    moves.push_back({"set out",
+                     [hires] {
                          CQuestScene* scene = questIn(CQuestScene::kStateSoldierSelect);
                          return scene && scene->getParty().size() == hires;
                      },
-                     [&finger] {
-                         return finger.tapIfShown(buttonTitled(questIn(CQuestScene::kStateSoldierSelect)->getSoldierList(),
-                                                                kDepartTitle));
-                     }});
-    moves.push_back({"leave the expedition's log",
-                     [] {
-                         CQuestScene* scene = questIn(CQuestScene::kStateFinish);
-                         return scene && scene->getEventList() &&
-                                CScreenReader::isShownOnScreen(scene->getEventList()->getFinishButton());
-                     },
-                     [&finger] {
-                         return finger.tapIfShown(questIn(CQuestScene::kStateFinish)->getEventList()->getFinishButton());
-                     },
-                     kExpeditionPatience, [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; }});
+                     [&finger] { return finger.tapIfShown(buttonTitled(roster(), kDepartTitle)); },
+                     CPlayMove::kDefaultPatienceSeconds,
+                     [] { return questIn(CQuestScene::kStateSoldierSelect) == nullptr; }});
+    moves.push_back(awaitEnd());
+}
+
+CPlayMove CQuestMoves::awaitEnd() {
+    return CPlayMove("watch the expedition to its end", logOffersToGoOn, [] { return true; }, kExpeditionPatience);
+}
+
+CPlayMove CQuestMoves::goOn(CFinger& finger) {
+    return CPlayMove(
+        "set out again into the same dungeon", logOffersToGoOn,
+        [&finger] { return finger.tapIfShown(questIn(CQuestScene::kStateFinish)->getEventList()->getContinueButton()); },
+        CPlayMove::kDefaultPatienceSeconds, [] { return questIn(CQuestScene::kStateSoldierSelect) != nullptr; });
+}
+
+CPlayMove CQuestMoves::finish(CFinger& finger) {
+    return CPlayMove(
+        "leave the expedition's log", logOffersToGoOn,
+        [&finger] { return finger.tapIfShown(questIn(CQuestScene::kStateFinish)->getEventList()->getFinishButton()); },
+        CPlayMove::kDefaultPatienceSeconds, [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; });
+}
+
+CPlayMove CQuestMoves::cancelParty(CFinger& finger) {
+    return CPlayMove(
+        "cancel the party", [] { return roster() != nullptr; },
+        [&finger] { return finger.tapIfShown(buttonTitled(roster(), quest_texts::kCancel)); },
+        CPlayMove::kDefaultPatienceSeconds, [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; });
 }

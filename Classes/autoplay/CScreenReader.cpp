@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -53,8 +54,13 @@ engine::Vec2 CScreenReader::centreOf(const engine::Node* node) {
 }
 
 bool CScreenReader::isShownOnScreen(const engine::Node* node) {
+    if (!node->isRunning()) return false;
+    const engine::Vec2 centre = centreOf(node);
     for (const engine::Node* at = node; at; at = at->getParent()) {
         if (!at->isVisible()) return false;
+        // A row scrolled out of its list is drawn nowhere, and a tap there reaches something else.
+        const auto* list = dynamic_cast<const engine::ScrollView*>(at);
+        if (list && list != node && list->isClippingToBounds() && !list->viewContainsWorldPoint(centre)) return false;
     }
-    return node->isRunning();
+    return true;
 }

@@ -25,7 +25,8 @@ public:
     static engine::Node* findMatching(engine::Node* root, const std::function<bool(const engine::Node&)>& matches);
     // The node's centre in design points.
     static engine::Vec2 centreOf(const engine::Node* node);
-    // Running and visible with every parent: something a finger could aim at.
+    // Running and visible with every parent, its centre inside every list it scrolls in: something a
+    // finger could aim at.
     static bool isShownOnScreen(const engine::Node* node);
 
     // The first node of the class below `root`, depth first: a button a layout gives no name.

@@ -1,11 +1,6 @@
 #include "autoplay/CScriptedPlayer.h"
 
-#include "autoplay/CBrowsingMoves.h"
-#include "autoplay/CNewGameMoves.h"
 #include "autoplay/CPlayerEyes.h"
-#include "autoplay/CPlayerHands.h"
-#include "autoplay/CQuestMoves.h"
-#include "autoplay/CShopMoves.h"
 #include "autoplay/CScreenReader.h"
 #include "engine/app/Application.h"
 #include "engine/base/Format.h"
@@ -15,46 +10,25 @@
 #include "widgets/CTalkWindow.h"
 #include "flow/CGameApplication.h"
 
-namespace {
-// A long lunch break.
-constexpr int64_t kAwaySeconds = 2 * 3600;
-// Rounds of expedition, stocking and time away that fill the purse for the first repayment.
-constexpr unsigned kRoundsToFirstRepayment = 11;
-// And then for both upgrades.
-constexpr unsigned kRoundsToUpgrades = 10;
-constexpr unsigned kRoundsWithTwoShelves = 2;
-} // namespace
-
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
-    : CScriptedPlayer(application, [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication& game) {
-          CNewGameMoves::append(moves, finger);
-          // Shelves are numbered from 1, as the floor counts them.
-          const auto playRounds = [&](unsigned rounds, unsigned shelves) {
-              for (unsigned round = 0; round < rounds; ++round) {
-                  CQuestMoves::appendExpedition(moves, finger, 0, 1);
-                  for (unsigned shelf = 1; shelf <= shelves; ++shelf) CShopMoves::appendStocking(moves, finger, shelf);
-                  // Away while the butler sells; the stamina comes back meanwhile.
-                  moves.push_back(CPlayerHands::leaveFor(game, kAwaySeconds));
-                  for (unsigned shelf = 1; shelf <= shelves; ++shelf) CShopMoves::appendSelling(moves, finger, shelf);
-              }
-          };
-          playRounds(kRoundsToFirstRepayment, 1);
-          CShopMoves::appendRepayment(moves, finger);
-          playRounds(kRoundsToUpgrades, 1);
-          CShopMoves::appendUpgrades(moves, finger);
-          // The new shelf earns its price.
-          playRounds(kRoundsWithTwoShelves, 2);
-          CBrowsingMoves::appendBook(moves, finger);
-          CBrowsingMoves::appendInfo(moves, finger);
-      }) {}
+    : mApplication(application), mPlan(std::make_unique<CGamePlan>(mFinger, application)) {}
 
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application, const Script& script) : mApplication(application) {
     script(mMoves, mFinger, mApplication);
-    // Leaving the game is what saves it: the records are then as a player's phone would keep them.
-    mMoves.push_back({"leave the game", [] { return true; }, [this] {
-                          mApplication.applicationDidEnterBackground();
-                          return true;
-                      }});
+}
+
+void CScriptedPlayer::planAhead() {
+    std::vector<CPlayMove> next;
+    if (mPlan) next = mPlan->nextMoves();
+    if (next.empty()) {
+        // Leaving the game is what saves it: the records are then as a player's phone would keep them.
+        next.push_back({"leave the game", [] { return true; }, [this] {
+                            mApplication.applicationDidEnterBackground();
+                            mLeft = true;
+                            return true;
+                        }});
+    }
+    for (auto& move : next) mMoves.push_back(std::move(move));
 }
 
 void CScriptedPlayer::update() {
@@ -64,6 +38,7 @@ void CScriptedPlayer::update() {
         return;
     }
     if (readTalkWindow()) return;
+    if (mNext >= mMoves.size()) planAhead();
     const CPlayMove& move = mMoves[mNext];
     if (++mFramesWaited > static_cast<int>(move.patienceSeconds / engine::kFrameSeconds)) {
         mFailure = engine::format("waited %u frames in vain for: %s", static_cast<unsigned>(mFramesWaited),
@@ -75,7 +50,7 @@ void CScriptedPlayer::update() {
             advance();
             return;
         }
-        if (++mActedFrames < kRetryFrames) return;
+        if (++mActedFrames < move.retryFrames) return;
         mActedFrames = 0;
     }
     // What the player waits for must have held for a glance: a person reacts to a screen that has

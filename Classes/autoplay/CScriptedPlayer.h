@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "autoplay/CFinger.h"
+#include "autoplay/CGamePlan.h"
 #include "autoplay/CPlayMove.h"
 
 class CGameApplication;
@@ -26,17 +28,15 @@ public:
 
     using Script = std::function<void(std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication& application)>;
 
-    // The whole game, from the splash of a new one.
-    // Frames after an action before it is made again when it did not have its effect.
-    static constexpr int kRetryFrames = 60;
-
+    // The whole game, from wherever it stands (a new game's splash, or a game under way) to the
+    // repaid debt, each move planned when the one before is made.
     explicit CScriptedPlayer(CGameApplication& application);
-    // A part of it, from wherever the game stands; the player then leaves the game as always.
+    // A part of it, given in advance, from wherever the game stands.
     CScriptedPlayer(CGameApplication& application, const Script& script);
 
     // One frame's attention: waits for what the next move needs, then makes it.
     void update();
-    bool isFinished() const { return mNext >= mMoves.size() || hasFailed(); }
+    bool isFinished() const { return (mNext >= mMoves.size() && mLeft) || hasFailed(); }
     bool hasFailed() const { return !mFailure.empty(); }
     // What the player waited for in vain, and on which screen.
     const std::string& failure() const { return mFailure; }
@@ -49,9 +49,12 @@ private:
     bool readTalkWindow();
     void advance();
     bool answersQuestion(size_t move) const;
+    // The plan's next moves once the last are made; at its end, the player leaves the game.
+    void planAhead();
 
     CGameApplication& mApplication;
     CFinger mFinger;
+    std::unique_ptr<CGamePlan> mPlan;
     std::vector<CPlayMove> mMoves;
     size_t mNext = 0;
     int mFramesWaited = 0;
@@ -60,6 +63,7 @@ private:
     int mActedFrames = 0;
     int mPauseFrames = 0;
     int mTalkFramesShown = 0;
+    bool mLeft = false;
     std::string mFailure;
     std::vector<std::string> mMade;
 };

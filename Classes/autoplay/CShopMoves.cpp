@@ -7,11 +7,13 @@
 #include "autoplay/CNewGameMoves.h"
 #include "autoplay/CPlayerEyes.h"
 #include "autoplay/CPlayerHands.h"
+#include "engine/base/Format.h"
 #include "engine/ui/TableView.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CShopAdviser.h"
 #include "shop/CItemSelectWindow.h"
+#include "shop/CPosterWindow.h"
 #include "shop/CShelf.h"
 #include "shop/CShelfInfoWindow.h"
 #include "shop/CShopMoney.h"
@@ -23,8 +25,12 @@ namespace {
 
 // Visitors come every few seconds; a shelf of ten sells out within a couple of minutes.
 constexpr float kSellingPatience = 300.0f;
-// One more shelf and one more unit on every shelf.
-constexpr unsigned kUpgradeRows = 2;
+// A person picks up a few coins a second.
+constexpr int kFramesBetweenCoins = 10;
+// A rush lasts half a minute and more; its visitors keep coming a little longer.
+constexpr float kRushPatience = 180.0f;
+constexpr engine::Vec2 kPosterSpot{55, 282};
+constexpr int kUpgradeCloseTag = 9;
 
 CShopScene* shopOnStage() { return player_eyes::sceneOnStage<CShopScene>(); }
 
@@ -74,6 +80,21 @@ CPlayMove agreeTo(CFinger& finger, std::string what) {
     return agree;
 }
 
+CPlayMove closeUpgrades(CFinger& finger) {
+    return CPlayMove(
+        "close the upgrades", [] { return windowOnTop<CUpgradeWindow>() != nullptr; },
+        [&finger] {
+            return finger.tapIfShown(
+                CScreenReader::findBelow(windowOnTop<CUpgradeWindow>(), std::to_string(kUpgradeCloseTag)));
+        },
+        CPlayMove::kDefaultPatienceSeconds, [] { return windowOnTop<CUpgradeWindow>() == nullptr; });
+}
+
+bool posterSteady() {
+    CShopScene* shop = shopOnStage();
+    return shop && shop->getPosterWindow() && shop->getPosterWindow()->isSteady();
+}
+
 bool shelfWindowShown() {
     CShopScene* shop = shopOnStage();
     return shop && shop->getShelfWindow() && shop->getShelfWindow()->isShowing();
@@ -92,7 +113,7 @@ const CShopMoney* lyingCoin(CShopScene* shop) {
 
 } // namespace
 
-void CShopMoves::appendStocking(std::vector<CPlayMove>& moves, CFinger& finger, unsigned shelf) {
+void CShopMoves::appendStocking(std::vector<CPlayMove>& moves, CFinger& finger, unsigned shelf, unsigned itemId) {
     moves.push_back(CPlayerHands::openTab(finger, CTabBar::kTabShop, [] { return shopOnStage() != nullptr; }));
     moves.emplace_back(
         "tap the shelf", [] { return shopOnStage() && shopOnStage()->isReady(); },
@@ -109,19 +130,26 @@ void CShopMoves::appendStocking(std::vector<CPlayMove>& moves, CFinger& finger, 
             return true;
         },
         CPlayMove::kDefaultPatienceSeconds, [] { return itemListOnTop() != nullptr; });
-    moves.emplace_back(
-        "choose the list's top item",
-        [] {
-            CItemSelectWindow* list = itemListOnTop();
-            return list && !engine::Director::getInstance()->isInTransition() && list->shownCount() > 0;
-        },
-        [&finger] {
-            engine::TableView* table = itemListOnTop()->getTable();
-            engine::TableViewCell* top = table->cellAtIndex(table->getNumberOfCells() - 1);
-            return finger.tapIfShown(top);
-        },
-        CPlayMove::kDefaultPatienceSeconds,
-        [shelf] { return itemListOnTop() == nullptr && shopOnStage() && SaveShop()->getStock(shelf) > 0; });
+    const auto list = [] {
+        CItemSelectWindow* items = itemListOnTop();
+        return items && !engine::Director::getInstance()->isInTransition() && items->shownCount() > 0 ? items->getTable()
+                                                                                                     : nullptr;
+    };
+    // The item's row, or the top one for any item.
+    const auto row = [itemId] {
+        CItemSelectWindow* items = itemListOnTop();
+        for (unsigned index = 0; itemId != 0 && index < items->shownCount(); ++index) {
+            if (items->saveUnitWithIndex(index)->getID() == itemId) return items->shownCount() - 1 - index;
+        }
+        return 0u;
+    };
+    moves.push_back(CPlayerHands::tapOnListRow(
+        itemId == 0 ? std::string("choose the list's top item") : engine::format("choose item %u", itemId), finger, list,
+        row, [](engine::TableViewCell* cell) { return cell; },
+        [shelf, itemId] {
+            return itemListOnTop() == nullptr && shopOnStage() && SaveShop()->getStock(shelf) > 0 &&
+                   (itemId == 0 || SaveShop()->getItem(shelf) == itemId);
+        }));
     moves.emplace_back(
         "close the shelf window", [] { return shopOnStage() != nullptr; },
         [&finger] {
@@ -154,26 +182,110 @@ void CShopMoves::appendRepayment(std::vector<CPlayMove>& moves, CFinger& finger)
     moves.push_back(CNewGameMoves::readStory(finger, "read the story the repayment opens"));
 }
 
-void CShopMoves::appendUpgrades(std::vector<CPlayMove>& moves, CFinger& finger) {
+void CShopMoves::appendUpgrade(std::vector<CPlayMove>& moves, CFinger& finger, CShopPurchases::nUpgrade kind) {
     appendButlersButton(moves, finger, "open the upgrades", CAdviserWindow::kUpgradeButtonTag,
                         [] { return windowOnTop<CUpgradeWindow>() != nullptr; });
-    for (unsigned fromTop = 0; fromTop < kUpgradeRows; ++fromTop) {
-        moves.emplace_back(
-            "choose an upgrade",
-            [] {
-                CUpgradeWindow* upgrades = windowOnTop<CUpgradeWindow>();
-                return upgrades && !engine::Director::getInstance()->isInTransition() && upgrades->unitCount() > 0;
-            },
-            [&finger, fromTop] {
-                engine::TableView* table = windowOnTop<CUpgradeWindow>()->getTable();
-                if (fromTop >= table->getNumberOfCells()) return false;
-                return finger.tapIfShown(table->cellAtIndex(table->getNumberOfCells() - 1 - fromTop));
-            },
-            CPlayMove::kDefaultPatienceSeconds, [] { return player_eyes::questionAsked() != nullptr; });
-        moves.push_back(agreeTo(finger, "the upgrade"));
-    }
     moves.emplace_back(
-        "close the upgrades", [] { return windowOnTop<CUpgradeWindow>() != nullptr; },
-        [&finger] { return finger.tapIfShown(CScreenReader::findBelow(windowOnTop<CUpgradeWindow>(), "9")); },
-        CPlayMove::kDefaultPatienceSeconds, [] { return windowOnTop<CUpgradeWindow>() == nullptr; });
+        "choose an upgrade",
+        [] {
+            CUpgradeWindow* upgrades = windowOnTop<CUpgradeWindow>();
+            return upgrades && !engine::Director::getInstance()->isInTransition() && upgrades->unitCount() > 0;
+        },
+        [&finger, kind] {
+            CUpgradeWindow* upgrades = windowOnTop<CUpgradeWindow>();
+            engine::TableView* table = upgrades->getTable();
+            // The list shows the offers from the top in their order; a finished one is no longer listed.
+            for (unsigned row = 0; row < upgrades->unitCount(); ++row) {
+                if (upgrades->unitWithIndex(row)->getKind() == kind) return finger.tapIfShown(table->cellAtIndex(row));
+            }
+            return false;
+        },
+        CPlayMove::kDefaultPatienceSeconds, [] { return player_eyes::questionAsked() != nullptr; });
+    moves.push_back(agreeTo(finger, "the upgrade"));
+    moves.push_back(closeUpgrades(finger));
+}
+
+void CShopMoves::appendButlersStocking(std::vector<CPlayMove>& moves, CFinger& finger) {
+    appendButlersButton(moves, finger, "ask the butler to stock the shelves", CAdviserWindow::kSetItemsButtonTag,
+                        [] { return player_eyes::questionAsked() != nullptr; });
+    moves.push_back(agreeTo(finger, "his fee"));
+    moves.emplace_back("see the butler's window close", [] { return !butlersWindowSteady(); }, [] { return true; });
+}
+
+void CShopMoves::appendPickingUpCoins(std::vector<CPlayMove>& moves, CFinger& finger) {
+    CPlayMove pickUp(
+        "pick up the coins on the floor", [] { return shopOnStage() != nullptr; },
+        [&finger] {
+            finger.tapIfShown(lyingCoin(shopOnStage()));
+            return true;
+        },
+        kRushPatience,
+        [] {
+            CShopScene* shop = shopOnStage();
+            return shop && !lyingCoin(shop) && SaveShop()->getFeverTime() <= 0 &&
+                   shop->getMoneyManager()->getMoneys().empty();
+        });
+    pickUp.retryFrames = kFramesBetweenCoins;
+    moves.push_back(std::move(pickUp));
+}
+
+void CShopMoves::appendAdvertising(std::vector<CPlayMove>& moves, CFinger& finger) {
+    appendButlersButton(moves, finger, "ask the butler to advertise", CAdviserWindow::kAdvertiseButtonTag,
+                        [] { return player_eyes::questionAsked() != nullptr; });
+    moves.push_back(agreeTo(finger, "pay a gem for it"));
+    moves.emplace_back("see the rush begin", [] { return SaveShop()->getFeverTime() > 0; }, [] { return true; });
+    appendPickingUpCoins(moves, finger);
+}
+
+void CShopMoves::appendPostersReward(std::vector<CPlayMove>& moves, CFinger& finger) {
+    moves.push_back(CPlayerHands::openTab(finger, CTabBar::kTabShop, [] { return shopOnStage() != nullptr; }));
+    moves.emplace_back(
+        "tap the poster", [] { return shopOnStage() && shopOnStage()->isReady(); },
+        [&finger] {
+            finger.tapAt(kPosterSpot);
+            return true;
+        },
+        CPlayMove::kDefaultPatienceSeconds, posterSteady);
+    moves.emplace_back(
+        "take the day's reward", posterSteady,
+        [&finger] {
+            return finger.tapIfShown(CScreenReader::findBelow(shopOnStage()->getPosterWindow(),
+                                                              std::to_string(CPosterWindow::kGetBonusButtonTag)));
+        },
+        CPlayMove::kDefaultPatienceSeconds, [] { return SaveToday()->getMissionFinished(); });
+    moves.emplace_back(
+        "close the poster", posterSteady,
+        [&finger] {
+            return finger.tapIfShown(CScreenReader::findBelow(shopOnStage()->getPosterWindow(),
+                                                              std::to_string(CPosterWindow::kCloseButtonTag)));
+        },
+        CPlayMove::kDefaultPatienceSeconds, [] { return !shopOnStage()->getPosterWindow()->isShowing(); });
+}
+
+bool CShopMoves::appendClosingWindows(std::vector<CPlayMove>& moves, CFinger& finger) {
+    if (windowOnTop<CUpgradeWindow>() && !engine::Director::getInstance()->isInTransition()) {
+        moves.push_back(closeUpgrades(finger));
+        return true;
+    }
+    CShopScene* shop = shopOnStage();
+    if (!shop) return false;
+    const auto closeWith = [&](const char* name, engine::Node* window, int tag, std::function<bool()> closed) {
+        moves.emplace_back(
+            name, [] { return shopOnStage() != nullptr; },
+            [&finger, window, tag] { return finger.tapIfShown(CScreenReader::findBelow(window, std::to_string(tag))); },
+            CPlayMove::kDefaultPatienceSeconds, std::move(closed));
+    };
+    if (shop->getAdviserWindow()->isShowing()) {
+        closeWith("close the butler's window", shop->getAdviserWindow(), CAdviserWindow::kCloseButtonTag,
+                  [] { return !shopOnStage()->getAdviserWindow()->isShowing(); });
+    } else if (shop->getPosterWindow()->isShowing()) {
+        closeWith("close the poster", shop->getPosterWindow(), CPosterWindow::kCloseButtonTag,
+                  [] { return !shopOnStage()->getPosterWindow()->isShowing(); });
+    } else if (shelfWindowShown()) {
+        closeWith("close the shelf window", shop->getShelfWindow(), CShelfInfoWindow::kTagCloseButton,
+                  [] { return !shelfWindowShown(); });
+    } else {
+        return false;
+    }
+    return true;
 }

@@ -23,7 +23,8 @@ static_assert(scene_test::SceneHarness::kStartTime == CAutoplaySession::kStartTi
               "the executable's scripted game starts where this test's does");
 
 // Far more than a game takes: a player stuck on a screen ends the run instead of hanging it.
-constexpr int kFrameLimit = 60 * 60 * 30;
+// (A whole game is some two hours of frames.)
+constexpr int kFrameLimit = 60 * 60 * 60 * 4;
 
 std::string readFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
