@@ -16,7 +16,7 @@ struct CLaunchOptions {
     std::string serverUrl;
     // Where the tour writes its pictures; empty: no tour, the game runs.
     std::string tourDirectory;
-    // The scripted player plays a new game, from an empty data folder, under a fixed clock.
+    // The scripted player plays under a fixed clock: a new game, or the one the data folder holds.
     bool autoplay = false;
     // Where the scripted player's run writes the records it ended with (the test's expectation form).
     std::string autoplayRecordsPath;

@@ -12,19 +12,22 @@
 #include "engine/services/NullAudioBackend.h"
 #include "flow/CGameApplication.h"
 #include "frame/CRandom.h"
+#include "host/CLaunchOptions.h"
+#include "host/CTemporaryDataFolder.h"
 #include "server/CServerSettings.h"
 #include "tour/CGameTour.h"
 
-std::string CTourRun::makeTemporaryDataFolder() {
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "tromelia-tour-XXXXXX").string();
-    if (error || !::mkdtemp(pattern.data())) return "";
-    return pattern;
-}
+CTourRun::~CTourRun() { CTemporaryDataFolder::remove(mTemporaryFolder); }
 
-void CTourRun::removeTemporaryDataFolder(const std::string& folder) {
-    std::error_code ignored;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+bool CTourRun::chooseDataFolder(CLaunchOptions& options) {
+    if (!options.dataDirectory.empty()) return true;
+    mTemporaryFolder = CTemporaryDataFolder::make("tour");
+    if (mTemporaryFolder.empty()) {
+        std::fprintf(stderr, "tromelia: no temporary data folder for the tour; give one with --data-dir DIR\n");
+        return false;
+    }
+    options.dataDirectory = mTemporaryFolder;
+    return true;
 }
 
 int CTourRun::run(const std::string& pictureFolder, int scale) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+struct CLaunchOptions;
+
 class CTourRun final {
 public:
     // 2026-06-15 12:00:00 UTC, the same morning as the scene tests.
@@ -15,12 +17,21 @@ public:
     static constexpr int kDefaultScale = 2;
     static constexpr const char* kNoServer = "http://127.0.0.1:9";
 
-    // Makes a temporary data folder for a tour without --data-dir; "" when none could be made.
-    static std::string makeTemporaryDataFolder();
-    static void removeTemporaryDataFolder(const std::string& folder);
+    CTourRun() = default;
+    CTourRun(const CTourRun&) = delete;
+    CTourRun& operator=(const CTourRun&) = delete;
+    // The temporary data folder goes with the tour.
+    ~CTourRun();
+
+    // Without --data-dir, makes the tour a temporary data folder and puts it in `options`; false
+    // (after saying so) when none could be made. Before the data folder is locked.
+    bool chooseDataFolder(CLaunchOptions& options);
 
     // Plays the tour into `pictureFolder` (made when missing) at `scale` (0: the default) and says
     // on standard output where the pictures went. The exit status: 0 when every stop was reached
     // and every picture written, 1 otherwise.
     static int run(const std::string& pictureFolder, int scale);
+
+private:
+    std::string mTemporaryFolder;
 };

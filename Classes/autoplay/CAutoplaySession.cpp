@@ -1,5 +1,6 @@
 #include "autoplay/CAutoplaySession.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "autoplay/CRecordsSnapshot.h"
@@ -8,9 +9,10 @@
 #include "engine/base/FileUtils.h"
 #include "frame/CRandom.h"
 
-void CAutoplaySession::fixClockAndSeed() {
-    engine::Clock::setFixed(kStartTime);
-    CRandom::setSeed(kSeed);
+void CAutoplaySession::fixClockAndSeed(int64_t keptLastUpdateTime) {
+    const int64_t start = std::max(kStartTime, keptLastUpdateTime);
+    engine::Clock::setFixed(start);
+    CRandom::setSeed(keptLastUpdateTime == 0 ? kSeed : kSeed ^ static_cast<uint32_t>(start));
 }
 
 CAutoplaySession::CAutoplaySession(CGameApplication& application, std::string recordsPath)
