@@ -76,16 +76,13 @@ TEST_P(AutoplayContinueTest, AKeptGameIsContinuedWithoutSettingItsClockBack) {
     if (folderCase.keptUpdate != 0) KeptGame::keepTime(folder, folderCase.keptUpdate);
 
     const std::string output = scratch.file("out.txt");
+    // Half a minute of play is enough to see where the game starts from; the run then ends through
+    // the background sequence, which saves.
     const int status = host_test::runProgram({TROMELIA_BINARY_DIR "/host/tromelia", "--headless", "--autoplay",
-                                              "--data-dir", folder, "--server", "http://127.0.0.1:9"},
+                                              "--seconds", "30", "--data-dir", folder, "--server",
+                                              "http://127.0.0.1:9"},
                                              nullptr, output);
-    // Only a new game is sure to be the scripted game's own; how far the player takes a game kept
-    // from another course is its own matter.
-    if (folderCase.continued) {
-        EXPECT_GE(status, 0);
-    } else {
-        EXPECT_EQ(status, 0) << "the scripted game is played to its end";
-    }
+    EXPECT_EQ(status, 0);
     std::ifstream said(output);
     const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("autoplay: continuing the game kept in " + folder + "\n") != std::string::npos,

@@ -274,12 +274,8 @@ TEST(KillDuringPlayTest, KilledAtRandomWhileTheScriptedPlayerPlaysTheGameLoadsAn
     EXPECT_EQ(last.temporaries, 0u) << "a start clears what a killed save left";
     EXPECT_TRUE(last.saved()) << "the last run saved";
 
-    // Every kill's records were checked up to here; the game's getting further needs a player who
-    // takes over what it finds.
-    if (series.notTakenOver > 0) {
-        GTEST_SKIP() << "the scripted player did not take over " << series.notTakenOver
-                     << " games under way; it said: " << series.lastStop;
-    }
+    // The player takes over whatever a kill left: a game under way is played on, never given up.
+    EXPECT_EQ(series.notTakenOver, 0u) << "the scripted player gave up games under way; it said: " << series.lastStop;
     EXPECT_GT(series.progressWhenContinued, 0u) << "the continued games got no further";
 }
 
