@@ -3,19 +3,24 @@
 //   StartToFirstFrame   a fresh game (every singleton new, an empty data folder, the build's
 //                       resources) launched headless as the executable launches it, up to its first
 //                       frame drawn through the software renderer: first_frame_ms
-//   HeadlessPeakMemory  the game's executable run headless for 60 s of game time in a process of its
-//                       own, so nothing of this program counts: its peak resident set, peak_rss_mb
+//   WholeScriptedGame   the scripted player's whole game, from a new game to the repaid debt, in the
+//                       executable run headless on one core in a process of its own, so nothing of
+//                       this program counts: its wall time (wall_s), the frames it stepped per second
+//                       of wall time (frames_per_wall_s) and its peak resident set (peak_rss_mb)
 //
 // Run: build/release/bench/bench_GameBench (no display needed).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +35,6 @@ extern char** environ;
 namespace {
 
 constexpr float kPixelsPerPoint = 2;
-constexpr const char* kGameSeconds = "60";
 // Nothing listens there: the login fails at once instead of reaching out of the machine.
 constexpr const char* kNoServer = "http://127.0.0.1:9";
 
@@ -70,34 +74,68 @@ double childrenPeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void BM_HeadlessPeakMemory(benchmark::State& state) {
+// The frames of the game the scripted player's last line reports, 0 when it did not play to its end.
+unsigned long long framesPlayed(const std::string& outputPath) {
+    std::ifstream output(outputPath);
+    unsigned long long frames = 0;
+    for (std::string line; std::getline(output, line);) {
+        std::sscanf(line.c_str(), "autoplay: played to the end in %llu frames", &frames);
+    }
+    return frames;
+}
+
+void BM_WholeScriptedGame(benchmark::State& state) {
+    // One core, as the slowest machine the tests run on gives the game.
+    cpu_set_t everyCore;
+    sched_getaffinity(0, sizeof everyCore, &everyCore);
+    cpu_set_t oneCore;
+    CPU_ZERO(&oneCore);
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &everyCore)) {
+            CPU_SET(core, &oneCore);
+            break;
+        }
+    }
+    sched_setaffinity(0, sizeof oneCore, &oneCore);
+    double wallSeconds = 0;
+    unsigned long long frames = 0;
     for (auto _ : state) {
         testing_support::TempDirectory data;
-        std::vector<std::string> arguments{TROMELIA_BINARY_DIR "/host/tromelia", "--headless", "--seconds",
-                                           kGameSeconds, "--data-dir", data.path(), "--server", kNoServer};
+        const std::string outputPath = data.file("autoplay.txt");
+        std::vector<std::string> arguments{TROMELIA_BINARY_DIR "/host/tromelia", "--headless", "--autoplay",
+                                           "--data-dir", data.file("game"), "--server", kNoServer};
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        const auto start = std::chrono::steady_clock::now();
         pid_t child = 0;
         const int failed = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&quiet);
         int status = 0;
-        if (failed != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the headless game did not run to its end");
+        const bool ended = failed == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                           WEXITSTATUS(status) == 0;
+        wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wallSeconds);
+        frames = framesPlayed(outputPath);
+        if (!ended || frames == 0) {
+            state.SkipWithError("the scripted game did not play to its end");
             break;
         }
     }
+    sched_setaffinity(0, sizeof everyCore, &everyCore);
+    state.counters["wall_s"] = wallSeconds;
+    state.counters["frames_per_wall_s"] = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
     state.counters["peak_rss_mb"] = childrenPeakMegabytes();
 }
 
 } // namespace
 
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeScriptedGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     // As the test programs run: no display, no sound card, the game's names told to the engine.

@@ -20,6 +20,7 @@ CAutoplaySession::CAutoplaySession(CGameApplication& application, std::string re
 
 void CAutoplaySession::update() {
     if (mOver) return;
+    ++mFrames;
     mPlayer.update();
     for (; mMovesPrinted < mPlayer.movesMade().size(); ++mMovesPrinted) {
         std::printf("autoplay: %s\n", mPlayer.movesMade()[mMovesPrinted].c_str());
@@ -34,7 +35,7 @@ void CAutoplaySession::finish() {
         std::fprintf(stderr, "autoplay: stopped: %s\n", mPlayer.failure().c_str());
         return;
     }
-    std::printf("autoplay: played to the end\n");
+    std::printf("autoplay: played to the end in %llu frames\n", static_cast<unsigned long long>(mFrames));
     mExitStatus = 0;
     if (mRecordsPath.empty()) return;
     const std::string text = CRecordsSnapshot::toText(CRecordsSnapshot::takeFromDataFolder());

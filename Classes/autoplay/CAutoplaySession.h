@@ -40,6 +40,7 @@ private:
     CScriptedPlayer mPlayer;
     std::string mRecordsPath;
     size_t mMovesPrinted = 0;
+    uint64_t mFrames = 0;
     bool mOver = false;
     int mExitStatus = 1;
 };
