@@ -1,6 +1,5 @@
 #include "flow/CSceneFlow.h"
 
-#include <array>
 #include <functional>
 
 #include "book/CBookScene.h"
@@ -45,25 +44,22 @@ engine::Scene* makeQuest(unsigned) { return CQuestScene::scene(); }
 engine::Scene* makeBook(unsigned) { return CBookScene::scene(); }
 engine::Scene* makeInfo(unsigned) { return CInfoScene::scene(); }
 
-const std::array<FlowStep, 11>& flowTable() {
-    static const std::array<FlowStep, 11> table{{
-        {CSceneFlow::kStepOpening, makeOpening, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepShopFromSplash, makeShop, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepNameEntry, makeNameEntry, Change::kReplace, Transition::kFade, 0.5f},
-        {CSceneFlow::kStepShopAfterNaming, makeShop, Change::kReplace, Transition::kFade, 0.25f},
-        {CSceneFlow::kStepRename, makeRenaming, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
-        {CSceneFlow::kStepStory, makeStory, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
-        {CSceneFlow::kStepShopAfterStory, makeShop, Change::kReplace, Transition::kFade, 0.25f},
-        {CSceneFlow::kStepTabShop, makeShop, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabQuest, makeQuest, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabBook, makeBook, Change::kReplace, Transition::kNone, 0},
-        {CSceneFlow::kStepTabInfo, makeInfo, Change::kReplace, Transition::kNone, 0},
-    }};
-    return table;
-}
+const FlowStep kFlowTable[] = {
+    {CSceneFlow::kStepOpening, makeOpening, Change::kReplace, Transition::kFade, 0.5f},
+    {CSceneFlow::kStepShopFromSplash, makeShop, Change::kReplace, Transition::kFade, 0.5f},
+    {CSceneFlow::kStepNameEntry, makeNameEntry, Change::kReplace, Transition::kFade, 0.5f},
+    {CSceneFlow::kStepShopAfterNaming, makeShop, Change::kReplace, Transition::kFade, 0.25f},
+    {CSceneFlow::kStepRename, makeRenaming, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
+    {CSceneFlow::kStepStory, makeStory, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
+    {CSceneFlow::kStepShopAfterStory, makeShop, Change::kReplace, Transition::kFade, 0.25f},
+    {CSceneFlow::kStepTabShop, makeShop, Change::kReplace, Transition::kNone, 0},
+    {CSceneFlow::kStepTabQuest, makeQuest, Change::kReplace, Transition::kNone, 0},
+    {CSceneFlow::kStepTabBook, makeBook, Change::kReplace, Transition::kNone, 0},
+    {CSceneFlow::kStepTabInfo, makeInfo, Change::kReplace, Transition::kNone, 0},
+};
 
 const FlowStep* findStep(CSceneFlow::nStep step) {
-    for (const FlowStep& entry : flowTable()) {
+    for (const FlowStep& entry : kFlowTable) {
         if (entry.step == step) return &entry;
     }
     return nullptr;
