@@ -1,0 +1,53 @@
+// Where nodes lie on the screen, for the tests of a screen's look: a node's own rectangle in design
+// points, and checks that read as the fault a player would see (a piece off its frame, two pieces
+// on top of each other).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "engine/base/Types.h"
+#include "engine/core/Node.h"
+
+namespace testing_support {
+
+inline std::string describe(const engine::Rect& r) {
+    std::ostringstream out;
+    out << "[" << r.getMinX() << ", " << r.getMinY() << " .. " << r.getMaxX() << ", " << r.getMaxY() << "]";
+    return out.str();
+}
+
+// The node's content rectangle in design points.
+inline engine::Rect screenRect(const engine::Node* node) {
+    return node->nodeToWorldTransform().apply(engine::Rect({}, node->getContentSize()));
+}
+
+// The rectangle shrunk by `margin` on every side.
+inline engine::Rect inset(const engine::Rect& r, float margin) {
+    return {r.getMinX() + margin, r.getMinY() + margin, r.size.width - 2 * margin, r.size.height - 2 * margin};
+}
+
+// Whether `inner` lies wholly inside `outer` (edges may touch).
+inline ::testing::AssertionResult liesInside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 0.01f;
+    if (inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+        inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << describe(inner) << " reaches out of " << describe(outer);
+}
+
+// Whether the two rectangles share no area (edges may touch).
+inline ::testing::AssertionResult apart(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kSlack = 0.01f;
+    if (a.getMaxX() <= b.getMinX() + kSlack || b.getMaxX() <= a.getMinX() + kSlack ||
+        a.getMaxY() <= b.getMinY() + kSlack || b.getMaxY() <= a.getMinY() + kSlack) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << describe(a) << " overlaps " << describe(b);
+}
+
+} // namespace testing_support
