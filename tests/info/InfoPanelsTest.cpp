@@ -2,6 +2,7 @@
 #include <string>
 
 #include "InfoTestFixture.h"
+#include "engine/core/LayerColor.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -11,6 +12,7 @@
 #include "info/CInfoShopData.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -19,6 +21,29 @@ using Kind = engine::NullAudioBackend::Call::Kind;
 std::string labelText(const scene_test::SceneHarness& game, const std::string& path) {
     auto* label = dynamic_cast<engine::LabelTTF*>(game.find(path));
     return label ? label->getString() : "(no label " + path + ")";
+}
+
+// The panel's label that reads `text`.
+const engine::Node* captionOf(const engine::Node* panel, const std::string& text) {
+    if (!panel) return nullptr;
+    for (const auto& child : panel->getChildren()) {
+        const auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
+        if (label && label->getString() == text) return label;
+    }
+    return nullptr;
+}
+
+// The smallest of the panel's coloured frames that holds `content`: the one a piece must keep off.
+engine::Rect innermostFrameAround(const engine::Node* panel, const engine::Rect& content) {
+    engine::Rect innermost(0, 0, 0, 0);
+    for (const auto& child : panel->getChildren()) {
+        if (!dynamic_cast<const engine::LayerColor*>(child.get())) continue;
+        const engine::Rect frame = testing_support::screenRect(child.get());
+        if (!testing_support::liesInside(content, frame)) continue;
+        const float area = frame.size.width * frame.size.height;
+        if (innermost.size.width == 0 || area < innermost.size.width * innermost.size.height) innermost = frame;
+    }
+    return innermost;
 }
 
 TEST_F(InfoTest, TheStatisticsShowTheLogsTotalsWithTheirUnits) {
@@ -59,11 +84,27 @@ TEST_F(InfoTest, EachRepaidDebtShowsItsTreasureInARow) {
         SaveUser()->setStoryProgress(c.progress);
         ASSERT_NE(openInfo(), nullptr);
         ASSERT_TRUE(game.tap("InfoMenu/201"));
+        const engine::Node* caption = captionOf(game.find("InfoShopData"), "返済のあかし");
+        ASSERT_NE(caption, nullptr);
+        const engine::Rect column = testing_support::screenRect(caption);
+        const engine::Rect frame = innermostFrameAround(game.find("InfoShopData"), column);
+        const engine::Sprite* before = nullptr;
         for (unsigned step = 1; step <= 7; ++step) {
             auto* treasure = dynamic_cast<engine::Sprite*>(game.find("InfoShopData/treasure" + std::to_string(step)));
             ASSERT_EQ(treasure != nullptr, step <= c.treasures) << step;
             if (!treasure) continue;
-            EXPECT_EQ(treasure->getPosition(), engine::Vec2(30.0f * step - 6, 80));
+            // A row under the caption, starting at its column, evenly spaced and inside the frame.
+            const engine::Rect place = testing_support::screenRect(treasure);
+            EXPECT_TRUE(testing_support::liesInside(place, frame)) << step;
+            EXPECT_LT(place.getMaxY(), column.getMinY()) << step;
+            if (!before) {
+                EXPECT_GE(place.getMinX(), column.getMinX());
+            } else {
+                EXPECT_EQ(treasure->getPosition().y, before->getPosition().y) << step;
+                EXPECT_EQ(treasure->getPosition().x - before->getPosition().x, CInfoShopData::kTreasureSpacing) << step;
+                EXPECT_TRUE(testing_support::apart(place, testing_support::screenRect(before))) << step;
+            }
+            before = treasure;
             const std::string frame = "spitem_0" + std::to_string(step) + ".png";
             EXPECT_EQ(treasure->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
         }
