@@ -2,7 +2,6 @@
 #include <string>
 
 #include "InfoTestFixture.h"
-#include "engine/core/LayerColor.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -23,28 +22,7 @@ std::string labelText(const scene_test::SceneHarness& game, const std::string& p
     return label ? label->getString() : "(no label " + path + ")";
 }
 
-// The panel's label that reads `text`.
-const engine::Node* captionOf(const engine::Node* panel, const std::string& text) {
-    if (!panel) return nullptr;
-    for (const auto& child : panel->getChildren()) {
-        const auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
-        if (label && label->getString() == text) return label;
-    }
-    return nullptr;
-}
 
-// The smallest of the panel's coloured frames that holds `content`: the one a piece must keep off.
-engine::Rect innermostFrameAround(const engine::Node* panel, const engine::Rect& content) {
-    engine::Rect innermost(0, 0, 0, 0);
-    for (const auto& child : panel->getChildren()) {
-        if (!dynamic_cast<const engine::LayerColor*>(child.get())) continue;
-        const engine::Rect frame = testing_support::screenRect(child.get());
-        if (!testing_support::liesInside(content, frame)) continue;
-        const float area = frame.size.width * frame.size.height;
-        if (innermost.size.width == 0 || area < innermost.size.width * innermost.size.height) innermost = frame;
-    }
-    return innermost;
-}
 
 TEST_F(InfoTest, TheStatisticsShowTheLogsTotalsWithTheirUnits) {
     CSavedataLog* log = SaveLog();
@@ -84,10 +62,10 @@ TEST_F(InfoTest, EachRepaidDebtShowsItsTreasureInARow) {
         SaveUser()->setStoryProgress(c.progress);
         ASSERT_NE(openInfo(), nullptr);
         ASSERT_TRUE(game.tap("InfoMenu/201"));
-        const engine::Node* caption = captionOf(game.find("InfoShopData"), "返済のあかし");
+        const engine::Node* caption = testing_support::labelReading(game.find("InfoShopData"), "返済のあかし");
         ASSERT_NE(caption, nullptr);
         const engine::Rect column = testing_support::screenRect(caption);
-        const engine::Rect frame = innermostFrameAround(game.find("InfoShopData"), column);
+        const engine::Rect frame = testing_support::innermostFrameAround(game.find("InfoShopData"), column);
         const engine::Sprite* before = nullptr;
         for (unsigned step = 1; step <= 7; ++step) {
             auto* treasure = dynamic_cast<engine::Sprite*>(game.find("InfoShopData/treasure" + std::to_string(step)));

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "engine/base/Types.h"
+#include "engine/core/LayerColor.h"
 #include "engine/core/Node.h"
+#include "engine/render/LabelTTF.h"
 
 namespace testing_support {
 
@@ -48,6 +50,29 @@ inline ::testing::AssertionResult apart(const engine::Rect& a, const engine::Rec
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << describe(a) << " overlaps " << describe(b);
+}
+
+// The smallest of the panel's coloured frames that holds `content`: the one a piece must keep off.
+inline engine::Rect innermostFrameAround(const engine::Node* panel, const engine::Rect& content) {
+    engine::Rect innermost(0, 0, 0, 0);
+    for (const auto& child : panel->getChildren()) {
+        if (!dynamic_cast<const engine::LayerColor*>(child.get())) continue;
+        const engine::Rect frame = screenRect(child.get());
+        if (!liesInside(content, frame)) continue;
+        const float area = frame.size.width * frame.size.height;
+        if (innermost.size.width == 0 || area < innermost.size.width * innermost.size.height) innermost = frame;
+    }
+    return innermost;
+}
+
+// The panel's own label that reads `text`.
+inline const engine::Node* labelReading(const engine::Node* panel, const std::string& text) {
+    if (!panel) return nullptr;
+    for (const auto& child : panel->getChildren()) {
+        const auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
+        if (label && label->getString() == text) return label;
+    }
+    return nullptr;
 }
 
 } // namespace testing_support
