@@ -5,7 +5,8 @@
 // off; and a text of too many lines loses its last ones under the box's foot. Both depend on the
 // words (a shop's name of twelve characters, say) and not on the layout, so the box is fitted to
 // each text as it is shown: the lines are first broken a character or two earlier, then, only when
-// that is not enough, the letters made a size smaller. The text itself is left as it is.
+// that is not enough, the letters made a size smaller. The text itself is left as it is. The label
+// should hang from its top-left corner (anchor 0, 1), so that a narrower box keeps the text's place.
 #pragma once
 
 #include <string>

@@ -75,4 +75,24 @@ inline const engine::Node* labelReading(const engine::Node* panel, const std::st
     return nullptr;
 }
 
+// Whether all of the label's text shows: a label cuts what reaches past its own box, so every line
+// must be within its width and all the lines within its height.
+inline ::testing::AssertionResult showsAllItsText(const engine::LabelTTF* label) {
+    const engine::Size box = label->getDimensions();
+    const auto* laidOut = engine::LabelTTF::create(label->getString(), label->getFontName(), label->getFontSize(),
+                                                   {box.width, 0}, engine::TextHAlignment::kLeft);
+    if (box.height > 0 && laidOut->getContentSize().height > box.height) {
+        return ::testing::AssertionFailure() << laidOut->getLines().size() << " lines, "
+                                             << laidOut->getContentSize().height << " high in a box " << box.height
+                                             << " high";
+    }
+    for (const std::string& line : laidOut->getLines()) {
+        const float wide = engine::LabelTTF::create(line, label->getFontName(), label->getFontSize())->getContentSize().width;
+        if (box.width > 0 && wide > box.width) {
+            return ::testing::AssertionFailure() << "\"" << line << "\" is " << wide << " wide in " << box.width;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace testing_support

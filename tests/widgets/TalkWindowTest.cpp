@@ -375,22 +375,6 @@ std::vector<std::string> everyPageOfTheGame() {
     return pages;
 }
 
-// What of the label's text lies outside its own box (which cuts it) or the window's inner panel.
-::testing::AssertionResult showsWhole(const engine::LabelTTF* label, const engine::Rect& panel) {
-    const engine::Size box = label->getDimensions();
-    const auto* laidOut = engine::LabelTTF::create(label->getString(), label->getFontName(), label->getFontSize(),
-                                                   {box.width, 0}, engine::TextHAlignment::kLeft);
-    if (laidOut->getContentSize().height > box.height) {
-        return ::testing::AssertionFailure() << laidOut->getLines().size() << " lines, "
-                                             << laidOut->getContentSize().height << " high in a box " << box.height
-                                             << " high";
-    }
-    for (const std::string& line : laidOut->getLines()) {
-        const float wide = engine::LabelTTF::create(line, label->getFontName(), label->getFontSize())->getContentSize().width;
-        if (wide > box.width) return ::testing::AssertionFailure() << "\"" << line << "\" is " << wide << " wide in " << box.width;
-    }
-    return testing_support::liesInside(testing_support::screenRect(label), panel);
-}
 
 TEST_F(TalkWindowTest, EveryPageOfTheGameShowsWholeInsideTheWindow) {
     constexpr float kFrameWidth = 6;
@@ -399,7 +383,8 @@ TEST_F(TalkWindowTest, EveryPageOfTheGameShowsWholeInsideTheWindow) {
         window->show(false);
         const engine::Rect panel = testing_support::inset(testing_support::screenRect(window->getWindowLayer()), kFrameWidth);
         EXPECT_EQ(window->getTextLabel()->getString(), page) << "the words themselves stay";
-        EXPECT_TRUE(showsWhole(window->getTextLabel(), panel)) << page;
+        EXPECT_TRUE(testing_support::showsAllItsText(window->getTextLabel())) << page;
+        EXPECT_TRUE(testing_support::liesInside(testing_support::screenRect(window->getTextLabel()), panel)) << page;
         window->dismiss(false);
     }
 }
