@@ -11,6 +11,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "support/ScreenRects.h"
 #include "widgets/CSpriteFontLabel.h"
 
 namespace {
@@ -86,6 +87,27 @@ TEST_F(BookTest, OnlyThePageShownAndItsNeighboursAreDrawn) {
         EXPECT_EQ(book->getPages()[index]->isVisible(), index >= 2 && index <= 4) << index;
     }
     EXPECT_EQ(book->getToolBar()->getTitleLabel()->getString(), DatabaseQuest()->rowWithID(4)->name);
+}
+
+// The widest sales count a place shows (one sale short of its bonus) stays inside the place's
+// frame, off its border and off the item's picture.
+TEST_F(BookTest, ASalesCountStaysInsideItsPlacesFrame) {
+    constexpr float kFrameBorder = 4;
+    const auto items = DatabaseItem()->dataWithQuest(1);
+    for (const auto& item : items) find(item->id, item->bonusNorm - 1);
+    ASSERT_NE(openBook(), nullptr);
+    for (const auto& item : items) {
+        SCOPED_TRACE(item->name);
+        CBookButton* place = itemPlace(game, 1, item->id);
+        ASSERT_NE(place, nullptr);
+        ASSERT_NE(place->getSalesLabel(), nullptr);
+        const engine::Rect inside = testing_support::inset(testing_support::screenRect(place->getButton()), kFrameBorder);
+        for (const auto& glyph : place->getSalesLabel()->getGlyphSprites()) {
+            const engine::Rect cell = testing_support::screenRect(glyph.get());
+            EXPECT_TRUE(testing_support::liesInside(cell, inside));
+            EXPECT_TRUE(testing_support::apart(cell, testing_support::screenRect(place->getPicture())));
+        }
+    }
 }
 
 } // namespace
