@@ -1,5 +1,7 @@
 // What a page shows of its dungeon's items, and how many pages the book has.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BookTestFixture.h"
 #include "book/CBookButton.h"
@@ -106,6 +108,27 @@ TEST_F(BookTest, ASalesCountStaysInsideItsPlacesFrame) {
             const engine::Rect cell = testing_support::screenRect(glyph.get());
             EXPECT_TRUE(testing_support::liesInside(cell, inside));
             EXPECT_TRUE(testing_support::apart(cell, testing_support::screenRect(place->getPicture())));
+        }
+    }
+}
+
+// Every item of every dungeon found: no name under a place runs into its neighbour's or off the page.
+TEST_F(BookTest, TheNamesUnderThePlacesKeepApartOnEveryPage) {
+    SaveUser()->setStoryProgress(6);
+    for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) find(itemID);
+    CBookScene* book = openBook();
+    ASSERT_NE(book, nullptr);
+    const engine::Rect page(0, 0, 320, 480);
+    for (unsigned pageNo = 1; pageNo <= book->getPages().size(); ++pageNo) {
+        std::vector<std::pair<std::string, engine::Rect>> names;
+        for (const auto& item : DatabaseItem()->dataWithQuest(pageNo)) {
+            CBookButton* place = itemPlace(game, pageNo, item->id);
+            ASSERT_NE(place, nullptr) << item->name;
+            engine::Rect name = place->getNameLabel()->getBoundingBox();
+            name.origin = name.origin + place->getPosition();
+            EXPECT_TRUE(testing_support::liesInside(name, page)) << item->name;
+            for (const auto& [other, rect] : names) EXPECT_TRUE(testing_support::apart(name, rect)) << item->name << " / " << other;
+            names.emplace_back(item->name, name);
         }
     }
 }
