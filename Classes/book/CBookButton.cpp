@@ -17,7 +17,8 @@ const engine::Color3B kNameColor(0, 0, 0);
 const engine::Rect kFrameInsets(4, 4, 16, 16);
 const engine::Vec2 kNewBadgePosition(0, 30);
 const engine::Vec2 kLightPosition(24, -24);
-const engine::Vec2 kSalesPosition(35, -30);
+// The count's right edge and foot inside the frame's border (4 points), clear of the picture.
+const engine::Vec2 kSalesPosition(31, -26);
 const engine::Vec2 kNamePosition(0, -46);
 } // namespace
 

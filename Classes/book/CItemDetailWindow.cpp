@@ -66,6 +66,7 @@ void CItemDetailWindow::onLayoutLoaded() {
             mpProgressBar = bar;
         }
     }
+    if (mpText) mTextFit = CTextBoxFit(mpText->getDimensions(), mpText->getFontSize());
     if (mpPriceNode) {
         if (CSpriteFontLabel* price =
                 CDappleFontLabel::create(book_texts::kCardInitialPrice, CSpriteFontDapple::kDappleNormal)) {
@@ -93,7 +94,7 @@ void CItemDetailWindow::setup(unsigned itemID) {
     if (mpName) mpName->setString(item->name);
     if (mpBonus) mpBonus->setString(item->bonusText());
     if (mpPopularity) mpPopularity->setString(item->popularityText());
-    if (mpText) mpText->setString(item->text);
+    if (mpText) mTextFit.apply(*mpText, item->text);
     if (mpPriceLabel) mpPriceLabel->setString(engine::format(book_texts::kCardPrice, item->price));
     if (mpProgressBar) {
         if (items->isGotBonus(itemID)) {

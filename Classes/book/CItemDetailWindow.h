@@ -9,6 +9,7 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "widgets/CTextBoxFit.h"
 
 namespace engine {
 class LabelTTF;
@@ -67,6 +68,8 @@ private:
     engine::LabelTTF* mpBonus = nullptr;
     engine::LabelTTF* mpPopularity = nullptr;
     engine::LabelTTF* mpText = nullptr;
+    // The description's box as the layout drew it; each item's words are fitted into it.
+    CTextBoxFit mTextFit;
     engine::Node* mpProgressNode = nullptr;
     engine::Node* mpPriceNode = nullptr;
     CProgressBar* mpProgressBar = nullptr;

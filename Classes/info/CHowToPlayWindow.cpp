@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
@@ -10,6 +11,7 @@
 #include "sound/CShopSound.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
+#include "widgets/CTextBoxFit.h"
 
 CHowToPlayWindow* CHowToPlayWindow::create() { return engine::createAutoreleased<CHowToPlayWindow>(); }
 
@@ -33,8 +35,19 @@ void CHowToPlayWindow::onLayoutLoaded() {
             mpCharacterNode->addChild(butler);
         }
     }
+    fitPageTexts();
     // The first page is at the top of the column.
     if (mpScroll) mpScroll->setContentOffset(mpScroll->minContainerOffset());
+}
+
+void CHowToPlayWindow::fitPageTexts() {
+    if (!mpScroll || !mpScroll->getContainer()) return;
+    for (const auto& child : mpScroll->getContainer()->getChildren()) {
+        auto* text = dynamic_cast<engine::LabelTTF*>(child.get());
+        if (!text || text->getDimensions().width <= 0) continue;
+        const std::string words = text->getString();
+        CTextBoxFit(text->getDimensions(), text->getFontSize()).apply(*text, words);
+    }
 }
 
 void CHowToPlayWindow::onBackButtonPushed(engine::Node*, engine::ControlEvent) {

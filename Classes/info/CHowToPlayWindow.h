@@ -31,6 +31,9 @@ public:
     CHowToPlayWindow() = default;
 
 private:
+    // Each page's explanation shown whole in its box, however its lines fall.
+    void fitPageTexts();
+
     // Owned by the window's own tree; null when the layout lacks them.
     engine::Node* mpCharacterNode = nullptr;
     engine::ScrollView* mpScroll = nullptr;

@@ -54,7 +54,7 @@ void CInfoShopData::addTreasures() {
         engine::Sprite* treasure = engine::Sprite::createWithSpriteFrameName(engine::format("spitem_%02u.png", step));
         if (!treasure) continue;
         treasure->setName(engine::format("treasure%u", step));
-        treasure->setPosition({kTreasureSpacing * static_cast<float>(step) + kTreasureShift, kTreasureY});
+        treasure->setPosition({kFirstTreasureX + kTreasureSpacing * static_cast<float>(step - 1), kTreasureY});
         addChild(treasure);
     }
 }

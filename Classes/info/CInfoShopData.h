@@ -18,8 +18,9 @@ class CInfoShopData : public CInfoPanel {
 public:
     static constexpr const char* kClassName = "CInfoShopData";
     static constexpr const char* kLayoutName = "InfoShopData";
+    // The row of treasures (24 points wide each) starts in the caption's column, clear of the frame.
+    static constexpr float kFirstTreasureX = 42.0f;
     static constexpr float kTreasureSpacing = 30.0f;
-    static constexpr float kTreasureShift = -6.0f;
     static constexpr float kTreasureY = 80.0f;
 
     static CInfoShopData* create();

@@ -18,7 +18,9 @@ class CQuestEventList : public CQuestListFrame {
 public:
     static constexpr const char* kClassName = "CQuestEventList";
     static constexpr const char* kLayoutName = "QuestEventList";
-    static constexpr float kTableHeight = 212.0f;
+    // Whole rows only: a log scrolled to its newest entry would otherwise cut its top row in half.
+    static constexpr unsigned kRowsInView = 5;
+    static constexpr float kTableHeight = kRowHeight * kRowsInView;
     static constexpr float kScrollSeconds = 0.2f;
 
     static CQuestEventList* create();

@@ -7,6 +7,11 @@
 
 namespace {
 constexpr const char* kFont = "rounded-mplus-1m-regular.ttf";
+// Room at the right for the most units the store room holds ("999コ") and, on the line below,
+// beside the longest price and popularity, for a bonus one sale short ("販売数ボーナス[29/30]").
+constexpr float kStockX = 269;
+constexpr float kBoxX = kStockX - 11;
+constexpr float kBonusFontSize = 9;
 } // namespace
 
 CItemSelectCell* CItemSelectCell::create() { return engine::createAutoreleased<CItemSelectCell>(); }
@@ -15,13 +20,13 @@ bool CItemSelectCell::init() {
     if (!CShopTableViewCell::init()) return false;
     engine::Sprite* box = engine::Sprite::createWithSpriteFrameName("icon_box.png");
     mpStock = engine::LabelTTF::create("", kFont, 16);
-    mpBonus = engine::LabelTTF::create("", kFont, 10);
+    mpBonus = engine::LabelTTF::create("", kFont, kBonusFontSize);
     if (!box || !mpStock || !mpBonus) return false;
     box->setScale(0.75f);
-    box->setPosition(264, 31);
+    box->setPosition(kBoxX, 31);
     mpStock->setColor({0, 0, 0});
     mpStock->setAnchorPoint({0, 0.5f});
-    mpStock->setPosition(275, 29);
+    mpStock->setPosition(kStockX, 29);
     mpBonus->setColor({64, 64, 64});
     mpBonus->setAnchorPoint({1, 0.5f});
     mpBonus->setPosition(316, 10);

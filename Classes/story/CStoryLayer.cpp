@@ -38,6 +38,7 @@ void CStoryLayer::onLayoutLoaded() {
     setTouchPriority(0);
     setSwallowsTouches(true);
     addCharacters();
+    if (mpText) mTextFit = CTextBoxFit(mpText->getDimensions(), mpText->getFontSize());
     if (mpSpItem) mpSpItem->setOpacity(0);
     if (mpArrow) {
         startTalkArrowBlink(mpArrow);
@@ -80,7 +81,7 @@ void CStoryLayer::showNextMessage() {
     }
     const unsigned nextRepayment = DatabaseGameParameter()->payPriceWithStoryProgress(mStoryNo + 1);
     const std::string line = fillStoryLine(mLines[mLineIndex], SaveUser()->getName(), nextRepayment);
-    if (mpText) mpText->setString(line);
+    if (mpText) mTextFit.apply(*mpText, line);
     ++mLineIndex;
 }
 

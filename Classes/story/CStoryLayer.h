@@ -11,6 +11,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/ui/LayoutOwner.h"
+#include "widgets/CTextBoxFit.h"
 
 namespace engine {
 class LabelTTF;
@@ -57,6 +58,8 @@ private:
     engine::Sprite* mpSpItem = nullptr;
     engine::Sprite* mpArrow = nullptr;
     engine::LabelTTF* mpText = nullptr;
+    // The text box as the layout drew it; a line with the shop's name may need it fitted.
+    CTextBoxFit mTextFit;
     std::vector<std::string> mLines;
     unsigned mLineIndex = 0;
     unsigned mStoryNo = 0;

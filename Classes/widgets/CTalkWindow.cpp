@@ -83,6 +83,7 @@ void CTalkWindow::onLayoutLoaded() {
             mpCharacterNode->addChild(butler);
         }
     }
+    if (mpTextLabel) mTextFit = CTextBoxFit(mpTextLabel->getDimensions(), mpTextLabel->getFontSize());
     startTalkArrowBlink(mpArrow);
     reset();
 }
@@ -160,7 +161,7 @@ void CTalkWindow::show(bool animated, bool dismissOnButton) {
 bool CTalkWindow::hasPageAfterCurrent() const { return mPageIndex + 1 < mPages.size(); }
 
 void CTalkWindow::showNextMessage() {
-    if (mpTextLabel) mpTextLabel->setString(mPageIndex < mPages.size() ? mPages[mPageIndex] : "");
+    if (mpTextLabel) mTextFit.apply(*mpTextLabel, mPageIndex < mPages.size() ? mPages[mPageIndex] : "");
     if (hasPageAfterCurrent()) {
         ++mPageIndex;
         setShown(mpNextButton, true);

@@ -17,6 +17,7 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "widgets/CTextBoxFit.h"
 
 namespace engine {
 class ControlButton;
@@ -121,6 +122,8 @@ private:
     engine::ControlButton* mpAddedButton = nullptr;
     engine::ControlButton* mpNextButton = nullptr;
     engine::Sprite* mpArrow = nullptr;
+    // The text box as the layout drew it; each page is fitted into it.
+    CTextBoxFit mTextFit;
 
     std::vector<std::string> mPages;
     unsigned mPageIndex = 0;

@@ -1,5 +1,7 @@
 // What a page shows of its dungeon's items, and how many pages the book has.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BookTestFixture.h"
 #include "book/CBookButton.h"
@@ -11,6 +13,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "support/ScreenRects.h"
 #include "widgets/CSpriteFontLabel.h"
 
 namespace {
@@ -86,6 +89,48 @@ TEST_F(BookTest, OnlyThePageShownAndItsNeighboursAreDrawn) {
         EXPECT_EQ(book->getPages()[index]->isVisible(), index >= 2 && index <= 4) << index;
     }
     EXPECT_EQ(book->getToolBar()->getTitleLabel()->getString(), DatabaseQuest()->rowWithID(4)->name);
+}
+
+// The widest sales count a place shows (one sale short of its bonus) stays inside the place's
+// frame, off its border and off the item's picture.
+TEST_F(BookTest, ASalesCountStaysInsideItsPlacesFrame) {
+    constexpr float kFrameBorder = 4;
+    const auto items = DatabaseItem()->dataWithQuest(1);
+    for (const auto& item : items) find(item->id, item->bonusNorm - 1);
+    ASSERT_NE(openBook(), nullptr);
+    for (const auto& item : items) {
+        SCOPED_TRACE(item->name);
+        CBookButton* place = itemPlace(game, 1, item->id);
+        ASSERT_NE(place, nullptr);
+        ASSERT_NE(place->getSalesLabel(), nullptr);
+        const engine::Rect inside = testing_support::inset(testing_support::screenRect(place->getButton()), kFrameBorder);
+        for (const auto& glyph : place->getSalesLabel()->getGlyphSprites()) {
+            const engine::Rect cell = testing_support::screenRect(glyph.get());
+            EXPECT_TRUE(testing_support::liesInside(cell, inside));
+            EXPECT_TRUE(testing_support::apart(cell, testing_support::screenRect(place->getPicture())));
+        }
+    }
+}
+
+// Every item of every dungeon found: no name under a place runs into its neighbour's or off the page.
+TEST_F(BookTest, TheNamesUnderThePlacesKeepApartOnEveryPage) {
+    SaveUser()->setStoryProgress(6);
+    for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) find(itemID);
+    CBookScene* book = openBook();
+    ASSERT_NE(book, nullptr);
+    const engine::Rect page(0, 0, 320, 480);
+    for (unsigned pageNo = 1; pageNo <= book->getPages().size(); ++pageNo) {
+        std::vector<std::pair<std::string, engine::Rect>> names;
+        for (const auto& item : DatabaseItem()->dataWithQuest(pageNo)) {
+            CBookButton* place = itemPlace(game, pageNo, item->id);
+            ASSERT_NE(place, nullptr) << item->name;
+            engine::Rect name = place->getNameLabel()->getBoundingBox();
+            name.origin = name.origin + place->getPosition();
+            EXPECT_TRUE(testing_support::liesInside(name, page)) << item->name;
+            for (const auto& [other, rect] : names) EXPECT_TRUE(testing_support::apart(name, rect)) << item->name << " / " << other;
+            names.emplace_back(item->name, name);
+        }
+    }
 }
 
 } // namespace

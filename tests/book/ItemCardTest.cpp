@@ -13,6 +13,7 @@
 #include "engine/services/NullAudioBackend.h"
 #include "rules/CTutorialPresenter.h"
 #include "sound/CShopSound.h"
+#include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
 #include "widgets/CTalkWindow.h"
@@ -117,6 +118,20 @@ TEST_F(ItemCardTest, TheBookPlaysTheShopTuneAndShowsItsTutorialOnTheFirstVisitOn
     CSceneFlow::go(CSceneFlow::kStepTabBook);
     game.step(3);
     EXPECT_EQ(game.find("mpTextLabel"), nullptr);
+}
+
+TEST_F(ItemCardTest, EveryItemsWordsShowWholeInsideTheCardsFrame) {
+    ASSERT_TRUE(tapItem(1));
+    waitForTheCard();
+    ASSERT_TRUE(card->isShown());
+    const engine::Rect frame = testing_support::screenRect(card->getFrame());
+    for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) {
+        const CItemData* item = DatabaseItem()->rowWithID(itemID);
+        card->setup(itemID);
+        EXPECT_EQ(card->getText()->getString(), item->text);
+        EXPECT_TRUE(testing_support::showsAllItsText(card->getText())) << item->name;
+        EXPECT_TRUE(testing_support::liesInside(testing_support::screenRect(card->getText()), frame)) << item->name;
+    }
 }
 
 } // namespace

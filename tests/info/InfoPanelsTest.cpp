@@ -11,6 +11,7 @@
 #include "info/CInfoShopData.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ std::string labelText(const scene_test::SceneHarness& game, const std::string& p
     auto* label = dynamic_cast<engine::LabelTTF*>(game.find(path));
     return label ? label->getString() : "(no label " + path + ")";
 }
+
+
 
 TEST_F(InfoTest, TheStatisticsShowTheLogsTotalsWithTheirUnits) {
     CSavedataLog* log = SaveLog();
@@ -59,11 +62,27 @@ TEST_F(InfoTest, EachRepaidDebtShowsItsTreasureInARow) {
         SaveUser()->setStoryProgress(c.progress);
         ASSERT_NE(openInfo(), nullptr);
         ASSERT_TRUE(game.tap("InfoMenu/201"));
+        const engine::Node* caption = testing_support::labelReading(game.find("InfoShopData"), "返済のあかし");
+        ASSERT_NE(caption, nullptr);
+        const engine::Rect column = testing_support::screenRect(caption);
+        const engine::Rect frame = testing_support::innermostFrameAround(game.find("InfoShopData"), column);
+        const engine::Sprite* before = nullptr;
         for (unsigned step = 1; step <= 7; ++step) {
             auto* treasure = dynamic_cast<engine::Sprite*>(game.find("InfoShopData/treasure" + std::to_string(step)));
             ASSERT_EQ(treasure != nullptr, step <= c.treasures) << step;
             if (!treasure) continue;
-            EXPECT_EQ(treasure->getPosition(), engine::Vec2(30.0f * step - 6, 80));
+            // A row under the caption, starting at its column, evenly spaced and inside the frame.
+            const engine::Rect place = testing_support::screenRect(treasure);
+            EXPECT_TRUE(testing_support::liesInside(place, frame)) << step;
+            EXPECT_LT(place.getMaxY(), column.getMinY()) << step;
+            if (!before) {
+                EXPECT_GE(place.getMinX(), column.getMinX());
+            } else {
+                EXPECT_EQ(treasure->getPosition().y, before->getPosition().y) << step;
+                EXPECT_EQ(treasure->getPosition().x - before->getPosition().x, CInfoShopData::kTreasureSpacing) << step;
+                EXPECT_TRUE(testing_support::apart(place, testing_support::screenRect(before))) << step;
+            }
+            before = treasure;
             const std::string frame = "spitem_0" + std::to_string(step) + ".png";
             EXPECT_EQ(treasure->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
         }

@@ -1,5 +1,7 @@
 // The quest tab's views on their own: the gauges, the swinging dungeon picture, the read-out at the
 // top, the mercenary rows at different development levels, and the log's rows and scrolling.
+#include <initializer_list>
+
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
 #include "engine/core/Scene.h"
@@ -10,6 +12,7 @@
 #include "quest/CQuestStatusView.h"
 #include "quest/QuestSceneFixture.h"
 #include "quest/QuestTexts.h"
+#include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
 
@@ -187,6 +190,40 @@ TEST_F(QuestSceneTest, TheLogReadsFromTheTopAndSlidesEachNewEntryUpFromTheBottom
     EXPECT_GT(log->getOffset(), 0);
     EXPECT_EQ(log->getTitleLabel()->getString(), "探索終了");
     EXPECT_TRUE(log->getContinueButton()->isVisible());
+}
+
+// Scrolled to its newest entry, a log longer than its view must not leave a row cut in half at its
+// top, and its buttons sit between the rows and the banner strip at the foot of the screen.
+TEST_F(QuestSceneTest, ALongLogShowsOnlyWholeRowsAndItsButtonsBelowThem) {
+    CQuestScene* quest = openQuestTab();
+    ASSERT_NE(quest, nullptr);
+    const float bannerTop = quest->getTabBar()->getLayer()->getPosition().y;
+    CQuestEventList* log = CQuestEventList::createFromLayout();
+    ASSERT_NE(log, nullptr);
+    quest->addChild(log);
+    for (unsigned found = 1; found <= 9; ++found) log->onGetItem(1, found);
+    log->scrollToLastEvent();
+    log->setControlEnable(true);
+    game.run(0.5f);
+
+    engine::TableView* table = log->getTableView();
+    const engine::Rect view = testing_support::screenRect(table);
+    unsigned rowsInView = 0;
+    for (unsigned idx = 0; idx < table->getNumberOfCells(); ++idx) {
+        const engine::TableViewCell* cell = table->cellAtIndex(idx);
+        if (!cell) continue;
+        const engine::Rect row = testing_support::screenRect(cell);
+        if (!row.intersects(view) || row.getMaxY() <= view.getMinY() || row.getMinY() >= view.getMaxY()) continue;
+        ++rowsInView;
+        EXPECT_TRUE(testing_support::liesInside(row, view)) << "row " << idx;
+    }
+    EXPECT_EQ(rowsInView, CQuestEventList::kRowsInView);
+
+    const engine::Rect foot(0, bannerTop, ScreenWidth(), view.getMinY() - bannerTop);
+    for (const engine::Node* piece : std::initializer_list<const engine::Node*>{
+             log->getFinishButton(), log->getContinueButton(), log->getTitleLabel()}) {
+        EXPECT_TRUE(testing_support::liesInside(testing_support::screenRect(piece), foot));
+    }
 }
 
 } // namespace

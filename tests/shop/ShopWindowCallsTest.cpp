@@ -17,9 +17,11 @@
 #include "shop/CShopMoneyManager.h"
 #include "shop/CShopLayer.h"
 #include "shop/CUpgradeWindow.h"
+#include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
 #include "widgets/CStatusBar.h"
 #include "engine/base/Format.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -133,6 +135,33 @@ TEST_F(ShopWindowCallsTest, UnderAnOpenShelfWindowThePosterSleepsButACoinOnItIsP
     EXPECT_FALSE(floor->getPosterWindow()->isShowing());
     EXPECT_TRUE(floor->getPosterBadge()->isVisible());
     EXPECT_EQ(SaveUser()->getMoney(), 10u) << "the coin in the air was caught";
+}
+
+// Every button of the shelf window stands inside its inner frame with room to spare, none on
+// another or on the bonus gauge.
+TEST_F(ShopWindowCallsTest, TheShelfWindowsButtonsStandClearOfItsFrameAndOfEachOther) {
+    stock({{kHerb, 3}});
+    ASSERT_TRUE(openShop());
+    tapShelf(1);
+    CShelfInfoWindow* window = shop()->getShelfWindow();
+    ASSERT_TRUE(window->isShowing());
+    const engine::Rect frame = testing_support::innermostFrameAround(
+        window->getContent(), testing_support::screenRect(window->getItemName()));
+    constexpr float kClearance = 3;
+    std::vector<engine::Rect> pieces;
+    for (int tag : {CShelfInfoWindow::kTagMinusButton, CShelfInfoWindow::kTagPlusButton,
+                    CShelfInfoWindow::kTagReloadButton, CShelfInfoWindow::kTagChangeButton,
+                    CShelfInfoWindow::kTagCloseButton}) {
+        engine::Node* button = childWithTag(window, tag);
+        ASSERT_NE(button, nullptr) << tag;
+        pieces.push_back(testing_support::screenRect(button));
+        EXPECT_TRUE(testing_support::liesInside(pieces.back(), testing_support::inset(frame, kClearance))) << tag;
+    }
+    ASSERT_NE(window->getProgressBar(), nullptr);
+    pieces.push_back(testing_support::screenRect(window->getProgressBar()->getBase()));
+    for (size_t a = 0; a < pieces.size(); ++a) {
+        for (size_t b = a + 1; b < pieces.size(); ++b) EXPECT_TRUE(testing_support::apart(pieces[a], pieces[b])) << a << " " << b;
+    }
 }
 
 } // namespace

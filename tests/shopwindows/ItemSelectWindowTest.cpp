@@ -2,11 +2,14 @@
 // that the stability of every order shows; the two filters; the rows' labels; and the choice.
 #include "ShopWindowsFixture.h"
 
+#include "data/CDatabase.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
+#include "save/CSavedataItem.h"
 #include "shop/CItemSelectCell.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -146,4 +149,29 @@ TEST_F(ItemSelectWindowTest, TheButlerExplainsTheListOnceItHasMovedIn) {
     game.run(0.5f);
     EXPECT_NE(talk(), "");
     EXPECT_TRUE(SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialStockList));
+}
+
+// The longest names, prices and popularities of the table, with the most units the store room
+// holds and a bonus one sale short: no two words of a row run into each other or off the row.
+TEST_F(ItemSelectWindowTest, EveryItemsRowKeepsItsWordsApartAtTheirLongest) {
+    for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) {
+        Savedata()->onGetItem(itemID, CSavedataItem::kStockLimit);
+        SaveItem()->setTotalSellCount(itemID, DatabaseItem()->rowWithID(itemID)->bonusNorm - 1);
+    }
+    CItemSelectWindow* window = open();
+    ASSERT_EQ(window->shownCount(), DatabaseItem()->numData());
+    for (unsigned idx = 0; idx < window->shownCount(); ++idx) {
+        auto* cell = dynamic_cast<CItemSelectCell*>(window->tableCellAtIndex(window->getTable(), idx));
+        ASSERT_NE(cell, nullptr);
+        SCOPED_TRACE(cell->getTitleLabel()->getString());
+        const engine::Rect row(0, 0, cell->getContentSize().width, cell->getContentSize().height);
+        const engine::Rect title = cell->getTitleLabel()->getBoundingBox();
+        const engine::Rect detail = cell->getDetailLabel()->getBoundingBox();
+        const engine::Rect stock = cell->getStockLabel()->getBoundingBox();
+        const engine::Rect bonus = cell->getBonusLabel()->getBoundingBox();
+        for (const engine::Rect& words : {title, detail, stock, bonus}) EXPECT_TRUE(testing_support::liesInside(words, row));
+        EXPECT_TRUE(testing_support::apart(title, stock));
+        EXPECT_TRUE(testing_support::apart(detail, bonus));
+        EXPECT_TRUE(testing_support::apart(detail, stock));
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/CRecordingHost.h"
 #include "shop/ShopTexts.h"
+#include "support/ScreenRects.h"
 #include "widgets/CSpriteFontLabel.h"
 
 class PosterWindowTest : public ShopWindowsTest {
@@ -107,4 +108,25 @@ TEST_F(PosterWindowTest, TheCloseButtonHidesThePoster) {
     EXPECT_TRUE(floor->poster->isShowing());
     tapPoster(CPosterWindow::kCloseButtonTag);
     EXPECT_FALSE(floor->poster->isShowing());
+}
+
+// The three buttons share one row inside the window's inner frame, none touching its border or
+// another button.
+TEST_F(PosterWindowTest, ItsButtonsStandInARowClearOfTheFrame) {
+    openPoster();
+    const engine::Node* title = testing_support::labelReading(floor->poster, "本日の販売目標");
+    ASSERT_NE(title, nullptr);
+    const engine::Rect frame = testing_support::innermostFrameAround(floor->poster, testing_support::screenRect(title));
+    constexpr float kClearance = 4;
+    std::vector<engine::Rect> buttons;
+    for (int tag : {CPosterWindow::kGetBonusButtonTag, CPosterWindow::kTweetButtonTag, CPosterWindow::kCloseButtonTag}) {
+        const engine::Node* button = floor->poster->getChildByTag(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        buttons.push_back(testing_support::screenRect(button));
+        EXPECT_TRUE(testing_support::liesInside(buttons.back(), testing_support::inset(frame, kClearance))) << tag;
+        EXPECT_EQ(buttons.back().getMidY(), buttons.front().getMidY()) << tag;
+    }
+    for (size_t i = 1; i < buttons.size(); ++i) {
+        EXPECT_TRUE(testing_support::apart(buttons[i - 1], buttons[i])) << i;
+    }
 }

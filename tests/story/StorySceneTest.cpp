@@ -15,6 +15,8 @@
 #include "rules/CSavedataUtility.h"
 #include "story/CStoryLayer.h"
 #include "story/CStoryScene.h"
+#include "story/StoryScript.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -140,6 +142,24 @@ TEST_F(StorySceneTest, AStoryThatDoesNotExistReturnsToTheShopAtOnce) {
     settle(game);
     EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
+}
+
+TEST_F(StorySceneTest, EveryLineOfEveryStoryShowsWholeWithTheLongestShopName) {
+    startAt(1, 1000);
+    SaveUser()->setName("まんぷく堂まんぷく堂まん");
+    for (unsigned storyNo = 0; storyNo < getStories().size(); ++storyNo) {
+        ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, storyNo));
+        settle(game);
+        auto* scene = running<CStoryScene>(game);
+        ASSERT_NE(scene, nullptr);
+        for (size_t line = 0; line < getStories()[storyNo].size(); ++line) {
+            EXPECT_TRUE(testing_support::showsAllItsText(scene->getLayer()->getText()))
+                << "story " << storyNo << " line " << line;
+            game.tapAt({160, 300});
+        }
+        EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
+        settle(game);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "WidgetTest.h"
 #include "engine/render/LabelTTF.h"
 #include "flow/CLayoutRegistry.h"
+#include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CStatusBar.h"
 #include "rules/CSavedataUtility.h"
@@ -134,6 +135,22 @@ TEST_F(StatusBarTest, NameGemsAndLevelComeFromTheRecords) {
     EXPECT_EQ(status->getNameLabel()->getString(), "トロメリア");
     EXPECT_EQ(status->getGemLabel()->getString(), "12");
     EXPECT_EQ(status->getGrowLevelLabel()->getString(), "王国発展度 7");
+}
+
+// The longest shop name the naming allows and a two-digit level share the top line without
+// touching each other or leaving the screen.
+TEST_F(StatusBarTest, TheLongestNameAndLevelShareTheTopLine) {
+    const engine::Rect screen(0, 0, 320, 480);
+    for (const char* name : {"まんぷく堂まんぷく堂まん", "ＷＷＷＷＷＷＷＷＷＷＷＷ", "WWWWWWWWWWWW"}) {
+        SaveUser()->setName(name);
+        SaveShop()->setGrowLevel(99);
+        status->updateAll();
+        const engine::Rect shopName = testing_support::screenRect(status->getNameLabel());
+        const engine::Rect level = testing_support::screenRect(status->getGrowLevelLabel());
+        EXPECT_TRUE(testing_support::liesInside(shopName, screen)) << name;
+        EXPECT_TRUE(testing_support::liesInside(level, screen)) << name;
+        EXPECT_TRUE(testing_support::apart(shopName, level)) << name;
+    }
 }
 
 TEST_F(StatusBarTest, TheFeverGaugeShowsThePointsAndThenTheRushRunningOut) {

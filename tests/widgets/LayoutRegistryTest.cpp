@@ -15,12 +15,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/LayoutOwner.h"
 #include "engine/ui/LayoutReader.h"
 #include "flow/CLayoutRegistry.h"
+#include "support/ScreenRects.h"
 #include "widgets/CCharacterFactory.h"
 
 namespace {
@@ -62,6 +64,15 @@ void expectAtlasPictures(const Names& named) {
     for (const std::string& picture : named.pictures) {
         EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(picture), nullptr)
             << picture << " is in no atlas";
+    }
+}
+
+// Every label below the node that writes its text into a box of its own.
+void collectBoxedLabels(const engine::Node* node, std::vector<const engine::LabelTTF*>& labels) {
+    for (const auto& child : node->getChildren()) {
+        const auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
+        if (label && label->getDimensions().width > 0 && !label->getString().empty()) labels.push_back(label);
+        collectBoxedLabels(child.get(), labels);
     }
 }
 
@@ -149,6 +160,23 @@ TEST_F(LayoutRegistryTest, EveryInstalledLayoutIsListedOnceAndThePlainOnesLoadCl
         EXPECT_TRUE(named.handlers.empty());
         expectAtlasPictures(named);
     }
+}
+
+// A layout's own words in a box of its own must show whole: a label cuts what reaches past its box.
+TEST_F(LayoutRegistryTest, EveryTextALayoutWritesIntoABoxShowsWhole) {
+    size_t checked = 0;
+    for (const CLayoutRegistry::Entry& entry : CLayoutRegistry::entries()) {
+        SCOPED_TRACE(entry.className);
+        engine::Node* made = CLayoutRegistry::createFromLayout(entry.className);
+        ASSERT_NE(made, nullptr) << engine::LayoutReader::lastError();
+        std::vector<const engine::LabelTTF*> labels;
+        collectBoxedLabels(made, labels);
+        for (const engine::LabelTTF* label : labels) {
+            EXPECT_TRUE(testing_support::showsAllItsText(label)) << label->getString();
+        }
+        checked += labels.size();
+    }
+    EXPECT_GT(checked, 0u);
 }
 
 TEST_F(LayoutRegistryTest, AClassThatIsNotListedIsMadeFromNoLayout) {

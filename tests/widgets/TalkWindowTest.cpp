@@ -3,11 +3,17 @@
 #include <vector>
 
 #include "WidgetTest.h"
+#include "data/CDatabase.h"
+#include "engine/base/Format.h"
 #include "engine/core/Layer.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "flow/CLayoutRegistry.h"
+#include "quest/QuestTexts.h"
+#include "shop/ShopTexts.h"
+#include "story/StoryTexts.h"
+#include "support/ScreenRects.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CTalkWindow.h"
 
@@ -334,6 +340,77 @@ TEST_F(TalkWindowTest, ALayoutLackingAMemberMakesNoWindowAndShowMessageShowsNoth
     ShowMessage("まだ開いておりません");
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+
+// The butler's words as the player reads them: every page the game shows in the window, with the
+// longest shop names (twelve characters, the most the naming allows) and the largest sums.
+std::vector<std::string> everyPageOfTheGame() {
+    std::vector<std::string> pages;
+    for (unsigned tutorial = CDatabaseGameParameter::kTutorialShopWelcome;
+         tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
+        for (const std::string& page :
+             DatabaseGameParameter()->getTutorial(static_cast<CDatabaseGameParameter::nTutorial>(tutorial))) {
+            pages.push_back(page);
+        }
+    }
+    constexpr unsigned kMostMoney = 4294967295u;
+    for (const char* name : {"まんぷく堂まんぷく堂まん", "ＡＢＣＤＥＦＧＨＩＪＫＬ", "ラーメン屋ラーメン屋ラー",
+                             "お店！お店！お店！お店！", "WWWWWWWWWWWW"}) {
+        pages.push_back(engine::format(shop_texts::kFeverStarted, name));
+        pages.push_back(engine::format(shop_texts::kBonusEarned, name, name));
+    }
+    for (const char* message : {shop_texts::kAlreadyRepaid, shop_texts::kRepayShort, shop_texts::kRepayConfirm,
+                                shop_texts::kFeverRunning, shop_texts::kAdvertiseConfirm, shop_texts::kSetItemsConfirm,
+                                shop_texts::kNotEnoughMoney, shop_texts::kUpgradeConfirm,
+                                shop_texts::kBonusAlreadyClaimed, shop_texts::kBonusClaimed,
+                                shop_texts::kBonusTargetsNotMet, shop_texts::kAwaySales, shop_texts::kNewSoldier,
+                                shop_texts::kNewAppMessage, shop_texts::kSequelMessage,
+                                shop_texts::kSequelMessageReviewed, quest_texts::kNoStaminaForDungeon,
+                                quest_texts::kNoParty, quest_texts::kNoMoneyForWages, quest_texts::kNoStaminaToContinue,
+                                quest_texts::kStaminaAlreadyFull, quest_texts::kRefillQuestion,
+                                quest_texts::kFirstClearPage1, quest_texts::kFirstClearPage2, story_texts::kNameEmpty}) {
+        pages.push_back(engine::format(message, kMostMoney));
+    }
+    return pages;
+}
+
+
+TEST_F(TalkWindowTest, EveryPageOfTheGameShowsWholeInsideTheWindow) {
+    constexpr float kFrameWidth = 6;
+    for (const std::string& page : everyPageOfTheGame()) {
+        CTalkWindow* window = filled({page});
+        window->show(false);
+        const engine::Rect panel = testing_support::inset(testing_support::screenRect(window->getWindowLayer()), kFrameWidth);
+        EXPECT_EQ(window->getTextLabel()->getString(), page) << "the words themselves stay";
+        EXPECT_TRUE(testing_support::showsAllItsText(window->getTextLabel())) << page;
+        EXPECT_TRUE(testing_support::liesInside(testing_support::screenRect(window->getTextLabel()), panel)) << page;
+        window->dismiss(false);
+    }
+}
+
+// Fitting must not change how a page that fits already looks, and a line that would end in a
+// mark past the box is broken earlier rather than written smaller.
+TEST_F(TalkWindowTest, APageKeepsTheLayoutsLettersUnlessTheyCannotFit) {
+    CTalkWindow* plain = filled({"お嬢様、ようこそ。"});
+    const engine::Size layoutBox = plain->getTextLabel()->getDimensions();
+    const float layoutSize = plain->getTextLabel()->getFontSize();
+    plain->show(false);
+    EXPECT_EQ(plain->getTextLabel()->getDimensions(), layoutBox);
+    EXPECT_EQ(plain->getTextLabel()->getFontSize(), layoutSize);
+
+    // A full line of eighteen characters, then a full stop.
+    CTalkWindow* hanging = filled({"お嬢様、棚に品を置けばお客様が来ます。次の行です。"});
+    hanging->show(false);
+    EXPECT_EQ(hanging->getTextLabel()->getFontSize(), layoutSize);
+    EXPECT_LT(hanging->getTextLabel()->getDimensions().width, layoutBox.width);
+    EXPECT_EQ(hanging->getTextLabel()->getDimensions().height, layoutBox.height);
+
+    // The next page starts again from the layout's box.
+    CTalkWindow* pages = filled({"お嬢様、棚に品を置けばお客様が来ます。次の行です。", "はい。"});
+    pages->show(false);
+    press(pages->getNextButton());
+    EXPECT_EQ(pages->getTextLabel()->getDimensions(), layoutBox);
 }
 
 } // namespace

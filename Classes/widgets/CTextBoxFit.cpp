@@ -1,0 +1,33 @@
+#include "widgets/CTextBoxFit.h"
+
+#include <algorithm>
+
+#include "engine/render/LabelTTF.h"
+
+void CTextBoxFit::apply(engine::LabelTTF& label, const std::string& text) const {
+    label.setString(text);
+    for (int smaller = 0; smaller <= kMostPointsSmaller; ++smaller) {
+        const float fontSize = mFontSize - static_cast<float>(smaller);
+        label.setFontSize(fontSize);
+        for (int narrower = 0; narrower <= kMostCharactersNarrower; ++narrower) {
+            label.setDimensions({mBox.width - fontSize * static_cast<float>(narrower), mBox.height});
+            if (fitsInside(label, mBox)) return;
+        }
+    }
+    label.setFontSize(mFontSize);
+    label.setDimensions(mBox);
+}
+
+bool CTextBoxFit::fitsInside(const engine::LabelTTF& label, engine::Size box) {
+    // The label's own box cuts what reaches past it, so its lines are measured without one.
+    const float wrap = label.getDimensions().width;
+    const float room = wrap > 0 ? std::min(wrap, box.width) : box.width;
+    const engine::LabelTTF* lines = engine::LabelTTF::create(label.getString(), label.getFontName(),
+                                                             label.getFontSize(), {wrap, 0},
+                                                             engine::TextHAlignment::kLeft);
+    if (!lines || lines->getContentSize().height > box.height) return false;
+    return std::all_of(lines->getLines().begin(), lines->getLines().end(), [&](const std::string& line) {
+        const engine::LabelTTF* measured = engine::LabelTTF::create(line, label.getFontName(), label.getFontSize());
+        return measured && measured->getContentSize().width <= room;
+    });
+}
