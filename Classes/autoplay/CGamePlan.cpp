@@ -104,8 +104,15 @@ std::vector<CPlayMove> CGamePlan::nextMoves() {
         CNewGameMoves::appendNaming(moves, mFinger);
     } else if (sceneOnStage<CStoryScene>()) {
         moves.push_back(CNewGameMoves::readStory(mFinger, "read the story"));
-    } else if (CShopMoves::appendClosingWindows(moves, mFinger)) {
-    } else if (CShopScene* shop = sceneOnStage<CShopScene>()) {
+    } else if (!CShopMoves::appendClosingWindows(moves, mFinger)) {
+        planScene(moves);
+    }
+    return moves;
+}
+
+void CGamePlan::planScene(std::vector<CPlayMove>& moves) {
+    using player_eyes::sceneOnStage;
+    if (CShopScene* shop = sceneOnStage<CShopScene>()) {
         planShop(moves, *shop);
     } else if (CQuestScene* quest = sceneOnStage<CQuestScene>()) {
         planQuest(moves, *quest);
@@ -117,7 +124,6 @@ std::vector<CPlayMove> CGamePlan::nextMoves() {
             return !sceneOnStage<CSplashScene>() && sceneOnStage<engine::Scene>();
         }));
     }
-    return moves;
 }
 
 void CGamePlan::planShop(std::vector<CPlayMove>& moves, CShopScene& shop) {
@@ -125,37 +131,41 @@ void CGamePlan::planShop(std::vector<CPlayMove>& moves, CShopScene& shop) {
     const unsigned progress = SaveUser()->getStoryProgress();
     if (!shop.isReady()) {
         moves.push_back(waitFor("wait for the young lady to take her place", shopSettled));
-    } else if (!shop.getMoneyManager()->getMoneys().empty()) {
-        CShopMoves::appendPickingUpCoins(moves, mFinger);
-    } else if (progress >= 1 && progress < kDebtRepaid &&
-               SaveUser()->getMoney() >= DatabaseGameParameter()->payPriceWithStoryProgress(progress)) {
-        CShopMoves::appendRepayment(moves, mFinger);
-    } else if (progress >= kDebtRepaid) {
+        return;
+    }
+    if (!shop.getMoneyManager()->getMoneys().empty()) return CShopMoves::appendPickingUpCoins(moves, mFinger);
+    if (progress >= 1 && progress < kDebtRepaid &&
+        SaveUser()->getMoney() >= DatabaseGameParameter()->payPriceWithStoryProgress(progress)) {
+        return CShopMoves::appendRepayment(moves, mFinger);
+    }
+    if (progress >= kDebtRepaid) {
         if (mLookedOver) return;
         // The debt is repaid: a last look at the book of every item found and the shop's figures.
         CBrowsingMoves::appendBook(moves, mFinger);
         CBrowsingMoves::appendInfo(moves, mFinger);
         mLookedOver = true;
-    } else if (SaveToday()->getMissionCleared() && !SaveToday()->getMissionFinished()) {
-        CShopMoves::appendPostersReward(moves, mFinger);
-    } else if (upgradeWorthBuying(moves)) {
-    } else if (SaveShop()->getFeverTime() > 0 && shelvesHoldStock()) {
-        // A rush: the visitors buy from every stocked shelf, and the coins are there to pick up.
-        CShopMoves::appendPickingUpCoins(moves, mFinger);
-    } else if (SaveShop()->getShelfLevel() == 1 && SaveShop()->getStock(1) == 0 && freeUnits() > 0) {
-        CShopMoves::appendStocking(moves, mFinger, 1);
-    } else if (SaveShop()->getShelfLevel() > 1 && emptyShelf() && freeUnits() > 0) {
-        CShopMoves::appendButlersStocking(moves, mFinger);
-    } else if (SaveUser()->getGem() > 0 && SaveShop()->getFeverTime() <= 0 && shelvesHoldStock()) {
-        CShopMoves::appendAdvertising(moves, mFinger);
-    } else if (const auto targets = reachableTargets(); !targets.empty()) {
-        chaseTargets(moves, targets);
-    } else {
-        moves.push_back(CPlayerHands::openTab(mFinger, CTabBar::kTabQuest, [] {
-            CQuestScene* quest = player_eyes::sceneOnStage<CQuestScene>();
-            return quest && quest->getState() == CQuestScene::kStateQuestSelect;
-        }));
+        return;
     }
+    if (SaveToday()->getMissionCleared() && !SaveToday()->getMissionFinished()) {
+        return CShopMoves::appendPostersReward(moves, mFinger);
+    }
+    if (upgradeWorthBuying(moves)) return;
+    // A rush: the visitors buy from every stocked shelf, and the coins are there to pick up.
+    if (SaveShop()->getFeverTime() > 0 && shelvesHoldStock()) return CShopMoves::appendPickingUpCoins(moves, mFinger);
+    if (SaveShop()->getShelfLevel() == 1 && SaveShop()->getStock(1) == 0 && freeUnits() > 0) {
+        return CShopMoves::appendStocking(moves, mFinger, 1);
+    }
+    if (SaveShop()->getShelfLevel() > 1 && emptyShelf() && freeUnits() > 0) {
+        return CShopMoves::appendButlersStocking(moves, mFinger);
+    }
+    if (SaveUser()->getGem() > 0 && SaveShop()->getFeverTime() <= 0 && shelvesHoldStock()) {
+        return CShopMoves::appendAdvertising(moves, mFinger);
+    }
+    if (const auto targets = reachableTargets(); !targets.empty()) return chaseTargets(moves, targets);
+    moves.push_back(CPlayerHands::openTab(mFinger, CTabBar::kTabQuest, [] {
+        CQuestScene* quest = player_eyes::sceneOnStage<CQuestScene>();
+        return quest && quest->getState() == CQuestScene::kStateQuestSelect;
+    }));
 }
 
 void CGamePlan::chaseTargets(std::vector<CPlayMove>& moves, const std::vector<unsigned>& items) {

@@ -40,6 +40,8 @@ public:
     std::vector<CPlayMove> nextMoves();
 
 private:
+    // The scene on stage once no window of it is left open.
+    void planScene(std::vector<CPlayMove>& moves);
     void planShop(std::vector<CPlayMove>& moves, CShopScene& shop);
     void planQuest(std::vector<CPlayMove>& moves, CQuestScene& quest);
     // From the dungeon list or the log of an expedition just ended.
