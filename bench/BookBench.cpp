@@ -5,7 +5,7 @@
 //               places), entered and shown for the first time.
 //   Book/turn   the frame of a page turn in which the page beyond the next one comes into reach,
 //               its item names drawn for the first time.
-//   Book/card   the frame in which an item is pressed: its card filled and opened.
+//   Book/card   the frame in which an item's card, filled on the press, first draws its texts.
 //
 // Run: build/release/bench/bench_BookBench
 #include <benchmark/benchmark.h>
@@ -19,6 +19,7 @@
 #include "book/CBookToolBar.h"
 #include "book/CItemDetailWindow.h"
 #include "data/CDatabase.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/core/Scene.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
@@ -31,6 +32,7 @@ using busiest_frame::Output;
 using busiest_frame::TimedFrames;
 
 constexpr float kSettleSeconds = 0.5f;
+constexpr int kCardOpeningFrames = 10;
 
 // A loaded game with the book's tutorial seen, every dungeon open and every item found and seen:
 // a third of them with their sales bonus earned, the others half way to it. The game waits on an
@@ -128,10 +130,14 @@ void BM_Card(benchmark::State& state, Output output) {
         }
         // Another item each time, so that every text of the card changes.
         CBookButton* place = places[next++ % places.size()];
-        const FrameTime time =
+        CItemDetailWindow* card = book->getDetailWindow();
+        FrameTime time =
             stage.stepper().stepAfter([place] { place->onButtonPushed(nullptr, engine::ControlEvent::TouchUpInside); });
-        if (!frames.add(book->getDetailWindow()->isShown() ? time : FrameTime{})) break;
-        book->getDetailWindow()->dismiss();
+        // The card opens from nothing: its texts may first be drawn, and rasterised, a frame later.
+        const auto drawn = [card] { return card->getText() && card->getText()->getRasterScale() > 0; };
+        if (!drawn()) time = stage.stepper().stepUntil(drawn, kCardOpeningFrames);
+        if (!frames.add(card->isShown() ? time : FrameTime{})) break;
+        card->dismiss();
         stage.stepper().run(kSettleSeconds);
     }
     frames.report(output);
