@@ -1,152 +1,125 @@
-// What the busiest frame of an expedition costs: the frame in which the dungeon falls, with the
-// last blow, the eleven items of the final haul popping, the log filled and scrolled, the losing
-// gauge knocked away and the butler's first-clear message opened. Shown beside the event engine
-// alone (no screen), and as a share of one 60 Hz frame (16.7 ms).
+// The busiest frames of an expedition, each as a share of one 60 Hz frame (see BusiestFrame.h for
+// the two outputs and their counters):
 //
-// Run: build-<dir>/bench/bench_QuestBench
+//   Expedition/fall      the frame in which the dungeon falls: the last blow, the eleven items of
+//                        the final haul popping, the log filled and scrolled, the losing gauge
+//                        knocked away and the butler's first-clear message opened. Far the busiest
+//                        frame of an expedition; the frames of walking and of the events between
+//                        cost a few microseconds.
+//   Expedition/departure the frame in which "出発" is pressed: the party sets off and the log
+//                        replaces the mercenary list.
+//   ExpeditionModel      the event engine alone: the last tick of the same expedition, with its
+//                        records, and no screen.
+//
+// Run: build/release/bench/bench_QuestBench
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
-
+#include "BusiestFrame.h"
 #include "data/CDatabaseGameParameter.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Clock.h"
-#include "engine/base/FileUtils.h"
-#include "engine/core/Director.h"
-#include "engine/render/HeadlessRenderer.h"
-#include "engine/services/AudioEngine.h"
-#include "engine/services/NullAudioBackend.h"
-#include "flow/CSplashScene.h"
 #include "frame/CRandom.h"
-#include "platform/CPlatformUtility.h"
-#include "platform/CRecordingHost.h"
 #include "quest/CQuestScene.h"
 #include "rules/CExpedition.h"
 #include "rules/CSavedataUtility.h"
-#include "server/CServerSettings.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-constexpr double kFrameBudgetSeconds = 1.0 / 60;
-const engine::Size kDesign(320, 480);
+using busiest_frame::FrameStepper;
+using busiest_frame::FrameTime;
+using busiest_frame::Output;
+using busiest_frame::TimedFrames;
 
-// A loaded game in a private data folder, with the expedition tutorials seen and a party strong
-// enough to fell the forest with its first blow.
+constexpr unsigned kForest = 1;
+constexpr unsigned kSwordsman = 1;
+constexpr uint32_t kSeed = 20261225;
+
+// A loaded game with the expedition tutorials seen, and a party strong enough to fell the forest
+// with its first blow.
 class QuestStage {
 public:
-    QuestStage() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tromelia-quest-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) mPath = pattern;
-        engine::Clock::setFixed(1781524800);
-        engine::FileUtils::getInstance()->setSearchPaths({TROMELIA_RESOURCE_DIR});
-        engine::FileUtils::getInstance()->setWritablePath(mPath);
-        engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::NullAudioBackend>());
-        CPlatformUtility::setHost(std::make_unique<CRecordingHost>());
-        CServerSettings::setServerUrlOverride("http://127.0.0.1:9");
-        engine::Director::getInstance()->setDesignResolutionSize(kDesign);
-        engine::Director::getInstance()->setRenderer(&mRenderer);
-        CSplashScene::setupResources();
-        Savedata()->doLoad();
+    explicit QuestStage(Output output) : mGame(output) {
         for (unsigned tutorial = 1; tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
             SaveUser()->setTutorialFinished(tutorial, true);
         }
         SaveUser()->setStoryProgress(1);
         SaveUser()->setBonusSoldierOffense(100);
     }
-    ~QuestStage() {
-        engine::Director::getInstance()->setRenderer(nullptr);
-        engine::Director::resetInstance();
-        CPlatformUtility::setHost(nullptr);
-        engine::Clock::useSystemClock();
-        std::error_code ignored;
-        if (!mPath.empty()) std::filesystem::remove_all(mPath, ignored);
-    }
-    QuestStage(const QuestStage&) = delete;
-    QuestStage& operator=(const QuestStage&) = delete;
 
-    // A new quest tab with one mercenary already walking into the forest, the dungeon never
+    bool canRun(benchmark::State& state) const { return mGame.canRun(state); }
+    FrameStepper& stepper() { return mGame.stepper(); }
+
+    // A new quest tab on the forest's mercenary list with one mercenary hired, the forest never
     // cleared, so that its fall also opens the butler's message.
-    CQuestScene* setOut() {
-        SaveUser()->setQuestCleared(1, false);
+    CQuestScene* formParty() {
+        SaveUser()->setQuestCleared(kForest, false);
         SaveUser()->setStamina(SaveUser()->getStaminaMax());
         CQuestScene* scene = CQuestScene::scene();
-        auto* director = engine::Director::getInstance();
-        director->replaceScene(scene);
-        director->step(kFrame);
-        scene->onQuestSelected(1);
-        scene->onSoldierHired(1);
+        engine::Director::getInstance()->replaceScene(scene);
+        stepper().step();
+        scene->onQuestSelected(kForest);
+        scene->onSoldierHired(kSwordsman);
+        return scene;
+    }
+
+    // The party of formParty() walking into the forest.
+    CQuestScene* setOut() {
+        CQuestScene* scene = formParty();
         scene->onGoButtonPushed();
-        CRandom::setSeed(20261225);
+        CRandom::setSeed(kSeed);
         return scene;
     }
 
 private:
-    std::string mPath;
-    engine::HeadlessRenderer mRenderer;
-    engine::AutoreleasePool mPool;
+    busiest_frame::Game mGame;
 };
 
-// Steps until `over` says so; the step after which it first does is the one timed.
-template <class Step, class Over>
-void timeLastStep(benchmark::State& state, Step step, Over over, double& total, int64_t& frames) {
-    for (int i = 0; i < 100000 && !over(); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        const auto end = std::chrono::steady_clock::now();
-        if (!over()) continue;
-        const double seconds = std::chrono::duration<double>(end - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-        ++frames;
-    }
-}
-
-void reportShare(benchmark::State& state, double seconds, int64_t frames) {
-    const double perFrame = frames > 0 ? seconds / static_cast<double>(frames) : 0;
-    state.counters["frame_ms"] = perFrame * 1000;
-    state.counters["share_of_16.7ms_%"] = perFrame / kFrameBudgetSeconds * 100;
-}
-
-// The director's whole step for the frame that ends the expedition, drawing included.
-void BM_EndOfExpeditionFrame(benchmark::State& state) {
-    QuestStage stage;
-    double total = 0;
-    int64_t frames = 0;
+void BM_Fall(benchmark::State& state, Output output) {
+    QuestStage stage(output);
+    if (!stage.canRun(state)) return;
+    TimedFrames frames(state);
     for (auto _ : state) {
         CQuestScene* scene = stage.setOut();
-        auto* director = engine::Director::getInstance();
-        timeLastStep(
-            state, [director] { director->step(kFrame); },
-            [scene] { return scene->getState() == CQuestScene::kStateFinish; }, total, frames);
+        if (!frames.add(stage.stepper().stepUntil([scene] { return scene->getState() == CQuestScene::kStateFinish; }))) {
+            break;
+        }
     }
-    reportShare(state, total, frames);
+    frames.report(output);
 }
-BENCHMARK(BM_EndOfExpeditionFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The event engine alone: the last tick of the same expedition, with its records, and no screen.
-void BM_EndOfExpeditionModel(benchmark::State& state) {
-    QuestStage stage;
-    CExpeditionListener quiet;
-    double total = 0;
-    int64_t frames = 0;
+void BM_Departure(benchmark::State& state, Output output) {
+    QuestStage stage(output);
+    if (!stage.canRun(state)) return;
+    TimedFrames frames(state);
     for (auto _ : state) {
-        SaveUser()->setQuestCleared(1, false);
-        CRandom::setSeed(20261225);
-        CExpedition expedition(1, 10, {{1, 103, 5}}, &quiet);
-        timeLastStep(
-            state, [&expedition] { expedition.updateQuest(CExpedition::kEventSeconds); },
-            [&expedition] { return !expedition.isRunning(); }, total, frames);
+        CQuestScene* scene = stage.formParty();
+        const FrameTime time = stage.stepper().stepAfter([scene] { scene->onGoButtonPushed(); });
+        if (!frames.add(scene->getState() == CQuestScene::kStateEnterDungeon ? time : FrameTime{})) break;
     }
-    reportShare(state, total, frames);
+    frames.report(output);
 }
-BENCHMARK(BM_EndOfExpeditionModel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The event engine alone: the last tick of the expedition, with its records, and no screen.
+void BM_ExpeditionModel(benchmark::State& state) {
+    QuestStage stage(Output::kHeadless);
+    CExpeditionListener quiet;
+    TimedFrames frames(state);
+    for (auto _ : state) {
+        SaveUser()->setQuestCleared(kForest, false);
+        CRandom::setSeed(kSeed);
+        CExpedition expedition(kForest, 10, {{kSwordsman, 103, 5}}, &quiet);
+        FrameTime last;
+        while (expedition.isRunning()) {
+            last = busiest_frame::timeOf([&expedition] { expedition.updateQuest(CExpedition::kEventSeconds); });
+        }
+        if (!frames.add(last)) break;
+    }
+    frames.report(Output::kHeadless);
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    busiest_frame::registerBoth("Expedition/fall", BM_Fall);
+    busiest_frame::registerBoth("Expedition/departure", BM_Departure);
+    benchmark::RegisterBenchmark("ExpeditionModel", BM_ExpeditionModel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    return busiest_frame::runBenchmarks(argc, argv);
+}

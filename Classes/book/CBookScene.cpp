@@ -124,7 +124,9 @@ void CBookScene::onRightButtonPushed() {
 }
 
 void CBookScene::onItemButtonPushed(unsigned itemID) {
-    Savedata()->markItemSeen(itemID);
+    // Only a new item changes the records: writing them out again, synced to the disk, would cost
+    // this frame milliseconds for nothing.
+    if (SaveItem()->isNew(itemID)) Savedata()->markItemSeen(itemID);
     if (mpDetailWindow) {
         mpDetailWindow->setup(itemID);
         mpDetailWindow->show();

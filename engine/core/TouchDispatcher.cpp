@@ -13,8 +13,11 @@ RefPtr<Ref> keepAlive(TouchDelegate* delegate) { return RefPtr<Ref>(dynamic_cast
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallows) {
     if (!delegate || find(delegate)) return;
-    mHandlers.push_back({delegate, priority, swallows, mNextOrder++});
-    sortHandlers();
+    // The newest goes before the others of its priority. A screen registers its buttons by the
+    // dozen as it enters: placing each costs less than sorting them all again.
+    const auto place = std::lower_bound(mHandlers.begin(), mHandlers.end(), priority,
+                                        [](const Handler& handler, int p) { return handler.priority < p; });
+    mHandlers.insert(place, {delegate, priority, swallows, mNextOrder++});
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/PictureLookup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,7 +11,7 @@ namespace engine {
 
 const nlohmann::json* LayoutProperties::find(const char* key) const {
     if (!mEntry.is_object()) return nullptr;
-    mRead.insert(key);
+    if (std::find(mRead.begin(), mRead.end(), key) == mRead.end()) mRead.emplace_back(key);
     auto it = mEntry.find(key);
     return it == mEntry.end() ? nullptr : &*it;
 }
@@ -194,7 +195,7 @@ bool LayoutProperties::picture(const char* key, SpriteFrame*& out) {
 std::string LayoutProperties::firstUnreadKey() const {
     if (!mEntry.is_object()) return {};
     for (const auto& item : mEntry.items()) {
-        if (!mRead.count(item.key())) return item.key();
+        if (std::find(mRead.begin(), mRead.end(), item.key()) == mRead.end()) return item.key();
     }
     return {};
 }

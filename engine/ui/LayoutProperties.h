@@ -5,14 +5,18 @@
 // file is refused as a whole instead of being half applied; an absent key leaves the output alone.
 // Every key asked for is remembered, so that a key nobody read (a misspelling, a property of another
 // type) can be found afterwards. Nothing here throws.
+//
+// Keys are the readers' string literals and are remembered as they are, not copied: a layout's
+// entries are read by the dozen each time a window is made from it.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"
 
 #include <nlohmann/json.hpp>
 
-#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -63,7 +67,8 @@ private:
 
     const nlohmann::json& mEntry;
     std::string mError;
-    mutable std::set<std::string> mRead;
+    // A handful per entry: a list is quicker to search than a tree is to fill.
+    mutable std::vector<std::string_view> mRead;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -21,6 +23,31 @@ std::string fileNameFor(const std::string& name) {
     return name.ends_with(LayoutReader::kExtension) ? name : name + LayoutReader::kExtension;
 }
 
+struct ParsedFile {
+    std::string text;
+    std::shared_ptr<const nlohmann::json> document;
+};
+
+std::unordered_map<std::string, ParsedFile>& parsedFiles() {
+    static std::unordered_map<std::string, ParsedFile> files;
+    return files;
+}
+
+std::shared_ptr<const nlohmann::json> parse(const std::string& text) {
+    auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+    return document->is_discarded() ? nullptr : document;
+}
+
+// Null when the text is not JSON.
+std::shared_ptr<const nlohmann::json> parsedFile(const std::string& fileName, std::string&& text) {
+    ParsedFile& file = parsedFiles()[fileName];
+    if (!file.document || file.text != text) {
+        file.document = parse(text);
+        file.text = std::move(text);
+    }
+    return file.document;
+}
+
 } // namespace
 
 void LayoutReader::registerLoader(const std::string& className, LayoutLoaderRegistry::Loader loader) {
@@ -33,6 +60,7 @@ void LayoutReader::unregisterLoader(const std::string& className) {
 
 void LayoutReader::reset() {
     LayoutLoaderRegistry::reset();
+    parsedFiles().clear();
     lastErrorText().clear();
 }
 
@@ -54,7 +82,8 @@ Node* LayoutReader::run(const std::string& fileName, const std::string* text) {
     mOwner.file = fileName;
     if (text) {
         mFiles.push_back(fileName);
-        root = buildDocument(*text, mOwner);
+        const std::shared_ptr<const nlohmann::json> document = parse(*text);
+        root = document ? buildDocument(*document, mOwner) : fail("not valid JSON");
     } else {
         root = buildFile(fileName, mOwner);
     }
@@ -82,17 +111,18 @@ RefPtr<Node> LayoutReader::buildFile(const std::string& fileName, const Target& 
         return fail("the layout " + fileName + " includes itself");
     }
     if (mFiles.size() >= kMaxNesting) return fail("layouts nested too deeply at " + fileName);
-    const std::optional<std::string> text = FileUtils::getInstance()->readFile(fileName);
+    std::optional<std::string> text = FileUtils::getInstance()->readFile(fileName);
     if (!text) return fail("cannot read " + fileName);
     mFiles.push_back(fileName);
-    RefPtr<Node> root = buildDocument(*text, target);
+    // Held by this read: a layout that a class's loader reads while this tree is built may replace
+    // the entry.
+    const std::shared_ptr<const nlohmann::json> document = parsedFile(fileName, std::move(*text));
+    RefPtr<Node> root = document ? buildDocument(*document, target) : fail("not valid JSON");
     mFiles.pop_back();
     return root;
 }
 
-RefPtr<Node> LayoutReader::buildDocument(const std::string& text, const Target& target) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) return fail("not valid JSON");
+RefPtr<Node> LayoutReader::buildDocument(const nlohmann::json& document, const Target& target) {
     if (!document.is_object()) return fail("the file must hold one JSON object");
     for (const auto& item : document.items()) {
         if (item.key() != "layout" && item.key() != "root") return fail("unknown key \"" + item.key() + "\" at the top");

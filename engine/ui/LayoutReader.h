@@ -9,6 +9,9 @@
 // members are assigned, handlers installed, and every owner involved is told the layout has loaded,
 // inner classes first and the given owner last. A refused file gives null and one error line that
 // names the file and the key, and no owner hears of any part of it.
+//
+// A window made again each time it opens reads its file each time, but parses it only while its
+// text differs from the last text parsed under that name.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"
@@ -35,7 +38,7 @@ public:
 
     static void registerLoader(const std::string& className, LayoutLoaderRegistry::Loader loader);
     static void unregisterLoader(const std::string& className);
-    // Forgets every loader and the last error. Tests only.
+    // Forgets every loader, the parsed files and the last error. Tests only.
     static void reset();
 
     // The root of the tree (autoreleased), or null.
@@ -77,7 +80,7 @@ private:
     explicit LayoutReader(LayoutOwner* owner);
     Node* run(const std::string& fileName, const std::string* text);
     RefPtr<Node> buildFile(const std::string& fileName, const Target& target);
-    RefPtr<Node> buildDocument(const std::string& text, const Target& target);
+    RefPtr<Node> buildDocument(const nlohmann::json& document, const Target& target);
     RefPtr<Node> buildEntry(const nlohmann::json& entry, const Target& target);
     RefPtr<Node> makeNode(const std::string& type, const std::string* customClass);
     // Checks every name against its receiver's declaration; only then hands everything over.

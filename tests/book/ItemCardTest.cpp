@@ -1,5 +1,7 @@
 // The item card that a found item opens: what it shows, that it shields the page under it, and the
 // "new" badge that goes once the item has been looked at.
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 
@@ -77,6 +79,37 @@ TEST_F(ItemCardTest, TouchingAFoundItemShowsItsCardAndTakesItsBadgeAwayForGood) 
     herbPlace = dynamic_cast<CBookButton*>(game.find("page1/item1"));
     ASSERT_NE(herbPlace, nullptr);
     EXPECT_EQ(herbPlace->getNewBadge(), nullptr) << "the next visit";
+}
+
+// The records are replaced whole (a new file renamed over the old one), so a write shows as a new
+// file number.
+ino_t fileNumber(const std::string& path) {
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(ItemCardTest, LookingAtANewItemIsRecordedAndLookingAgainWritesNothing) {
+    const std::string items = game.dataFolder().file("item.dat");
+    ASSERT_NE(fileNumber(items), 0u);
+    struct Look {
+        unsigned item;
+        bool written;
+    };
+    for (const Look look : {Look{1, true}, Look{1, false}, Look{4, true}, Look{4, false}}) {
+        SCOPED_TRACE(look.item);
+        const ino_t before = fileNumber(items);
+        ASSERT_TRUE(tapItem(look.item));
+        waitForTheCard();
+        EXPECT_TRUE(card->isShown());
+        EXPECT_EQ(fileNumber(items) != before, look.written);
+        card->dismiss();
+        waitForTheCard();
+    }
+    CSavedata::resetSharedSavedata();
+    ASSERT_TRUE(Savedata()->doLoad());
+    EXPECT_FALSE(SaveItem()->isNew(1));
+    EXPECT_FALSE(SaveItem()->isNew(4));
+    EXPECT_TRUE(SaveItem()->isNew(8)) << "never looked at";
 }
 
 TEST_F(ItemCardTest, AnItemWithItsBonusShowsComplete) {

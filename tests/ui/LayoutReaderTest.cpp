@@ -289,6 +289,34 @@ TEST_F(LayoutFilesTest, NestedFilesAreReadByBaseNameAndTheirNamesGoToTheClassAro
     EXPECT_NE(LayoutReader::read("Window.layout"), nullptr) << "the extension may be given";
 }
 
+// Windows made again each time they open read the same file many times; a file changed in between
+// is read as it is now, and a broken one is refused each time.
+TEST_F(LayoutFilesTest, EveryReadOfAFileBuildsWhatTheFileHoldsThen) {
+    const auto badge = [](const std::string& text) {
+        return R"({"layout": 1, "root": {"type": "LabelTTF", "text": ")" + text + R"("}})";
+    };
+    struct Read {
+        std::string file;
+        const char* shown;  // null: refused
+    };
+    const std::vector<Read> reads{
+        {badge("1"), "1"}, {badge("1"), "1"}, {badge("2"), "2"}, {"{not json", nullptr},
+        {"{not json", nullptr}, {badge("3"), "3"},
+    };
+    for (const Read& read : reads) {
+        SCOPED_TRACE(read.file);
+        write("Badge.layout", read.file);
+        auto* label = dynamic_cast<LabelTTF*>(LayoutReader::read("Badge"));
+        if (!read.shown) {
+            EXPECT_EQ(label, nullptr);
+            EXPECT_NE(LayoutReader::lastError().find("not valid JSON"), std::string::npos) << LayoutReader::lastError();
+            continue;
+        }
+        ASSERT_NE(label, nullptr) << LayoutReader::lastError();
+        EXPECT_EQ(label->getString(), read.shown);
+    }
+}
+
 TEST_F(LayoutFilesTest, AFileThatIncludesItselfIsRefused) {
     write("Ping.layout", R"({"layout": 1, "root": {"type": "Node", "children": [{"type": "Layout", "file": "Pong"}]}})");
     write("Pong.layout", R"({"layout": 1, "root": {"type": "Node", "children": [{"type": "Layout", "file": "Ping"}]}})");
