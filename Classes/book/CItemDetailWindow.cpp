@@ -14,7 +14,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
 #include "widgets/CDappleFontLabel.h"
@@ -25,12 +24,6 @@ const engine::Size kFrameSize(240, 240);
 const engine::Color3B kProgressBaseColor(0, 0, 0);
 const engine::Color3B kProgressBarColor(255, 220, 150);
 } // namespace
-
-CItemDetailWindow* CItemDetailWindow::create() { return engine::createAutoreleased<CItemDetailWindow>(); }
-
-CItemDetailWindow* CItemDetailWindow::createFromLayout() {
-    return dynamic_cast<CItemDetailWindow*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CItemDetailWindow::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpWindowLayer", mpWindowLayer);

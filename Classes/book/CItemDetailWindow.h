@@ -9,6 +9,7 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/TLayoutBacked.h"
 #include "widgets/CTextBoxFit.h"
 
 namespace engine {
@@ -20,17 +21,13 @@ class Sprite;
 class CProgressBar;
 class CSpriteFontLabel;
 
-class CItemDetailWindow : public engine::Layer, public engine::LayoutOwner {
+class CItemDetailWindow : public TLayoutBacked<CItemDetailWindow, engine::Layer>, public engine::LayoutOwner {
 public:
     static constexpr const char* kClassName = "CItemDetailWindow";
     static constexpr const char* kLayoutName = "ItemDetailWindow";
     static constexpr int kWindowTouchPriority = -128;
     static constexpr int kButtonTouchPriority = -129;
     static constexpr float kScaleSeconds = 0.1f;
-
-    static CItemDetailWindow* create();
-    // A hidden card read from its layout; null when the layout cannot be read.
-    static CItemDetailWindow* createFromLayout();
 
     // Fills the card with the item as the records hold it now.
     void setup(unsigned itemID);
