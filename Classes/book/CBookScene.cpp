@@ -127,7 +127,7 @@ void CBookScene::onItemButtonPushed(unsigned itemID) {
     Savedata()->markItemSeen(itemID);
     if (mpDetailWindow) {
         mpDetailWindow->setup(itemID);
-        mpDetailWindow->show();
+        mpDetailWindow->show(true);
     }
     PlaySe(CShopSound::kSeClick);
 }
