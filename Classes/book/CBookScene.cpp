@@ -129,7 +129,7 @@ void CBookScene::onItemButtonPushed(unsigned itemID) {
     if (SaveItem()->isNew(itemID)) Savedata()->markItemSeen(itemID);
     if (mpDetailWindow) {
         mpDetailWindow->setup(itemID);
-        mpDetailWindow->show();
+        mpDetailWindow->show(true);
     }
     PlaySe(CShopSound::kSeClick);
 }

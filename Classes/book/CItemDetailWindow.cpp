@@ -5,8 +5,6 @@
 #include "book/BookTexts.h"
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
-#include "engine/core/ActionInstant.h"
-#include "engine/core/ActionInterval.h"
 #include "engine/core/Touch.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Scale9Sprite.h"
@@ -14,7 +12,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
 #include "widgets/CDappleFontLabel.h"
@@ -25,12 +22,6 @@ const engine::Size kFrameSize(240, 240);
 const engine::Color3B kProgressBaseColor(0, 0, 0);
 const engine::Color3B kProgressBarColor(255, 220, 150);
 } // namespace
-
-CItemDetailWindow* CItemDetailWindow::create() { return engine::createAutoreleased<CItemDetailWindow>(); }
-
-CItemDetailWindow* CItemDetailWindow::createFromLayout() {
-    return dynamic_cast<CItemDetailWindow*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CItemDetailWindow::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpWindowLayer", mpWindowLayer);
@@ -75,7 +66,7 @@ void CItemDetailWindow::onLayoutLoaded() {
             mpPriceLabel = price;
         }
     }
-    hide();
+    dismiss(false);
 }
 
 void CItemDetailWindow::setup(unsigned itemID) {
@@ -108,35 +99,8 @@ void CItemDetailWindow::setup(unsigned itemID) {
     }
 }
 
-void CItemDetailWindow::show() {
-    setVisible(true);
-    setTouchEnabled(true);
-    if (!mpWindowLayer) return;
-    mpWindowLayer->stopAllActions();
-    mpWindowLayer->setScale(0);
-    mpWindowLayer->runAction(engine::ScaleTo::create(kScaleSeconds, 1.0f));
-}
-
-void CItemDetailWindow::dismiss() {
-    if (!mpWindowLayer) {
-        hide();
-        return;
-    }
-    mpWindowLayer->stopAllActions();
-    mpWindowLayer->runAction(engine::Sequence::create({
-        engine::ScaleTo::create(kScaleSeconds, 0.0f),
-        engine::CallFunc::create([this] { hide(); }),
-    }));
-}
-
-void CItemDetailWindow::hide() {
-    setVisible(false);
-    setTouchEnabled(false);
-    if (mpWindowLayer) mpWindowLayer->setScale(0);
-}
-
 void CItemDetailWindow::onCloseButtonPushed(engine::Node*, engine::ControlEvent) {
-    dismiss();
+    dismiss(true);
     PlaySe(CShopSound::kSeClick);
 }
 

@@ -6,9 +6,10 @@
 // acts first.
 #pragma once
 
-#include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/TLayoutBacked.h"
+#include "widgets/CPopupWindow.h"
 #include "widgets/CTextBoxFit.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class Sprite;
 class CProgressBar;
 class CSpriteFontLabel;
 
-class CItemDetailWindow : public engine::Layer, public engine::LayoutOwner {
+class CItemDetailWindow : public TLayoutBacked<CItemDetailWindow, CPopupWindow>, public engine::LayoutOwner {
 public:
     static constexpr const char* kClassName = "CItemDetailWindow";
     static constexpr const char* kLayoutName = "ItemDetailWindow";
@@ -28,15 +29,8 @@ public:
     static constexpr int kButtonTouchPriority = -129;
     static constexpr float kScaleSeconds = 0.1f;
 
-    static CItemDetailWindow* create();
-    // A hidden card read from its layout; null when the layout cannot be read.
-    static CItemDetailWindow* createFromLayout();
-
     // Fills the card with the item as the records hold it now.
     void setup(unsigned itemID);
-    void show();
-    void dismiss();
-    bool isShown() const { return isVisible(); }
 
     void onCloseButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void describeLayout(engine::LayoutBinder& binder) override;
@@ -54,10 +48,12 @@ public:
     CProgressBar* getProgressBar() const { return mpProgressBar; }
     CSpriteFontLabel* getPriceLabel() const { return mpPriceLabel; }
 
-    CItemDetailWindow() = default;
+    CItemDetailWindow() : TLayoutBacked(kScaleSeconds) {}
 
 private:
-    void hide();
+    engine::Node* face() override { return mpWindowLayer; }
+    void willShow() override { setTouchEnabled(true); }
+    void didHide() override { setTouchEnabled(false); }
 
     // Owned by the card's own tree; null when the layout lacks them.
     engine::Layer* mpWindowLayer = nullptr;

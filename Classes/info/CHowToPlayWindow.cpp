@@ -6,18 +6,11 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
-#include "flow/CLayoutRegistry.h"
 #include "flow/CSceneFlow.h"
 #include "sound/CShopSound.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
 #include "widgets/CTextBoxFit.h"
-
-CHowToPlayWindow* CHowToPlayWindow::create() { return engine::createAutoreleased<CHowToPlayWindow>(); }
-
-CHowToPlayWindow* CHowToPlayWindow::createFromLayout() {
-    return dynamic_cast<CHowToPlayWindow*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CHowToPlayWindow::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpCharacterNode", mpCharacterNode);

@@ -5,21 +5,18 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/TLayoutBacked.h"
 
 namespace engine {
 class ScrollView;
 }
 
-class CHowToPlayWindow : public engine::Layer, public engine::LayoutOwner {
+class CHowToPlayWindow : public TLayoutBacked<CHowToPlayWindow, engine::Layer>, public engine::LayoutOwner {
 public:
     static constexpr const char* kClassName = "CHowToPlayWindow";
     static constexpr const char* kLayoutName = "HowToPlayWindow";
     static constexpr int kButtonTouchPriority = -128;
     static constexpr unsigned kButlerNo = 45;
-
-    static CHowToPlayWindow* create();
-    // Null when the layout cannot be read.
-    static CHowToPlayWindow* createFromLayout();
 
     void onBackButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void describeLayout(engine::LayoutBinder& binder) override;

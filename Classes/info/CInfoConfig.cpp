@@ -4,7 +4,6 @@
 
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
-#include "flow/CLayoutRegistry.h"
 #include "info/InfoTexts.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
@@ -14,8 +13,6 @@ void showSwitch(engine::ControlButton* button, bool on) {
     if (button) button->setTitleForState(on ? info_texts::kSwitchOn : info_texts::kSwitchOff, engine::Control::State::Normal);
 }
 } // namespace
-
-CInfoConfig* CInfoConfig::create() { return engine::createAutoreleased<CInfoConfig>(); }
 
 void CInfoConfig::describeLayout(engine::LayoutBinder& binder) {
     binder.handler<CInfoPanel>("onBackButtonPushed", this, &CInfoPanel::onBackButtonPushed);

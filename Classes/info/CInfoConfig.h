@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "info/CInfoPanel.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ class ControlButton;
 class LabelTTF;
 } // namespace engine
 
-class CInfoConfig : public CInfoPanel {
+class CInfoConfig : public TLayoutBacked<CInfoConfig, CInfoPanel> {
 public:
     static constexpr const char* kClassName = "CInfoConfig";
     static constexpr const char* kLayoutName = "InfoConfig";
@@ -20,9 +21,6 @@ public:
         kTagSellsPush = 202,
         kTagStaminaPush = 203,
     };
-
-    static CInfoConfig* create();
-    static CInfoConfig* createFromLayout() { return readLayout<CInfoConfig>(); }
 
     // Shows the settings as the config record holds them.
     void setup();

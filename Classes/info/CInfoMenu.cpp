@@ -4,15 +4,12 @@
 
 #include "engine/base/Format.h"
 #include "engine/render/LabelTTF.h"
-#include "flow/CLayoutRegistry.h"
 #include "info/CInfoLinks.h"
 #include "info/CInfoScene.h"
 #include "info/InfoTexts.h"
 #include "platform/CPlatformUtility.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
-
-CInfoMenu* CInfoMenu::create() { return engine::createAutoreleased<CInfoMenu>(); }
 
 void CInfoMenu::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpAppInfo", mpAppInfo);

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "info/CInfoPanel.h"
 
 namespace engine {
 class LabelTTF;
 }
 
-class CInfoMenu : public CInfoPanel {
+class CInfoMenu : public TLayoutBacked<CInfoMenu, CInfoPanel> {
 public:
     static constexpr const char* kClassName = "CInfoMenu";
     static constexpr const char* kLayoutName = "InfoMenu";
@@ -21,9 +22,6 @@ public:
         kTagSupport = 204,
     };
     static constexpr int kFirstAppTag = 100;
-
-    static CInfoMenu* create();
-    static CInfoMenu* createFromLayout() { return readLayout<CInfoMenu>(); }
 
     void onMenuButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void onAppButtonPushed(engine::Node* sender, engine::ControlEvent event);

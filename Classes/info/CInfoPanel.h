@@ -8,7 +8,6 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
-#include "flow/CLayoutRegistry.h"
 
 class CInfoScene;
 
@@ -25,14 +24,6 @@ public:
     void onBackButtonPushed(engine::Node* sender, engine::ControlEvent event);
 
 protected:
-    // The panel T read from its layout and named after it; null when the layout cannot be read.
-    template <class T>
-    static T* readLayout() {
-        T* panel = dynamic_cast<T*>(CLayoutRegistry::createFromLayout(T::kClassName));
-        if (panel) panel->setName(T::kLayoutName);
-        return panel;
-    }
-
     // Opens the link of the button's tag (from firstTag on, count of them) with the host, then
     // clicks; a button of another tag only clicks.
     static void openLinkOfButton(const engine::Node* sender, int firstTag, unsigned count,

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "flow/CLayoutRegistry.h"
 #include "info/CInfoLinks.h"
-
-CInfoRights* CInfoRights::create() { return engine::createAutoreleased<CInfoRights>(); }
 
 void CInfoRights::describeLayout(engine::LayoutBinder& binder) {
     binder.handler<CInfoPanel>("onBackButtonPushed", this, &CInfoPanel::onBackButtonPushed);

@@ -3,16 +3,14 @@
 #pragma once
 
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "info/CInfoPanel.h"
 
-class CInfoRights : public CInfoPanel {
+class CInfoRights : public TLayoutBacked<CInfoRights, CInfoPanel> {
 public:
     static constexpr const char* kClassName = "CInfoRights";
     static constexpr const char* kLayoutName = "InfoRights";
     static constexpr int kFirstSiteTag = 100;
-
-    static CInfoRights* create();
-    static CInfoRights* createFromLayout() { return readLayout<CInfoRights>(); }
 
     void onSiteButtonPushed(engine::Node* sender, engine::ControlEvent event);
 

@@ -9,6 +9,16 @@
 #include "info/CInfoShopData.h"
 #include "sound/CShopSound.h"
 
+namespace {
+// Each panel goes by its layout's name, so that the one on show can be told from the others.
+template <class T>
+engine::RefPtr<T> readPanel() {
+    engine::RefPtr<T> panel(T::createFromLayout());
+    if (panel) panel->setName(T::kLayoutName);
+    return panel;
+}
+} // namespace
+
 CInfoScene* CInfoScene::scene() { return engine::createAutoreleased<CInfoScene>(); }
 
 bool CInfoScene::init() {
@@ -18,10 +28,10 @@ bool CInfoScene::init() {
     mpLayer = engine::RefPtr<CInfoLayer>(CInfoLayer::create());
     if (!mpLayer) return false;
     addChild(mpLayer.get());
-    mpMenu = engine::RefPtr<CInfoMenu>(CInfoMenu::createFromLayout());
-    mpShopData = engine::RefPtr<CInfoShopData>(CInfoShopData::createFromLayout());
-    mpConfig = engine::RefPtr<CInfoConfig>(CInfoConfig::createFromLayout());
-    mpRights = engine::RefPtr<CInfoRights>(CInfoRights::createFromLayout());
+    mpMenu = readPanel<CInfoMenu>();
+    mpShopData = readPanel<CInfoShopData>();
+    mpConfig = readPanel<CInfoConfig>();
+    mpRights = readPanel<CInfoRights>();
     for (CInfoPanel* panel : panels()) {
         if (panel) panel->setScene(this);
     }

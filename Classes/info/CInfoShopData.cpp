@@ -5,13 +5,10 @@
 #include "engine/base/Format.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
-#include "flow/CLayoutRegistry.h"
 #include "flow/CSceneFlow.h"
 #include "info/InfoTexts.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
-
-CInfoShopData* CInfoShopData::create() { return engine::createAutoreleased<CInfoShopData>(); }
 
 const std::array<CInfoShopData::Figure, 10>& CInfoShopData::figures() {
     using namespace info_texts;

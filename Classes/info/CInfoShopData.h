@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "info/CInfoPanel.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class LabelTTF;
 
 class CSavedataLog;
 
-class CInfoShopData : public CInfoPanel {
+class CInfoShopData : public TLayoutBacked<CInfoShopData, CInfoPanel> {
 public:
     static constexpr const char* kClassName = "CInfoShopData";
     static constexpr const char* kLayoutName = "InfoShopData";
@@ -22,9 +23,6 @@ public:
     static constexpr float kFirstTreasureX = 42.0f;
     static constexpr float kTreasureSpacing = 30.0f;
     static constexpr float kTreasureY = 80.0f;
-
-    static CInfoShopData* create();
-    static CInfoShopData* createFromLayout() { return readLayout<CInfoShopData>(); }
 
     void updateShopName();
     void onChangeNameButtonPushed(engine::Node* sender, engine::ControlEvent event);

@@ -7,7 +7,6 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "frame/CUtility.h"
 #include "quest/CQuestScene.h"
 #include "quest/QuestTexts.h"
@@ -24,12 +23,6 @@ std::string soldierName(unsigned soldierID) {
     return soldier ? soldier->name : std::string();
 }
 } // namespace
-
-CQuestEventList* CQuestEventList::create() { return engine::createAutoreleased<CQuestEventList>(); }
-
-CQuestEventList* CQuestEventList::createFromLayout() {
-    return dynamic_cast<CQuestEventList*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CQuestEventList::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpTitleLabel", mpTitleLabel);

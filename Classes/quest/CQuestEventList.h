@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "quest/CEventUnit.h"
 #include "quest/CQuestListFrame.h"
 
@@ -14,7 +15,7 @@ class ControlButton;
 class LabelTTF;
 }
 
-class CQuestEventList : public CQuestListFrame {
+class CQuestEventList : public TLayoutBacked<CQuestEventList, CQuestListFrame> {
 public:
     static constexpr const char* kClassName = "CQuestEventList";
     static constexpr const char* kLayoutName = "QuestEventList";
@@ -22,10 +23,6 @@ public:
     static constexpr unsigned kRowsInView = 5;
     static constexpr float kTableHeight = kRowHeight * kRowsInView;
     static constexpr float kScrollSeconds = 0.2f;
-
-    static CQuestEventList* create();
-    // Null when the layout cannot be read.
-    static CQuestEventList* createFromLayout();
 
     void setup();
     // Buttons and scrolling on when the expedition is over, off while it runs.

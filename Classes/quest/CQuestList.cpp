@@ -3,7 +3,6 @@
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "frame/CUtility.h"
 #include "quest/CQuestListCell.h"
 #include "quest/CQuestScene.h"
@@ -11,12 +10,6 @@
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
 #include "widgets/CTalkWindow.h"
-
-CQuestList* CQuestList::create() { return engine::createAutoreleased<CQuestList>(); }
-
-CQuestList* CQuestList::createFromLayout() {
-    return dynamic_cast<CQuestList*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 // The list's rows are made in code; its layout names no member or handler.
 void CQuestList::describeLayout(engine::LayoutBinder&) {}

@@ -6,17 +6,14 @@
 
 #include "data/CQuestData.h"
 #include "engine/base/Ref.h"
+#include "flow/TLayoutBacked.h"
 #include "quest/CQuestListFrame.h"
 
-class CQuestList : public CQuestListFrame {
+class CQuestList : public TLayoutBacked<CQuestList, CQuestListFrame> {
 public:
     static constexpr const char* kClassName = "CQuestList";
     static constexpr const char* kLayoutName = "QuestList";
     static constexpr float kTableHeight = 163.0f;
-
-    static CQuestList* create();
-    // Null when the layout cannot be read.
-    static CQuestList* createFromLayout();
 
     void setup();
     // Refills the rows in view where they are, so the times count down under the finger.

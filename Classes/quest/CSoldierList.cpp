@@ -4,18 +4,11 @@
 
 #include "data/CDatabase.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "frame/CUtility.h"
 #include "quest/CQuestScene.h"
 #include "quest/CSoldierListCell.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
-
-CSoldierList* CSoldierList::create() { return engine::createAutoreleased<CSoldierList>(); }
-
-CSoldierList* CSoldierList::createFromLayout() {
-    return dynamic_cast<CSoldierList*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CSoldierList::describeLayout(engine::LayoutBinder& binder) {
     binder.handler("onCancelButtonPushed", this, &CSoldierList::onCancelButtonPushed);

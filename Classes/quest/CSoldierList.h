@@ -7,17 +7,14 @@
 #include "data/CSoldierData.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "quest/CQuestListFrame.h"
 
-class CSoldierList : public CQuestListFrame {
+class CSoldierList : public TLayoutBacked<CSoldierList, CQuestListFrame> {
 public:
     static constexpr const char* kClassName = "CSoldierList";
     static constexpr const char* kLayoutName = "SoldierList";
     static constexpr float kTableHeight = 212.0f;
-
-    static CSoldierList* create();
-    // Null when the layout cannot be read.
-    static CSoldierList* createFromLayout();
 
     void setup();
     void onHire(unsigned kind);

@@ -5,7 +5,6 @@
 #include "engine/base/Format.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShopWindowDelegate.h"
@@ -30,12 +29,6 @@ void showRefusal(CShopPurchases::nResult result) {
 }
 
 } // namespace
-
-CAdviserWindow* CAdviserWindow::create() { return engine::createAutoreleased<CAdviserWindow>(); }
-
-CAdviserWindow* CAdviserWindow::createFromLayout() {
-    return dynamic_cast<CAdviserWindow*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 unsigned CAdviserWindow::getSetItemCost() { return purchases().stockingFee(); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "shop/CShopConfirmation.h"
 #include "shop/CShopPopupWindow.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 class LabelTTF;
 }
 
-class CAdviserWindow final : public CShopPopupWindow {
+class CAdviserWindow final : public TLayoutBacked<CAdviserWindow, CShopPopupWindow> {
 public:
     static constexpr const char* kClassName = "CAdviserWindow";
     static constexpr const char* kLayoutName = "AdviserWindow";
@@ -26,9 +27,6 @@ public:
     static constexpr int kUpgradeButtonTag = 4;
     static constexpr int kCloseButtonTag = 9;
 
-    static CAdviserWindow* create();
-    // Null when the layout cannot be read.
-    static CAdviserWindow* createFromLayout();
     // The butler's fee for stocking every shelf now.
     static unsigned getSetItemCost();
 

@@ -9,7 +9,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TableView.h"
-#include "flow/CLayoutRegistry.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CItemSelectCell.h"
 #include "shop/CItemSelectDelegate.h"
@@ -49,12 +48,6 @@ std::function<bool(const CItemSavedataUnit&, const CItemSavedataUnit&)> orderOf(
 }
 
 } // namespace
-
-CItemSelectWindow* CItemSelectWindow::create() { return engine::createAutoreleased<CItemSelectWindow>(); }
-
-CItemSelectWindow* CItemSelectWindow::createFromLayout() {
-    return dynamic_cast<CItemSelectWindow*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 CItemSelectWindow* CItemSelectWindow::pushOver(CItemSelectDelegate* delegate, unsigned kind, unsigned sort) {
     CItemSelectWindow* window = createFromLayout();

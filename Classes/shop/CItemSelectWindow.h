@@ -8,6 +8,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "save/CItemSavedataUnit.h"
 #include "shop/CShopListWindow.h"
 
@@ -16,7 +17,7 @@ class ControlButton;
 }
 class CItemSelectDelegate;
 
-class CItemSelectWindow final : public CShopListWindow {
+class CItemSelectWindow final : public TLayoutBacked<CItemSelectWindow, CShopListWindow> {
 public:
     enum nKind : unsigned {
         kKindNone = 0,
@@ -34,9 +35,6 @@ public:
     static constexpr const char* kClassName = "CItemSelectWindow";
     static constexpr const char* kLayoutName = "ItemSelectWindow";
 
-    static CItemSelectWindow* create();
-    // Null when the layout cannot be read.
-    static CItemSelectWindow* createFromLayout();
     // Creates the list with the filter and order the shop remembers and pushes it over the
     // current scene.
     static CItemSelectWindow* pushOver(CItemSelectDelegate* delegate, unsigned kind, unsigned sort);

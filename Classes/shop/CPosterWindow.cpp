@@ -7,7 +7,6 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "platform/CPlatformUtility.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShopWindowDelegate.h"
@@ -23,12 +22,6 @@ constexpr float kCountScale = 0.75f;
 std::string numbered(const char* stem, unsigned mission) { return stem + std::to_string(mission); }
 
 } // namespace
-
-CPosterWindow* CPosterWindow::create() { return engine::createAutoreleased<CPosterWindow>(); }
-
-CPosterWindow* CPosterWindow::createFromLayout() {
-    return dynamic_cast<CPosterWindow*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CPosterWindow::describeLayout(engine::LayoutBinder& binder) {
     for (unsigned i = 0; i < kMissionCount; ++i) {

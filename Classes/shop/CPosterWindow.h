@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "shop/CShopPopupWindow.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Sprite;
 }
 class CSpriteFontLabel;
 
-class CPosterWindow final : public CShopPopupWindow {
+class CPosterWindow final : public TLayoutBacked<CPosterWindow, CShopPopupWindow> {
 public:
     static constexpr const char* kClassName = "CPosterWindow";
     static constexpr const char* kLayoutName = "PosterWindow";
@@ -25,10 +26,6 @@ public:
     static constexpr int kGetBonusButtonTag = 1;
     static constexpr int kTweetButtonTag = 2;
     static constexpr int kCloseButtonTag = 9;
-
-    static CPosterWindow* create();
-    // Null when the layout cannot be read.
-    static CPosterWindow* createFromLayout();
 
     // Refreshes every label from today's record; the shop calls it after each sale while shown.
     void setup() override;

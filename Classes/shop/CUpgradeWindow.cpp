@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TableView.h"
-#include "flow/CLayoutRegistry.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShopWindowDelegate.h"
 #include "shop/CUpgradeCell.h"
@@ -22,12 +21,6 @@ constexpr float kMoneyLabelX = 22;
 CShopPurchases& purchases() { return Savedata()->purchases(); }
 
 } // namespace
-
-CUpgradeWindow* CUpgradeWindow::create() { return engine::createAutoreleased<CUpgradeWindow>(); }
-
-CUpgradeWindow* CUpgradeWindow::createFromLayout() {
-    return dynamic_cast<CUpgradeWindow*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 CUpgradeWindow* CUpgradeWindow::pushOver(CShopWindowDelegate* delegate) {
     CUpgradeWindow* window = createFromLayout();

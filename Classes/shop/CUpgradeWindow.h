@@ -8,6 +8,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlEvent.h"
+#include "flow/TLayoutBacked.h"
 #include "shop/CShopConfirmation.h"
 #include "shop/CShopListWindow.h"
 #include "shop/CUpgradeUnit.h"
@@ -18,16 +19,13 @@ class Sprite;
 class CShopWindowDelegate;
 class CSpriteFontLabel;
 
-class CUpgradeWindow final : public CShopListWindow {
+class CUpgradeWindow final : public TLayoutBacked<CUpgradeWindow, CShopListWindow> {
 public:
     static constexpr const char* kClassName = "CUpgradeWindow";
     static constexpr const char* kLayoutName = "UpgradeWindow";
     // Above this the money shows without its "G", to fit the header.
     static constexpr unsigned kMoneyWithUnitLimit = 9999999;
 
-    static CUpgradeWindow* create();
-    // Null when the layout cannot be read.
-    static CUpgradeWindow* createFromLayout();
     // Creates the window for the shop and pushes it over the current scene.
     static CUpgradeWindow* pushOver(CShopWindowDelegate* delegate);
 

@@ -4,7 +4,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
 #include "story/CNameEntryScene.h"
@@ -18,12 +17,6 @@ const engine::Rect kInputFrameInsets(4, 4, 16, 16);
 constexpr const char* kInputFont = "rounded-mplus-1m-regular.ttf";
 constexpr float kInputFontSize = 14;
 } // namespace
-
-CNameEntryLayer* CNameEntryLayer::create() { return engine::createAutoreleased<CNameEntryLayer>(); }
-
-CNameEntryLayer* CNameEntryLayer::createFromLayout() {
-    return dynamic_cast<CNameEntryLayer*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CNameEntryLayer::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpInputNode", mpInputNode);

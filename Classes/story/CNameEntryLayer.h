@@ -6,6 +6,7 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/TLayoutBacked.h"
 
 namespace engine {
 class EditBox;
@@ -13,7 +14,7 @@ class EditBox;
 
 class CNameEntryScene;
 
-class CNameEntryLayer final : public engine::Layer, public engine::LayoutOwner {
+class CNameEntryLayer final : public TLayoutBacked<CNameEntryLayer, engine::Layer>, public engine::LayoutOwner {
 public:
     static constexpr const char* kClassName = "CNameEntryLayer";
     static constexpr const char* kLayoutName = "NameEntryLayer";
@@ -22,10 +23,6 @@ public:
     static constexpr float kInputWidth = 240;
     static constexpr float kInputHeight = 32;
     static constexpr int kInputMaxLength = 12;
-
-    static CNameEntryLayer* create();
-    // Null when the layout cannot be read.
-    static CNameEntryLayer* createFromLayout();
 
     CNameEntryScene* getScene() const { return mpScene; }
     void setScene(CNameEntryScene* scene) { mpScene = scene; }

@@ -4,18 +4,11 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "story/COpeningScene.h"
 
 namespace {
 constexpr uint8_t kOpaque = 255;
 } // namespace
-
-COpeningLayer* COpeningLayer::create() { return engine::createAutoreleased<COpeningLayer>(); }
-
-COpeningLayer* COpeningLayer::createFromLayout() {
-    return dynamic_cast<COpeningLayer*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void COpeningLayer::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpText1", mpText1);

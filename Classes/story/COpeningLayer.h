@@ -5,6 +5,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/TLayoutBacked.h"
 
 namespace engine {
 class LabelTTF;
@@ -12,7 +13,7 @@ class LabelTTF;
 
 class COpeningScene;
 
-class COpeningLayer final : public engine::Layer, public engine::LayoutOwner {
+class COpeningLayer final : public TLayoutBacked<COpeningLayer, engine::Layer>, public engine::LayoutOwner {
 public:
     static constexpr const char* kClassName = "COpeningLayer";
     static constexpr const char* kLayoutName = "OpeningLayer";
@@ -21,10 +22,6 @@ public:
     static constexpr float kText3Delay = 5.5f;
     static constexpr float kFadeInSeconds = 1.0f;
     static constexpr float kFadeOutSeconds = 0.5f;
-
-    static COpeningLayer* create();
-    // Null when the layout cannot be read.
-    static COpeningLayer* createFromLayout();
 
     COpeningScene* getScene() const { return mpScene; }
     void setScene(COpeningScene* scene) { mpScene = scene; }

@@ -6,7 +6,6 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
@@ -18,12 +17,6 @@
 namespace {
 constexpr const char* kTreasureFrame = "spitem_%02u.png";
 } // namespace
-
-CStoryLayer* CStoryLayer::create() { return engine::createAutoreleased<CStoryLayer>(); }
-
-CStoryLayer* CStoryLayer::createFromLayout() {
-    return dynamic_cast<CStoryLayer*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CStoryLayer::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpCharacterNode1", mpCharacterNode1);

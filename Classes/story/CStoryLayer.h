@@ -11,6 +11,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/TLayoutBacked.h"
 #include "widgets/CTextBoxFit.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class LabelTTF;
 class Sprite;
 }
 
-class CStoryLayer final : public engine::Layer, public engine::LayoutOwner {
+class CStoryLayer final : public TLayoutBacked<CStoryLayer, engine::Layer>, public engine::LayoutOwner {
 public:
     static constexpr const char* kClassName = "CStoryLayer";
     static constexpr const char* kLayoutName = "StoryLayer";
@@ -28,10 +29,6 @@ public:
     static constexpr unsigned kTreasureLine = 2;
     static constexpr float kTreasureRise = 20;
     static constexpr float kTreasureRiseSeconds = 0.3f;
-
-    static CStoryLayer* create();
-    // Null when the layout cannot be read.
-    static CStoryLayer* createFromLayout();
 
     // The story to tell; a number past the last story tells nothing and returns to the shop.
     void setup(unsigned storyNo);

@@ -229,7 +229,7 @@ bool bookItemCard(CTourDriver& tour) {
     for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) {
         if (!tour.tap(engine::format("page1/item%u/button", itemID))) continue;
         tour.run(kWindowSettleSeconds);
-        if (book->getDetailWindow()->isShown()) return true;
+        if (book->getDetailWindow()->isShowing()) return true;
     }
     return false;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/render/LabelTTF.h"
-#include "flow/CLayoutRegistry.h"
 #include "frame/CUtility.h"
 #include "widgets/CDappleFontLabel.h"
 #include "rules/CSavedataUtility.h"
@@ -16,12 +15,6 @@ const engine::Color3B kFeverBaseColor(78, 48, 31);
 const engine::Color3B kFeverBarColor(196, 108, 24);
 
 } // namespace
-
-CStatusBar* CStatusBar::create() { return engine::createAutoreleased<CStatusBar>(); }
-
-CStatusBar* CStatusBar::createFromLayout() {
-    return dynamic_cast<CStatusBar*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CStatusBar::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpName", mpName);

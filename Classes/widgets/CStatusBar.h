@@ -5,6 +5,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/TLayoutBacked.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 class LabelTTF;
 }
 
-class CStatusBar : public engine::Layer, public engine::LayoutOwner {
+class CStatusBar : public TLayoutBacked<CStatusBar, engine::Layer>, public engine::LayoutOwner {
 public:
     static constexpr const char* kClassName = "CStatusBar";
     static constexpr const char* kLayoutName = "StatusBar";
@@ -20,11 +21,6 @@ public:
     static constexpr unsigned kMoneyWithoutUnit = 10000000;
     static constexpr unsigned kFeverPointsFull = 1000;
     static constexpr float kFeverBarWidth = 80.0f;
-
-    // The bare class, as the layout's loader makes it.
-    static CStatusBar* create();
-    // Read from its layout; null when the layout cannot be read.
-    static CStatusBar* createFromLayout();
 
     void updateName();
     void updateMoney();

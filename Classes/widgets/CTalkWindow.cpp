@@ -12,7 +12,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "flow/CBaseScene.h"
-#include "flow/CLayoutRegistry.h"
 #include "sound/CShopSound.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
@@ -50,12 +49,6 @@ bool anotherWindowOpen(const engine::Scene* scene, const CTalkWindow* self) {
 }
 
 } // namespace
-
-CTalkWindow* CTalkWindow::create() { return engine::createAutoreleased<CTalkWindow>(); }
-
-CTalkWindow* CTalkWindow::createFromLayout() {
-    return dynamic_cast<CTalkWindow*>(CLayoutRegistry::createFromLayout(kClassName));
-}
 
 void CTalkWindow::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpWindowLayer", mpWindowLayer);

@@ -17,6 +17,7 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/TLayoutBacked.h"
 #include "widgets/CTextBoxFit.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class Scene;
 class Sprite;
 }
 
-class CTalkWindow : public engine::Layer, public engine::LayoutOwner {
+class CTalkWindow : public TLayoutBacked<CTalkWindow, engine::Layer>, public engine::LayoutOwner {
 public:
     using TalkAction = std::function<void()>;
 
@@ -38,11 +39,6 @@ public:
     static constexpr float kButtonY = 36.0f;
     static constexpr float kCancelShiftWithAddedButton = 60.0f;
     static constexpr float kOpenCloseSeconds = 0.1f;
-
-    // The bare class, as the layout's loader makes it.
-    static CTalkWindow* create();
-    // A new window read from its layout, not yet on stage; null when the layout cannot be read.
-    static CTalkWindow* createFromLayout();
 
     // Starts over with these pages; the cancel button gets the title and calls the action (if any)
     // when pressed.

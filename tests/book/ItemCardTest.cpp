@@ -45,10 +45,10 @@ protected:
 };
 
 TEST_F(ItemCardTest, TheCardIsHiddenUntilAFoundItemIsTouched) {
-    EXPECT_FALSE(card->isShown());
+    EXPECT_FALSE(card->isShowing());
     ASSERT_TRUE(game.tap("page1/item2/button")) << "the place is on screen";
     waitForTheCard();
-    EXPECT_FALSE(card->isShown()) << "an item never found cannot be touched";
+    EXPECT_FALSE(card->isShowing()) << "an item never found cannot be touched";
     EXPECT_TRUE(SaveItem()->isNew(1));
 }
 
@@ -56,7 +56,7 @@ TEST_F(ItemCardTest, TouchingAFoundItemShowsItsCardAndTakesItsBadgeAwayForGood) 
     const CItemData* herb = DatabaseItem()->rowWithID(1);
     ASSERT_TRUE(tapItem(1));
     waitForTheCard();
-    ASSERT_TRUE(card->isShown());
+    ASSERT_TRUE(card->isShowing());
     EXPECT_FLOAT_EQ(card->getWindowLayer()->getScale(), 1.0f);
     EXPECT_EQ(card->getName()->getString(), herb->name);
     EXPECT_EQ(card->getSellCount()->getString(), "販売数 7コ");
@@ -130,11 +130,11 @@ TEST_F(ItemCardTest, ATouchOnTheCardDoesNotPressTheItemUnderItAndTheCardCloses) 
 
     ASSERT_TRUE(game.tap("mpWindowLayer/1")) << "the close button";
     waitForTheCard();
-    EXPECT_FALSE(card->isShown());
+    EXPECT_FALSE(card->isShowing());
 
     ASSERT_TRUE(tapItem(4));
     waitForTheCard();
-    EXPECT_TRUE(card->isShown());
+    EXPECT_TRUE(card->isShowing());
     EXPECT_EQ(card->getName()->getString(), DatabaseItem()->rowWithID(4)->name);
 }
 
@@ -156,7 +156,7 @@ TEST_F(ItemCardTest, TheBookPlaysTheShopTuneAndShowsItsTutorialOnTheFirstVisitOn
 TEST_F(ItemCardTest, EveryItemsWordsShowWholeInsideTheCardsFrame) {
     ASSERT_TRUE(tapItem(1));
     waitForTheCard();
-    ASSERT_TRUE(card->isShown());
+    ASSERT_TRUE(card->isShowing());
     const engine::Rect frame = testing_support::screenRect(card->getFrame());
     for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) {
         const CItemData* item = DatabaseItem()->rowWithID(itemID);
