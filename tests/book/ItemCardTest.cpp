@@ -100,9 +100,9 @@ TEST_F(ItemCardTest, LookingAtANewItemIsRecordedAndLookingAgainWritesNothing) {
         const ino_t before = fileNumber(items);
         ASSERT_TRUE(tapItem(look.item));
         waitForTheCard();
-        EXPECT_TRUE(card->isShown());
+        EXPECT_TRUE(card->isShowing());
         EXPECT_EQ(fileNumber(items) != before, look.written);
-        card->dismiss();
+        card->dismiss(true);
         waitForTheCard();
     }
     CSavedata::resetSharedSavedata();
