@@ -136,8 +136,8 @@ void BM_Card(benchmark::State& state, Output output) {
         // The card opens from nothing: its texts may first be drawn, and rasterised, a frame later.
         const auto drawn = [card] { return card->getText() && card->getText()->getRasterScale() > 0; };
         if (!drawn()) time = stage.stepper().stepUntil(drawn, kCardOpeningFrames);
-        if (!frames.add(card->isShown() ? time : FrameTime{})) break;
-        card->dismiss();
+        if (!frames.add(card->isShowing() ? time : FrameTime{})) break;
+        card->dismiss(true);
         stage.stepper().run(kSettleSeconds);
     }
     frames.report(output);
