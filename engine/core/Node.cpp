@@ -258,16 +258,12 @@ void Node::setCascadeColorEnabled(bool enabled) { mCascadeColor = enabled; }
 
 void Node::setCascadeOpacityEnabled(bool enabled) { mCascadeOpacity = enabled; }
 
-Color3B Node::getDisplayedColor() const {
-    if (!mParent || !mParent->mCascadeColor) return mColor;
+Color3B Node::cascadedColor() const {
     const Color3B parent = mParent->getDisplayedColor();
     return {multiply(mColor.r, parent.r), multiply(mColor.g, parent.g), multiply(mColor.b, parent.b)};
 }
 
-uint8_t Node::getDisplayedOpacity() const {
-    if (!mParent || !mParent->mCascadeOpacity) return mOpacity;
-    return multiply(mOpacity, mParent->getDisplayedOpacity());
-}
+uint8_t Node::cascadedOpacity() const { return multiply(mOpacity, mParent->getDisplayedOpacity()); }
 
 // --- lifecycle --------------------------------------------------------------------------------
 

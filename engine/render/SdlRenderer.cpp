@@ -19,8 +19,8 @@ SDL_Rect pixelRect(const Viewport& viewport, const Rect& world) {
     return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
 }
 
-// 256 quads: 30 KB of vertices.
-constexpr size_t kChunkVertices = 256 * Renderer::kQuadIndices.size();
+// 64 quads: 7.5 KB of vertices.
+constexpr size_t kChunkVertices = 64 * Renderer::kQuadIndices.size();
 
 size_t chunkVerticesFor(SDL_Renderer* renderer) {
     SDL_RendererInfo info;

@@ -1,9 +1,11 @@
 // Draws into an SDL_Renderer (a window, or a surface through the software renderer).
 //
 // Design points are mapped to pixels by a Viewport fitted to the output every frame. Consecutive
-// triangles of the same texture are gathered and handed to SDL in one SDL_RenderGeometry call; the
-// run is flushed when the texture changes, when the clip changes and at the end of the frame.
-// Drawing is clipped to the design picture, so the bars stay the clear colour.
+// triangles of the same texture are gathered into a run and handed to SDL_RenderGeometry; the run is
+// flushed when the texture changes, when the clip changes and at the end of the frame. On a GPU
+// renderer a long run goes in calls of a few dozen quads, which SDL joins into one draw again; on
+// SDL's software renderer it goes in one call. Drawing is clipped to the design picture, so the bars
+// stay the clear colour.
 //
 // The SDL_Renderer is not owned; it must outlive this object.
 #pragma once
@@ -44,7 +46,7 @@ public:
     void setDesignSize(const Size& designSize) { mDesignSize = designSize; }
     void setIntegerScale(bool integerScale) { mIntegerScale = integerScale; }
     SDL_Renderer* getSdlRenderer() const { return mRenderer; }
-    // SDL_RenderGeometry calls since beginFrame.
+    // SDL_RenderGeometry calls since beginFrame (GPU renderers: long runs count once per part).
     size_t getSubmissionCount() const { return mSubmissions; }
 
 private:
