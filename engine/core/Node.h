@@ -170,6 +170,13 @@ public:
 private:
     using ChildList = std::vector<RefPtr<Node>>;
 
+    // Siblings ahead of the one being visited whose memory is fetched early, and how much of each:
+    // a node with a sprite's or a label's fields.
+    static constexpr ptrdiff_t kVisitLookahead = 2;
+    static constexpr size_t kPrefetchBytes = 384;
+    void visitChild(ChildList::const_iterator child, ChildList::const_iterator end, Renderer& renderer,
+                    const AffineTransform& toWorld);
+    static void prefetchNode(const Node* node);
     Color3B cascadedColor() const;
     uint8_t cascadedOpacity() const;
     void insertChild(Node* child, int zOrder);
