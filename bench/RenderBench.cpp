@@ -268,17 +268,22 @@ void drawFrames(benchmark::State& state, const DrawTarget& target, SpriteStage& 
     auto* director = engine::Director::getInstance();
     SDL_Renderer* sdl = target.sdlRenderer->getSdlRenderer();
     PlainLoop plain(sdl, stage.atlas()->textureForRenderer(sdl), static_cast<int>(state.range(0)));
+    auto engineFrame = [&] {
+        pollEvents();
+        director->step(kFrame);
+        target.begin();
+        director->drawScene(*target.engineRenderer);
+        target.end();
+    };
+    // The first frame on a new renderer compiles the driver's shaders and uploads the atlas, tens of
+    // milliseconds that would otherwise all be charged to whichever side draws first.
+    engineFrame();
+    plain.frame(target.present);
     Spent engine;
     Spent plainSpent;
     for (auto _ : state) {
         const double engineBefore = engine.wall;
-        addTime(engine, [&] {
-            pollEvents();
-            director->step(kFrame);
-            target.begin();
-            director->drawScene(*target.engineRenderer);
-            target.end();
-        });
+        addTime(engine, engineFrame);
         state.SetIterationTime(engine.wall - engineBefore);
         addTime(plainSpent, [&] { plain.frame(target.present); });
     }

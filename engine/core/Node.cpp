@@ -258,16 +258,12 @@ void Node::setCascadeColorEnabled(bool enabled) { mCascadeColor = enabled; }
 
 void Node::setCascadeOpacityEnabled(bool enabled) { mCascadeOpacity = enabled; }
 
-Color3B Node::getDisplayedColor() const {
-    if (!mParent || !mParent->mCascadeColor) return mColor;
+Color3B Node::cascadedColor() const {
     const Color3B parent = mParent->getDisplayedColor();
     return {multiply(mColor.r, parent.r), multiply(mColor.g, parent.g), multiply(mColor.b, parent.b)};
 }
 
-uint8_t Node::getDisplayedOpacity() const {
-    if (!mParent || !mParent->mCascadeOpacity) return mOpacity;
-    return multiply(mOpacity, mParent->getDisplayedOpacity());
-}
+uint8_t Node::cascadedOpacity() const { return multiply(mOpacity, mParent->getDisplayedOpacity()); }
 
 // --- lifecycle --------------------------------------------------------------------------------
 
@@ -385,14 +381,24 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     // Held, not copied: a draw or a visit below that changes this node's children gives it a new
     // list, and this walk goes on over the one it began with.
     const std::shared_ptr<const ChildList> children = heldChildren();
+    const auto end = children->end();
     auto it = children->begin();
-    for (; it != children->end() && (*it)->mZOrder < 0; ++it) {
-        if ((*it)->mParent == this) (*it)->visit(renderer, toWorld);
-    }
+    for (; it != end && (*it)->mZOrder < 0; ++it) visitChild(it, end, renderer, toWorld);
     draw(renderer, toWorld);
-    for (; it != children->end(); ++it) {
-        if ((*it)->mParent == this) (*it)->visit(renderer, toWorld);
-    }
+    for (; it != end; ++it) visitChild(it, end, renderer, toWorld);
+}
+
+void Node::visitChild(ChildList::const_iterator child, ChildList::const_iterator end, Renderer& renderer,
+                      const AffineTransform& toWorld) {
+    // Siblings lie scattered in memory, and a frame of many sprites would otherwise wait on memory
+    // for each in turn: the one after next is fetched while this one draws.
+    if (end - child > kVisitLookahead) prefetchNode(child[kVisitLookahead].get());
+    if ((*child)->mParent == this) (*child)->visit(renderer, toWorld);
+}
+
+void Node::prefetchNode(const Node* node) {
+    const auto* bytes = reinterpret_cast<const char*>(node);
+    for (size_t line = 0; line < kPrefetchBytes; line += 64) __builtin_prefetch(bytes + line);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -107,8 +107,11 @@ public:
     const Color3B& getColor() const { return mColor; }
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return mOpacity; }
-    Color3B getDisplayedColor() const;
-    uint8_t getDisplayedOpacity() const;
+    // Asked of every sprite in every frame, and mostly the parent does not cascade: that case inline.
+    Color3B getDisplayedColor() const { return mParent && mParent->mCascadeColor ? cascadedColor() : mColor; }
+    uint8_t getDisplayedOpacity() const {
+        return mParent && mParent->mCascadeOpacity ? cascadedOpacity() : mOpacity;
+    }
     void setCascadeColorEnabled(bool enabled);
     bool isCascadeColorEnabled() const { return mCascadeColor; }
     void setCascadeOpacityEnabled(bool enabled);
@@ -167,6 +170,15 @@ public:
 private:
     using ChildList = std::vector<RefPtr<Node>>;
 
+    // Siblings ahead of the one being visited whose memory is fetched early, and how much of each:
+    // a node with a sprite's or a label's fields.
+    static constexpr ptrdiff_t kVisitLookahead = 2;
+    static constexpr size_t kPrefetchBytes = 384;
+    void visitChild(ChildList::const_iterator child, ChildList::const_iterator end, Renderer& renderer,
+                    const AffineTransform& toWorld);
+    static void prefetchNode(const Node* node);
+    Color3B cascadedColor() const;
+    uint8_t cascadedOpacity() const;
     void insertChild(Node* child, int zOrder);
     void sortChildren() const;
     // The list to change: a new copy when a walk still holds the current one.

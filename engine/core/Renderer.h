@@ -41,6 +41,18 @@ public:
         drawTriangles(texture, corners.data(), corners.size(), kQuadIndices.data(), kQuadIndices.size());
     }
 
+    // The same for corners in node space, mapped to the world by `toWorld` and all tinted `color`
+    // (their own colours are not used): what a sprite draws. A renderer may map the corners straight
+    // to its output rather than through world space first.
+    virtual void drawPlacedQuad(const Texture* texture, const std::array<Vertex, 4>& corners,
+                                const AffineTransform& toWorld, Color4B color) {
+        std::array<Vertex, 4> placed;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            placed[i] = {toWorld.apply(corners[i].position), color, corners[i].texCoord};
+        }
+        drawQuad(texture, placed);
+    }
+
     // Clipping in world design points (scroll views). Nested clips intersect.
     virtual void pushClip(const Rect& worldRect) = 0;
     virtual void popClip() = 0;

@@ -64,13 +64,13 @@ bool needsFan(const Quad& quad, const AffineTransform& toWorld) {
 } // namespace
 
 void Quad::draw(Renderer& renderer, const Texture* texture, const AffineTransform& toWorld, Color4B color) const {
+    if (!needsFan(*this, toWorld)) {
+        renderer.drawPlacedQuad(texture, corners, toWorld, color);
+        return;
+    }
     std::array<Vertex, 4> placed;
     for (size_t i = 0; i < corners.size(); ++i) {
         placed[i] = {toWorld.apply(corners[i].position), color, corners[i].texCoord};
-    }
-    if (!needsFan(*this, toWorld)) {
-        renderer.drawQuad(texture, placed);
-        return;
     }
     const std::array<Vertex, 5> fan{placed[0], placed[1], placed[2], placed[3],
                                     Vertex{(placed[0].position + placed[3].position) * 0.5f, color,

@@ -1,6 +1,8 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Texture.h"
 
@@ -16,10 +18,22 @@ SDL_Rect pixelRect(const Viewport& viewport, const Rect& world) {
     int y1 = static_cast<int>(std::lround(bottomRight.y));
     return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
 }
+
+// 64 quads: 7.5 KB of vertices.
+constexpr size_t kChunkVertices = 64 * Renderer::kQuadIndices.size();
+
+size_t chunkVerticesFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) {
+        return SIZE_MAX;
+    }
+    return kChunkVertices;
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Size& designSize, bool integerScale)
-    : mRenderer(renderer), mDesignSize(designSize), mIntegerScale(integerScale) {
+    : mRenderer(renderer), mDesignSize(designSize), mIntegerScale(integerScale),
+      mChunkVertices(chunkVerticesFor(renderer)) {
     mViewport.design = designSize;
 }
 
@@ -30,13 +44,11 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::beginFrame(Color4B clearColor) {
     mRunTexture = nullptr;
     mRunSdlTexture = nullptr;
-    mVertices.clear();
+    mRunCount = 0;
     mSubmissions = 0;
     if (!mRenderer) return;
-    int wide = 0;
-    int high = 0;
-    SDL_GetRendererOutputSize(mRenderer, &wide, &high);
-    mViewport = Viewport::fit(mDesignSize, wide, high, mIntegerScale);
+    SDL_GetRendererOutputSize(mRenderer, &mOutputWide, &mOutputHigh);
+    mViewport = Viewport::fit(mDesignSize, mOutputWide, mOutputHigh, mIntegerScale);
     mClips.assign(1, pixelRect(mViewport, Rect({}, mDesignSize)));
 
     SDL_RenderSetClipRect(mRenderer, nullptr);
@@ -51,23 +63,17 @@ void SdlRenderer::endFrame(bool present) {
     if (present && mRenderer) SDL_RenderPresent(mRenderer);
 }
 
-bool SdlRenderer::joinRun(const Texture* texture) {
+bool SdlRenderer::openRun(const Texture* texture) {
     if (!mRenderer || mClips.empty()) return false;
     const SDL_Rect& clip = mClips.back();
     if (clip.w <= 0 || clip.h <= 0) return false;
-    if (texture != mRunTexture || mVertices.empty()) {
-        flush();
-        mRunTexture = texture;
-        mRunSdlTexture = texture ? texture->textureForRenderer(mRenderer) : nullptr;
-    }
+    flush();
+    mRunTexture = texture;
+    mRunSdlTexture = texture ? texture->textureForRenderer(mRenderer) : nullptr;
     return !texture || mRunSdlTexture;
 }
 
-SDL_Vertex* SdlRenderer::appendVertices(size_t count) {
-    const size_t start = mVertices.size();
-    mVertices.resize(start + count);
-    return mVertices.data() + start;
-}
+void SdlRenderer::growVertices() { mVertices.resize(std::max(mRunCount, 2 * mVertices.size())); }
 
 namespace {
 // Design points to the output's pixels. Taken out of the viewport by value: the vertices written
@@ -80,10 +86,11 @@ struct PixelMapping {
     explicit PixelMapping(const Viewport& viewport)
         : scale(viewport.scale), left(viewport.left), bottom(viewport.top + viewport.design.height * viewport.scale) {}
 
-    SDL_Vertex operator()(const Vertex& vertex) const {
-        return {{left + vertex.position.x * scale, bottom - vertex.position.y * scale},
-                {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
-                {vertex.texCoord.x, vertex.texCoord.y}};
+    SDL_Vertex operator()(const Vertex& vertex) const { return (*this)(vertex.position, vertex.color, vertex.texCoord); }
+
+    SDL_Vertex operator()(Vec2 world, Color4B color, Vec2 texCoord) const {
+        return {{left + world.x * scale, bottom - world.y * scale}, {color.r, color.g, color.b, color.a},
+                {texCoord.x, texCoord.y}};
     }
 };
 } // namespace
@@ -108,19 +115,37 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
 void SdlRenderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
     if (!joinRun(texture)) return;
     const PixelMapping toPixels(mViewport);
-    const std::array<SDL_Vertex, 4> pixels{toPixels(corners[0]), toPixels(corners[1]), toPixels(corners[2]),
-                                           toPixels(corners[3])};
+    appendQuad({toPixels(corners[0]), toPixels(corners[1]), toPixels(corners[2]), toPixels(corners[3])});
+}
+
+void SdlRenderer::drawPlacedQuad(const Texture* texture, const std::array<Vertex, 4>& corners,
+                                 const AffineTransform& toWorld, Color4B color) {
+    if (!joinRun(texture)) return;
+    const PixelMapping toPixels(mViewport);
+    // Upright (no turn in the transform), x and y map on their own: half the arithmetic of the general
+    // mapping and the same result, the cross terms it would add being zeros.
+    const bool upright = toWorld.b == 0 && toWorld.c == 0;
+    std::array<SDL_Vertex, 4> pixels;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 at = corners[i].position;
+        const Vec2 world =
+            upright ? Vec2(toWorld.a * at.x + toWorld.tx, toWorld.d * at.y + toWorld.ty) : toWorld.apply(at);
+        pixels[i] = toPixels(world, color, corners[i].texCoord);
+    }
+    appendQuad(pixels);
+}
+
+void SdlRenderer::appendQuad(const std::array<SDL_Vertex, 4>& pixels) {
     SDL_Vertex* out = appendVertices(kQuadIndices.size());
     for (int index : kQuadIndices) *out++ = pixels[static_cast<size_t>(index)];
 }
 
 void SdlRenderer::flush() {
-    if (!mVertices.empty()) {
-        SDL_RenderGeometry(mRenderer, mRunSdlTexture, mVertices.data(), static_cast<int>(mVertices.size()), nullptr,
-                           0);
+    if (mRunCount != 0) {
+        SDL_RenderGeometry(mRenderer, mRunSdlTexture, mVertices.data(), static_cast<int>(mRunCount), nullptr, 0);
         ++mSubmissions;
     }
-    mVertices.clear();
+    mRunCount = 0;
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {
@@ -141,8 +166,14 @@ void SdlRenderer::popClip() {
 }
 
 void SdlRenderer::applyClip() {
-    // An empty clip draws nothing (drawTriangles drops it); SDL would read it as no clip at all.
     const SDL_Rect& clip = mClips.back();
+    // A clip over the whole output cuts nothing, and without it the GPU skips its scissor test: the
+    // usual case of a window whose size is a whole multiple of the design.
+    if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= mOutputWide && clip.y + clip.h >= mOutputHigh) {
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+        return;
+    }
+    // An empty clip draws nothing (drawTriangles drops it); SDL would read it as no clip at all.
     if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(mRenderer, &clip);
 }
 

@@ -64,6 +64,11 @@ void SoftwareRenderer::drawQuad(const Texture* texture, const std::array<Vertex,
     if (mDrawer) mDrawer->drawQuad(texture, corners);
 }
 
+void SoftwareRenderer::drawPlacedQuad(const Texture* texture, const std::array<Vertex, 4>& corners,
+                                      const AffineTransform& toWorld, Color4B color) {
+    if (mDrawer) mDrawer->drawPlacedQuad(texture, corners, toWorld, color);
+}
+
 void SoftwareRenderer::pushClip(const Rect& worldRect) {
     if (mDrawer) mDrawer->pushClip(worldRect);
 }

@@ -30,6 +30,8 @@ public:
     void drawTriangles(const Texture* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount) override;
     void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners) override;
+    void drawPlacedQuad(const Texture* texture, const std::array<Vertex, 4>& corners, const AffineTransform& toWorld,
+                        Color4B color) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
     float contentScale() const override;

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <array>
+
 #include "RenderFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -260,6 +262,73 @@ TEST_F(PixelTest, UntexturedTrianglesFillWithTheirColour) {
     Color4B c = renderer.getPixel(10, 470);
     EXPECT_GT(c.g, 240);
     EXPECT_TRUE(isBackground(renderer.getPixel(90, 390)));
+}
+
+// A quad handed over in node space with its transform must come out as the same pixels as the
+// same quad mapped to the world first: the renderer's shortcut for upright quads and its general
+// path alike.
+TEST_F(PixelTest, QuadsInNodeSpaceLandOnTheSamePixelsAsTheirWorldCorners) {
+    writePng("grid.png", 4, 4, [](int x, int y) { return (x + y) % 2 ? kRed : kBlue; });
+    Sprite* sprite = Sprite::create("grid.png");
+    ASSERT_NE(sprite, nullptr);
+    const std::array<engine::Vertex, 4>& corners = sprite->getQuad().corners;
+    const Color4B tint{200, 255, 120, 230};
+    struct Case {
+        const char* what;
+        AffineTransform toWorld;
+    };
+    const Case cases[] = {
+        {"moved by a fraction of a pixel", {1, 0, 0, 1, 100.3f, 200.7f}},
+        {"scaled unevenly", {12.5f, 0, 0, 7.25f, 40.5f, 60.25f}},
+        {"mirrored both ways", {-9, 0, 0, -11, 300.6f, 400.4f}},
+        {"half outside the picture", {30, 0, 0, 30, -50.5f, 460}},
+        {"sheared, taking the general path", {10, 2, 3, 10, 150, 150}},
+    };
+    for (float scale : {1.0f, 2.0f}) {
+        for (const Case& c : cases) {
+            SoftwareRenderer direct(kDesign, scale);
+            direct.beginFrame(kBackground);
+            direct.drawPlacedQuad(sprite->getTexture(), corners, c.toWorld, tint);
+            direct.endFrame();
+
+            std::array<engine::Vertex, 4> world;
+            for (size_t i = 0; i < corners.size(); ++i) {
+                world[i] = {c.toWorld.apply(corners[i].position), tint, corners[i].texCoord};
+            }
+            SoftwareRenderer mapped(kDesign, scale);
+            mapped.beginFrame(kBackground);
+            mapped.drawQuad(sprite->getTexture(), world);
+            mapped.endFrame();
+
+            int drawn = 0;
+            int differing = 0;
+            for (int y = 0; y < direct.getPixelsHigh(); ++y) {
+                for (int x = 0; x < direct.getPixelsWide(); ++x) {
+                    const Color4B a = direct.getPixel(x, y);
+                    const Color4B b = mapped.getPixel(x, y);
+                    if (!isBackground(a)) ++drawn;
+                    if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ++differing;
+                }
+            }
+            EXPECT_GT(drawn, 0) << c.what << " at " << scale;
+            EXPECT_EQ(differing, 0) << c.what << " at " << scale;
+        }
+    }
+}
+
+// The software renderer turns each SDL call into rectangles pair of triangles by pair, so however
+// long a run of one texture, it reaches SDL in one call and its picture never depends on a cut.
+TEST_F(PixelTest, ALongRunReachesTheSoftwareRendererInOneCall) {
+    engine::Node* root = engine::Node::create();
+    constexpr int kSprites = 400;
+    for (int i = 0; i < kSprites; ++i) root->addChild(placed("red.png", static_cast<float>(i % 32) * 10, static_cast<float>(i / 32) * 10));
+    SoftwareRenderer renderer(kDesign, 1);
+    draw(renderer, root);
+    EXPECT_EQ(renderer.getSdlRenderer()->getSubmissionCount(), 1u);
+    // The first sprite, and the last at the end of the top row of the 32-wide grid.
+    EXPECT_TRUE(isRed(renderer.getPixel(5, 475)));
+    EXPECT_TRUE(isRed(renderer.getPixel(155, 480 - 125)));
+    EXPECT_TRUE(isBackground(renderer.getPixel(165, 480 - 125)));
 }
 
 TEST_F(PixelTest, ScenesAreSavedAsPng) {
