@@ -22,6 +22,8 @@ uint8_t multiply(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(own 
 
 const std::vector<RefPtr<Node>> kNoChildren;
 
+const std::string kNoName;
+
 } // namespace
 
 Node* Node::create() { return createAutoreleased<Node>(); }
@@ -37,6 +39,17 @@ Node::~Node() {
 }
 
 bool Node::init() { return true; }
+
+const std::string& Node::getName() const { return mName ? *mName : kNoName; }
+
+void Node::setName(const std::string& name) {
+    // Once made the string stays, so a reference taken from getName() keeps following the name.
+    if (mName) {
+        *mName = name;
+    } else if (!name.empty()) {
+        mName = std::make_unique<std::string>(name);
+    }
+}
 
 // --- children ---------------------------------------------------------------------------------
 

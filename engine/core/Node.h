@@ -32,7 +32,9 @@ class Action;
 class Renderer;
 class Scene;
 
-class Node : public Ref {
+// Aligned to a cache line, so that the fields read by every frame's walk (at the front) take as few
+// lines as they can.
+class alignas(64) Node : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
@@ -61,8 +63,8 @@ public:
     void setTag(int tag) { mTag = tag; }
     int getZOrder() const { return mZOrder; }
     void setZOrder(int zOrder);
-    const std::string& getName() const { return mName; }
-    void setName(const std::string& name) { mName = name; }
+    const std::string& getName() const;
+    void setName(const std::string& name);
 
     // --- geometry ---------------------------------------------------------------------------
     virtual void setPosition(const Vec2& position);
@@ -191,41 +193,46 @@ private:
         mLinearDirty = mLinearDirty || linear;
     }
 
+    // Read for every node in every frame, by the draw walk and the transform cache: kept at the
+    // front, where a sprite's walk finds them in the first cache line of the node.
+    bool mVisible = true;
+    mutable bool mTransformDirty = true;
+    mutable bool mLinearDirty = true;
+    bool mIgnoreAnchor = false;
     Node* mParent = nullptr;
     // Shared with the walks in progress over it; null until the first child.
     mutable std::shared_ptr<ChildList> mChildren;
-    mutable bool mChildrenDirty = false;
-    uint64_t mOrderOfArrival = 0;
-    uint64_t mNextArrival = 0;
-    int mTag = kInvalidTag;
-    int mZOrder = 0;
-    std::string mName;
+    mutable AffineTransform mToParent;
 
+    // Read when a node is drawn or its transform worked out again (a moving node: every frame).
+    Color3B mColor;
+    uint8_t mOpacity = 255;
+    bool mCascadeColor = false;
+    bool mCascadeOpacity = false;
+    mutable bool mChildrenDirty = false;
+    bool mRunning = false;
+    bool mTransitionFinished = false;
+    bool mPaused = false;
+    bool mUpdateScheduled = false;
+    bool mHasTimers = false;
+    int mZOrder = 0;
     Vec2 mPosition;
     Vec2 mAnchorPoint;
     Size mContentSize;
-    bool mIgnoreAnchor = false;
     float mScaleX = 1;
     float mScaleY = 1;
     float mRotation = 0;
     // Of the rotation, worked out when it is set rather than for every transform.
     float mRotationCosine = 1;
     float mRotationSine = 0;
-    bool mVisible = true;
-    mutable AffineTransform mToParent;
-    mutable bool mTransformDirty = true;
-    mutable bool mLinearDirty = true;
 
-    Color3B mColor;
-    uint8_t mOpacity = 255;
-    bool mCascadeColor = false;
-    bool mCascadeOpacity = false;
-
-    bool mRunning = false;
-    bool mTransitionFinished = false;
-    bool mPaused = false;
-    bool mUpdateScheduled = false;
-    bool mHasTimers = false;
+    // Not needed for drawing.
+    int mTag = kInvalidTag;
+    uint64_t mOrderOfArrival = 0;
+    uint64_t mNextArrival = 0;
+    // Few nodes have a name: kept apart, so as not to stand between a sprite's node fields and its
+    // picture. Null until a name is given.
+    std::unique_ptr<std::string> mName;
 };
 
 // Builds T, runs its init() and autoreleases it; null when init() fails. The usual body of create().

@@ -65,14 +65,16 @@ private:
     void setPicture(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
     void updateQuad();
 
+    // What draw() reads, right after the node's own fields.
     RefPtr<Texture> mTexture;
+    Quad mQuad{};
+    // Read only when the picture changes.
     RefPtr<SpriteFrame> mFrame;
     Rect mRect;
     bool mRotated = false;
-    Vec2 mOffset;
     bool mFlipX = false;
     bool mFlipY = false;
-    Quad mQuad{};
+    Vec2 mOffset;
 };
 
 } // namespace engine

@@ -180,4 +180,20 @@ TEST_F(NodeTree, ChildrenMayChangeDuringTheirParentsEnter) {
     EXPECT_EQ(scene->getChildrenCount(), 2u);
 }
 
+// A node's name is kept apart from its other fields; it must still read back as set, empty before
+// any and after being cleared, and a reference taken earlier must follow later changes.
+TEST(NodeName, ReadsBackWhatWasSetAndFollowsChanges) {
+    Node node;
+    EXPECT_EQ(node.getName(), "");
+    node.setName("");
+    EXPECT_EQ(node.getName(), "");
+    node.setName("shelf");
+    const std::string& held = node.getName();
+    for (const char* name : {"counter", "", "棚"}) {
+        node.setName(name);
+        EXPECT_EQ(node.getName(), name);
+        EXPECT_EQ(held, name);
+    }
+}
+
 } // namespace
