@@ -27,7 +27,6 @@ public:
 
     // Makes the item places the first time; nothing after.
     void addItemPlaces();
-    bool hasItemPlaces() const { return mHasItemPlaces; }
 
     // The dungeon's name.
     std::string getTitle() const;
