@@ -1,10 +1,11 @@
 // The busiest frames of the item book with every dungeon open and every item found, each as a
 // share of one 60 Hz frame (see BusiestFrame.h for the two outputs and their counters):
 //
-//   Book/open   the frame in which the book tab opens: the whole book made (six pages of eight item
-//               places), entered and shown for the first time.
-//   Book/turn   the frame of a page turn in which the page beyond the next one comes into reach,
-//               its item names drawn for the first time.
+//   Book/open   the frame in which the book tab opens: the book made (six pages, the eight item
+//               places of the first two, the pages in reach), entered, saved and shown for the
+//               first time.
+//   Book/turn   the frame of a page turn in which the page beyond the next one comes into reach:
+//               its item places made and their names drawn for the first time.
 //   Book/card   the frame in which an item's card, filled on the press, first draws its texts.
 //
 // Run: build/release/bench/bench_BookBench

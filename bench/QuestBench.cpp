@@ -3,7 +3,8 @@
 //
 //   Expedition/fall      the frame in which the dungeon falls: the last blow, the eleven items of
 //                        the final haul popping, the log filled and scrolled, the losing gauge
-//                        knocked away and the butler's first-clear message opened. Far the busiest
+//                        knocked away and the butler's first-clear message opened (in the
+//                        talk window kept from the expedition before). Far the busiest
 //                        frame of an expedition; the frames of walking and of the events between
 //                        cost a few microseconds.
 //   Expedition/departure the frame in which "出発" is pressed: the party sets off and the log

@@ -30,13 +30,7 @@ bool CBookPage::initWithQuest(unsigned questID, CBookScene* scene) {
     const auto items = DatabaseItem()->dataWithQuest(questID);
     unsigned found = 0;
     for (size_t place = 0; place < items.size() && place < kItemPlaces; ++place) {
-        const unsigned itemID = items[place]->id;
-        if (SaveItem()->getVisible(itemID)) ++found;
-        if (CBookButton* button = CBookButton::createWithItem(itemID, this)) {
-            button->setName(engine::format("item%u", itemID));
-            button->setPosition(kItemPositions[place]);
-            addChild(button);
-        }
+        if (SaveItem()->getVisible(items[place]->id)) ++found;
     }
 
     if (engine::Sprite* dungeon = engine::Sprite::createWithSpriteFrameName(engine::format("quest_icon_%02u.png", questID))) {
@@ -54,6 +48,20 @@ bool CBookPage::initWithQuest(unsigned questID, CBookScene* scene) {
         addChild(mpCompletionLabel);
     }
     return true;
+}
+
+void CBookPage::addItemPlaces() {
+    if (mHasItemPlaces) return;
+    mHasItemPlaces = true;
+    const auto items = DatabaseItem()->dataWithQuest(mQuestID);
+    for (size_t place = 0; place < items.size() && place < kItemPlaces; ++place) {
+        const unsigned itemID = items[place]->id;
+        if (CBookButton* button = CBookButton::createWithItem(itemID, this)) {
+            button->setName(engine::format("item%u", itemID));
+            button->setPosition(kItemPositions[place]);
+            addChild(button, kItemPlaceZ);
+        }
+    }
 }
 
 std::string CBookPage::getTitle() const {

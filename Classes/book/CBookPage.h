@@ -1,5 +1,6 @@
 // One page of the item book: a dungeon's picture with the share of its items found so far, and its
-// eight item places.
+// eight item places. The places, far the dearest part of a page, are made only once the page is
+// first in reach (see CBookScene); the share is counted from the records at once.
 #pragma once
 
 #include <array>
@@ -17,10 +18,15 @@ public:
     static const std::array<engine::Vec2, kItemPlaces> kItemPositions;
     static const engine::Vec2 kDungeonPosition;
     static constexpr float kDungeonScale = 2.0f;
+    // Beneath the dungeon's picture and share, as when they were made first.
+    static constexpr int kItemPlaceZ = -1;
 
     // Null for a dungeon outside the table.
     static CBookPage* createWithQuest(unsigned questID, CBookScene* scene);
     bool initWithQuest(unsigned questID, CBookScene* scene);
+
+    // Makes the item places the first time; nothing after.
+    void addItemPlaces();
 
     // The dungeon's name.
     std::string getTitle() const;
@@ -36,4 +42,5 @@ private:
     CBookScene* mpScene = nullptr;
     CSpriteFontLabel* mpCompletionLabel = nullptr;
     unsigned mQuestID = 0;
+    bool mHasItemPlaces = false;
 };

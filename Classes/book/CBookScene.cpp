@@ -106,7 +106,9 @@ void CBookScene::setPage(unsigned page) {
     mCurrentPage = page;
     if (page < mpPages.size() && mpToolBar) mpToolBar->setTitle(mpPages[page]->getTitle());
     for (unsigned index = 0; index < mpPages.size(); ++index) {
-        mpPages[index]->setVisible(std::abs(static_cast<int>(index) - static_cast<int>(page)) < 2);
+        const bool inReach = std::abs(static_cast<int>(index) - static_cast<int>(page)) < 2;
+        if (inReach) mpPages[index]->addItemPlaces();
+        mpPages[index]->setVisible(inReach);
     }
 }
 

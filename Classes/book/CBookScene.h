@@ -1,8 +1,9 @@
 // The item book, the third tab: one page per dungeon the story has opened, turned by dragging or
 // with the tool bar's arrows; a found item opens its card.
 //
-// The whole book is built from the records when the scene is made, so what it shows is current at
-// each visit to the tab.
+// The book is built from the records at each visit to the tab, so what it shows is current: the
+// pages when the scene is made, a page's item places when it first comes into reach (shown, or
+// next to the page shown), which spares the opening frame the places of pages far away.
 #pragma once
 
 #include <vector>

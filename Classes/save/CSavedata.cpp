@@ -85,7 +85,8 @@ bool CSavedata::doSave() {
         std::optional<std::string> text = record.prepareSave();
         if (!text) return false;
         CSavedataBase::storePreference(record.getFilename(), *text);
-        files.emplace_back(record.getSaveFilePath(), std::move(*text));
+        // Most records are as the last save left them; each file rewritten costs a disk sync.
+        if (!record.fileHolds(*text)) files.emplace_back(record.getSaveFilePath(), std::move(*text));
         return true;
     });
     return engine::UserDefault::getInstance()->flushWith(std::move(files)) && all;

@@ -23,8 +23,9 @@ public:
     CSavedata(const CSavedata&) = delete;
     CSavedata& operator=(const CSavedata&) = delete;
 
-    // Every record is tried even after one failed; true only when all succeeded. A save writes each
-    // record's file and the stored settings once, every write an atomic replace.
+    // Every record is tried even after one failed; true only when all succeeded. A save writes the
+    // file of each record whose text differs from what the file holds, and the stored settings once,
+    // every write an atomic replace.
     virtual bool doSave();
     virtual bool doLoad();
 

@@ -66,7 +66,7 @@ std::string CSavedataBase::makeSaveText() const {
 bool CSavedataBase::doSave() {
     const std::optional<std::string> text = prepareSave();
     if (!text) return false;
-    const bool fileWritten = doSave(getSaveFilePath().c_str(), *text);
+    const bool fileWritten = fileHolds(*text) || doSave(getSaveFilePath().c_str(), *text);
     const bool preferenceWritten = doSavePreference(getFilename(), *text);
     return fileWritten && preferenceWritten;
 }
@@ -107,6 +107,13 @@ bool CSavedataBase::doSavePreference(const char* key, const std::string& text) {
 
 void CSavedataBase::storePreference(const char* key, const std::string& text) {
     engine::UserDefault::getInstance()->setStringForKey(key, text);
+}
+
+bool CSavedataBase::fileHolds(const std::string& text) const {
+    const std::string path = getSaveFilePath();
+    if (path.empty()) return false;
+    const engine::FileUtils::DataFile file = engine::FileUtils::getInstance()->readDataFile(path);
+    return file.status == engine::FileUtils::DataFileStatus::kRead && file.content == text;
 }
 
 std::string CSavedataBase::getSaveFilePath() const {

@@ -37,7 +37,8 @@ public:
     // The last fall-back is this suffix after the main file; the game only ever reads it.
     static constexpr const char* kSecondFileSuffix = "2";
 
-    // Writes the record to its file and to the stored settings; true when both were written.
+    // Writes the record to its file and to the stored settings; true when both were written. A file
+    // that already holds the text is left as it is.
     virtual bool doSave();
     // The first half of a save, for an owner that saves several records with one write of the
     // stored settings: keeps an unreadable source aside and gives the text to store, or nullopt
@@ -56,6 +57,9 @@ public:
     // Applies the stored setting; false when it is missing, empty or unreadable.
     bool doLoadPreference(const char* key);
     std::string getSaveFilePath() const;
+    // Whether the record's file already holds exactly this text, so that writing it again (and
+    // waiting for the disk) would change nothing.
+    bool fileHolds(const std::string& text) const;
     // The text that made the last load fall back to defaults, until a save has put it aside.
     const std::optional<std::string>& pendingUnreadableText() const { return mPendingUnreadable; }
 

@@ -48,6 +48,12 @@ bool anotherWindowOpen(const engine::Scene* scene, const CTalkWindow* self) {
     });
 }
 
+// The window handed out again and again; the slot's is its only reference while nobody uses it.
+engine::RefPtr<CTalkWindow>& keptWindow() {
+    static engine::RefPtr<CTalkWindow> window;
+    return window;
+}
+
 } // namespace
 
 void CTalkWindow::describeLayout(engine::LayoutBinder& binder) {
@@ -70,21 +76,56 @@ void CTalkWindow::onLayoutLoaded() {
     for (engine::ControlButton* button : {mpCancelButton, mpAddedButton, mpNextButton}) {
         if (button) button->setTouchPriority(kButtonTouchPriority);
     }
+    if (mpTextLabel) mTextFit = CTextBoxFit(mpTextLabel->getDimensions(), mpTextLabel->getFontSize());
+    dressFigures();
+    reset();
+}
+
+void CTalkWindow::dressFigures() {
     if (mpCharacterNode) {
+        mpCharacterNode->removeAllChildren();
         if (CCharacter* butler = CCharacterFactory::sharedInstance()->characterWithNo(kButlerNo)) {
             butler->turnDown();
             mpCharacterNode->addChild(butler);
         }
     }
-    if (mpTextLabel) mTextFit = CTextBoxFit(mpTextLabel->getDimensions(), mpTextLabel->getFontSize());
     startTalkArrowBlink(mpArrow);
+}
+
+void CTalkWindow::makeAsNew() {
+    // Whatever still runs from its last showing (an opening cut short by a scene change, the
+    // figures' animations) goes; the figures start again.
+    cleanup();
+    dressFigures();
+    mpPausedScene = nullptr;
+    mOpen = false;
+    mClosing = false;
     reset();
 }
+
+CTalkWindow* CTalkWindow::obtain() {
+    engine::RefPtr<CTalkWindow>& kept = keptWindow();
+    if (!kept) {
+        kept.reset(createFromLayout());
+        return kept.get();
+    }
+    // Anyone else holding it (its scene, a caller about to show it) means it is in use.
+    if (kept->getReferenceCount() > 1) return createFromLayout();
+    kept->makeAsNew();
+    // Handed out as create() hands out: held until the frame ends even if never shown, so that a
+    // second request in the same frame gets a window of its own.
+    kept->retain();
+    kept->autorelease();
+    return kept.get();
+}
+
+void CTalkWindow::forgetKeptWindow() { keptWindow() = nullptr; }
 
 void CTalkWindow::reset() {
     mPages.clear();
     mPageIndex = 0;
-    if (mpTextLabel) mpTextLabel->setString("");
+    // From the layout's box and letters again, whatever the last page needed.
+    if (mpTextLabel) mTextFit.clear(*mpTextLabel);
     if (mpCancelButton && mpWindowLayer) {
         mpCancelButton->setPosition(mpWindowLayer->getContentSize().width / 2, kButtonY);
     }
@@ -211,7 +252,7 @@ void CTalkWindow::onNextButtonPushed(engine::Node*, engine::ControlEvent) {
 
 bool CTalkWindow::onTouchBegan(engine::Touch*) { return true; }
 
-CTalkWindow* TalkWindow() { return CTalkWindow::createFromLayout(); }
+CTalkWindow* TalkWindow() { return CTalkWindow::obtain(); }
 
 void ShowMessage(const char* text) {
     CTalkWindow* window = TalkWindow();

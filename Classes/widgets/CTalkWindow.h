@@ -6,7 +6,10 @@
 // window is open the scene under it is paused and no touch reaches it: the window swallows every
 // touch at priority -257 and its own buttons act first at -258.
 //
-// A window is used once: it removes itself from the scene when it has closed.
+// A window removes itself from the scene when it has closed. Reading the layout is the dearest
+// part of a message, so one window is kept and handed out again by TalkWindow() once nothing else
+// holds it (closed, or gone with its scene), made again as new; a window asked for while the kept
+// one is in use is made afresh.
 #pragma once
 
 #include <functional>
@@ -69,6 +72,10 @@ public:
     void dismiss(bool animated);
     // Back to the empty state of a new window.
     void reset();
+    // The window TalkWindow() hands out, made as new; null when its layout cannot be read.
+    static CTalkWindow* obtain();
+    // Drops the kept window, for a game that starts again from nothing.
+    static void forgetKeptWindow();
     // The page at the page index.
     void showNextMessage();
 
@@ -106,6 +113,10 @@ private:
     // The pressed button closes the window (when it should) and then runs its action.
     void onButtonPushed(const TalkAction& action);
     void pauseBeneath();
+    // The butler facing down and the blinking arrow, as the layout's window first shows them.
+    void dressFigures();
+    // A kept window, whatever it went through, back to what createFromLayout() gives.
+    void makeAsNew();
     void finishDismiss();
     void setButtonTitle(engine::ControlButton* button, const char* title);
     bool hasPageAfterCurrent() const;
@@ -134,7 +145,7 @@ private:
     engine::Scene* mpPausedScene = nullptr;
 };
 
-// A fresh window to fill (see CTalkWindow); null when its layout cannot be read.
+// A window to fill, as new (see CTalkWindow); null when its layout cannot be read.
 CTalkWindow* TalkWindow();
 // A one-page message from the butler with an "OK" button.
 void ShowMessage(const char* text);

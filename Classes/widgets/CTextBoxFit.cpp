@@ -14,6 +14,15 @@ void CTextBoxFit::apply(engine::LabelTTF& label, const std::string& text) const 
             if (fitsInside(label, mBox)) return;
         }
     }
+    restoreBox(label);
+}
+
+void CTextBoxFit::clear(engine::LabelTTF& label) const {
+    label.setString("");
+    restoreBox(label);
+}
+
+void CTextBoxFit::restoreBox(engine::LabelTTF& label) const {
     label.setFontSize(mFontSize);
     label.setDimensions(mBox);
 }

@@ -31,12 +31,16 @@ public:
     // Sets the text on the label with the largest font size and then the widest breaking that
     // keep every line inside the box; when nothing fits, as the box was meant to be.
     void apply(engine::LabelTTF& label, const std::string& text) const;
+    // Empties the label, with the box and the font size it was meant to have.
+    void clear(engine::LabelTTF& label) const;
 
     // Whether the label shows all of its text inside `box`: every line within the label's own
     // width and the box's, and all the lines within the box's height.
     static bool fitsInside(const engine::LabelTTF& label, engine::Size box);
 
 private:
+    void restoreBox(engine::LabelTTF& label) const;
+
     engine::Size mBox;
     float mFontSize = 0;
 };

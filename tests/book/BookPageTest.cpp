@@ -1,4 +1,5 @@
 // What a page shows of its dungeon's items, and how many pages the book has.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,33 @@ TEST_F(BookTest, OnlyThePageShownAndItsNeighboursAreDrawn) {
     EXPECT_EQ(book->getToolBar()->getTitleLabel()->getString(), DatabaseQuest()->rowWithID(4)->name);
 }
 
+// A page's places are made the first time it is shown or next to the page shown, and only once;
+// the share of items found is on every page from the start.
+TEST_F(BookTest, APagesItemPlacesAreMadeOnceWhenThePageFirstComesIntoReach) {
+    SaveUser()->setStoryProgress(6);
+    find(DatabaseItem()->dataWithQuest(5).front()->id);
+    CBookScene* book = openBook();
+    ASSERT_NE(book, nullptr);
+    const auto placesOn = [book](unsigned index) {
+        const auto& children = book->getPages()[index]->getChildren();
+        return std::count_if(children.begin(), children.end(),
+                             [](const auto& child) { return dynamic_cast<CBookButton*>(child.get()) != nullptr; });
+    };
+    const auto placesOnEveryPage = [&] {
+        std::vector<long> places;
+        for (unsigned index = 0; index < book->getPages().size(); ++index) places.push_back(placesOn(index));
+        return places;
+    };
+    EXPECT_EQ(placesOnEveryPage(), (std::vector<long>{8, 8, 0, 0, 0, 0}));
+    EXPECT_EQ(book->getPages()[4]->getCompletionLabel()->getString(), "12%");
+
+    book->setPage(3);
+    EXPECT_EQ(placesOnEveryPage(), (std::vector<long>{8, 8, 8, 8, 8, 0}));
+    book->setPage(5);
+    book->setPage(0);
+    EXPECT_EQ(placesOnEveryPage(), (std::vector<long>(6, 8)));
+}
+
 // The widest sales count a place shows (one sale short of its bonus) stays inside the place's
 // frame, off its border and off the item's picture.
 TEST_F(BookTest, ASalesCountStaysInsideItsPlacesFrame) {
@@ -120,6 +148,7 @@ TEST_F(BookTest, TheNamesUnderThePlacesKeepApartOnEveryPage) {
     ASSERT_NE(book, nullptr);
     const engine::Rect page(0, 0, 320, 480);
     for (unsigned pageNo = 1; pageNo <= book->getPages().size(); ++pageNo) {
+        book->setPage(pageNo - 1);
         std::vector<std::pair<std::string, engine::Rect>> names;
         for (const auto& item : DatabaseItem()->dataWithQuest(pageNo)) {
             CBookButton* place = itemPlace(game, pageNo, item->id);

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,8 @@ TEST_F(SavedataTest, OneBrokenRecordFailsTheLoadButEveryOtherRecordIsStillRead) 
     EXPECT_EQ(readFile("shop.dat.unreadable"), "garbage");
 }
 
-TEST_F(SavedataTest, ASaveReplacesEachRecordsFileOnceAndTheStoredSettingsOnceLast) {
-    CSavedata savedata;
-    savedata.doLoad();
+// The names of the files one save replaces, in the order it renames them over their targets.
+std::vector<std::string> filesReplacedBy(CSavedata& savedata) {
     std::vector<std::string> replaced;
     engine::FileUtils::getInstance()->setBeforeRenameHook([&replaced](const std::string& temporary) {
         // The temporary is ".<name>.XXXXXX" beside its target.
@@ -102,11 +102,58 @@ TEST_F(SavedataTest, ASaveReplacesEachRecordsFileOnceAndTheStoredSettingsOnceLas
         replaced.push_back(name.substr(1, name.size() - 8));
         return true;
     });
-    ASSERT_TRUE(savedata.doSave());
+    EXPECT_TRUE(savedata.doSave());
     engine::FileUtils::getInstance()->setBeforeRenameHook(nullptr);
+    return replaced;
+}
+
+TEST_F(SavedataTest, ASaveReplacesEachRecordsFileOnceAndTheStoredSettingsOnceLast) {
+    CSavedata savedata;
+    savedata.doLoad();
     std::vector<std::string> expected(std::begin(kRecordFiles), std::end(kRecordFiles));
     expected.push_back("settings.json");
-    EXPECT_EQ(replaced, expected);
+    EXPECT_EQ(filesReplacedBy(savedata), expected);
+}
+
+// A file already holding its record's text is not written again; the stored settings, which hold
+// every copy, still are, last.
+TEST_F(SavedataTest, ALaterSaveReplacesOnlyTheFilesWhoseTextChanged) {
+    CSavedata savedata;
+    savedata.doLoad();
+    ASSERT_TRUE(savedata.doSave());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> replaced;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, {"settings.json"}},
+        {"two records",
+         [&savedata] {
+             savedata.getUser()->setMoney(777);
+             savedata.getLog()->addFeverCount(1);
+         },
+         {"user.dat", "log.dat", "settings.json"}},
+        {"a value set to what it held", [&savedata] { savedata.getShop()->setItem(2, savedata.getShop()->getItem(2)); },
+         {"settings.json"}},
+        {"a file changed behind the game's back", [this] { writeFile("item.dat", "garbage"); },
+         {"item.dat", "settings.json"}},
+        {"a file removed", [this] { std::filesystem::remove(path("time.dat")); }, {"time.dat", "settings.json"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(filesReplacedBy(savedata), c.replaced);
+        for (const char* file : kRecordFiles) {
+            EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(file), readFile(file)) << file;
+        }
+    }
+    // Each file alone holds its record as last saved.
+    CSavedata filesOnly;
+    ASSERT_TRUE(filesOnly.getUser()->doLoad(path("user.dat").c_str()));
+    ASSERT_TRUE(filesOnly.getLog()->doLoad(path("log.dat").c_str()));
+    EXPECT_EQ(filesOnly.getUser()->getMoney(), 777u);
+    EXPECT_EQ(filesOnly.getLog()->getFeverCount(), savedata.getLog()->getFeverCount());
 }
 
 TEST_F(SavedataTest, ARecordWhoseUnreadableTextCannotBeKeptIsNotReplacedAndTheRestAreSaved) {

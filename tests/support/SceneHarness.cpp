@@ -37,6 +37,7 @@
 #include "server/CServerSettings.h"
 #include "sound/CShopSound.h"
 #include "widgets/CCharacterFactory.h"
+#include "widgets/CTalkWindow.h"
 
 namespace scene_test {
 
@@ -46,6 +47,7 @@ constexpr const char* kNoServer = "http://127.0.0.1:9";
 } // namespace
 
 void resetEverything() {
+    CTalkWindow::forgetKeptWindow();
     engine::Director::resetInstance();
     engine::HttpClient::resetInstance();
     COrnexServerSystem::resetSharedInstance();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -340,6 +341,153 @@ TEST_F(TalkWindowTest, ALayoutLackingAMemberMakesNoWindowAndShowMessageShowsNoth
     ShowMessage("まだ開いておりません");
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+
+// All that tells one window from another before it is filled: what shows, where the box and the
+// buttons stand, whether the figures move, and its state.
+struct NewWindowState {
+    std::string text;
+    bool controlsShown;
+    bool controlsPressed;
+    float scale;
+    engine::Vec2 cancelPosition;
+    engine::Size textBox;
+    float fontSize;
+    size_t butlers;
+    bool butlerFacesDownAndWalks;
+    size_t arrowAnimations;
+    size_t boxAnimations;
+    bool open;
+    bool closing;
+    bool onStage;
+    bool operator==(const NewWindowState&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const NewWindowState& s) {
+        return out << '"' << s.text << "\" controls " << s.controlsShown << " pressed " << s.controlsPressed << " scale " << s.scale << " cancel "
+                   << s.cancelPosition.x << "," << s.cancelPosition.y << " box " << s.textBox.width << "x"
+                   << s.textBox.height << " font " << s.fontSize << " butlers " << s.butlers << " walking "
+                   << s.butlerFacesDownAndWalks << " arrow " << s.arrowAnimations << " box " << s.boxAnimations << " open " << s.open
+                   << " closing " << s.closing << " on stage " << s.onStage;
+    }
+};
+
+NewWindowState stateOf(const CTalkWindow* window) {
+    const auto& figures = window->getCharacterNode()->getChildren();
+    const auto* butler = figures.empty() ? nullptr : dynamic_cast<const CCharacter*>(figures.front().get());
+    return {window->getTextLabel()->getString(),
+            window->getCancelButton()->isVisible() || window->getAddedButton()->isVisible() ||
+                window->getNextButton()->isVisible() || window->getArrow()->isVisible(),
+            window->getCancelButton()->isHighlighted() || window->getAddedButton()->isHighlighted() ||
+                window->getNextButton()->isHighlighted(),
+            window->getWindowLayer()->getScale(),
+            window->getCancelButton()->getPosition(),
+            window->getTextLabel()->getDimensions(),
+            window->getTextLabel()->getFontSize(),
+            figures.size(),
+            butler && butler->getDirection() == CCharacter::kDirectionDown && butler->getChildrenCount() == 1 &&
+                butler->getChildren().front()->getNumberOfRunningActions() == 1,
+            window->getArrow()->getNumberOfRunningActions(),
+            window->getWindowLayer()->getNumberOfRunningActions(),
+            window->isOpen(),
+            window->isClosing(),
+            window->getParent() != nullptr};
+}
+
+// However a window's last showing ended, the next message gets that same window back, and it is
+// in every way the window its layout makes.
+TEST_F(TalkWindowTest, AWindowNoLongerHeldIsHandedOutAgainAsNew) {
+    const NewWindowState fresh = stateOf(engine::RefPtr<CTalkWindow>(CTalkWindow::createFromLayout()).get());
+    struct Case {
+        const char* ending;
+        std::function<void(CTalkWindow*)> use;
+    };
+    const std::vector<Case> cases = {
+        {"closed with its added button on a page that needed a narrower box",
+         [this](CTalkWindow* window) {
+             window->setupWithMessages({"一", "お嬢様、棚に品を置けばお客様が来ます。次の行です。"}, "キャンセル");
+             window->addButtonWithTitle("返済する", this, &TalkWindowTest::onAdded);
+             window->show(false);
+             press(window->getNextButton());
+             press(window->getAddedButton());
+             run(0.2f);
+         }},
+        {"dismissed at once", [](CTalkWindow* window) {
+             window->show(false, false);
+             window->dismiss(false);
+         }},
+        {"never shown", [this](CTalkWindow*) { step(); }},
+        {"gone with its scene under a finger on its button",
+         [this](CTalkWindow* window) {
+             window->show(false);
+             director->getTouchDispatcher()->touchBegan(1, centreOf(window->getCancelButton()));
+             director->replaceScene(CountingScene::create());
+             step();
+             scene = dynamic_cast<CountingScene*>(director->getRunningScene());
+         }},
+        {"taken off the stage as it opened",
+         [this](CTalkWindow* window) {
+             window->show(true);
+             step(2);
+             window->removeFromParent(false);
+             scene->resumeScene();
+         }},
+        {"gone with its scene while opening",
+         [this](CTalkWindow* window) {
+             window->show(true);
+             step(2);
+             director->replaceScene(CountingScene::create());
+             step();
+             scene = dynamic_cast<CountingScene*>(director->getRunningScene());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        CTalkWindow* window = filled({"一"});
+        ASSERT_NE(window, nullptr);
+        c.use(window);
+        step();
+        CTalkWindow* next = TalkWindow();
+        EXPECT_EQ(next, window);
+        EXPECT_EQ(stateOf(next), fresh);
+        // Nothing left over from before reaches the new showing: one page, one close, the scene
+        // frozen and thawed once.
+        next->setupWithMessage("次", "OK", this, &TalkWindowTest::onCancel);
+        next->show(true);
+        const int frozen = scene->frames;
+        run(0.2f);
+        EXPECT_EQ(scene->frames, frozen);
+        EXPECT_EQ(lookOf(next), (Look{"次", false, false, true, false}));
+        const int before = cancels;
+        press(next->getCancelButton());
+        run(0.2f);
+        EXPECT_EQ(cancels, before + 1);
+        EXPECT_GT(scene->frames, frozen);
+        EXPECT_EQ(scene->getChildrenCount(), 0u);
+    }
+}
+
+// Two windows wanted at once are two windows: one still open, closing, or asked for earlier in the
+// same frame is not handed out a second time.
+TEST_F(TalkWindowTest, AWindowStillInUseIsNeverHandedOutTwice) {
+    CTalkWindow* once = filled({"once"});
+    once->show(false);
+    once->dismiss(false);
+    step();
+    CTalkWindow* waiting = TalkWindow();
+    EXPECT_EQ(waiting, once);
+    CTalkWindow* second = TalkWindow();
+    EXPECT_NE(second, waiting) << "both asked for before either is shown";
+    waiting->setupWithMessage("first", "OK");
+    waiting->show(false);
+    step(2);
+    CTalkWindow* overOpen = TalkWindow();
+    EXPECT_NE(overOpen, waiting);
+    waiting->dismiss(true);
+    step();
+    ASSERT_TRUE(waiting->isClosing());
+    EXPECT_NE(TalkWindow(), waiting) << "still shrinking on the screen";
+    run(0.2f);
+    EXPECT_EQ(TalkWindow(), waiting);
 }
 
 
