@@ -112,7 +112,6 @@ private:
     }
     // The pressed button closes the window (when it should) and then runs its action.
     void onButtonPushed(const TalkAction& action);
-    void pauseBeneath();
     // The butler facing down and the blinking arrow, as the layout's window first shows them.
     void dressFigures();
     // A kept window, whatever it went through, back to what createFromLayout() gives.
