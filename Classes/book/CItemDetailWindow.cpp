@@ -41,13 +41,7 @@ void CItemDetailWindow::onLayoutLoaded() {
     setTouchPriority(kWindowTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
-    if (mpWindowLayer) {
-        for (const auto& child : mpWindowLayer->getChildren()) {
-            if (auto* button = dynamic_cast<engine::ControlButton*>(child.get())) {
-                button->setTouchPriority(kButtonTouchPriority);
-            }
-        }
-    }
+    if (mpWindowLayer) engine::ControlButton::setTouchPriorityOfButtonsIn(mpWindowLayer, kButtonTouchPriority);
     if (mpProgressNode) {
         if (CProgressBar* bar = CProgressBar::create()) {
             bar->setBaseColor(kProgressBaseColor);

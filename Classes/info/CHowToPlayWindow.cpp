@@ -19,9 +19,7 @@ void CHowToPlayWindow::describeLayout(engine::LayoutBinder& binder) {
 }
 
 void CHowToPlayWindow::onLayoutLoaded() {
-    for (const auto& child : getChildren()) {
-        if (auto* button = dynamic_cast<engine::ControlButton*>(child.get())) button->setTouchPriority(kButtonTouchPriority);
-    }
+    engine::ControlButton::setTouchPriorityOfButtonsIn(this, kButtonTouchPriority);
     if (mpCharacterNode) {
         if (CCharacter* butler = CCharacterFactory::sharedInstance()->characterWithNo(kButlerNo)) {
             butler->turn(CCharacter::kDirectionDown);

@@ -14,11 +14,7 @@ void CQuestListFrame::setupFrame(float tableHeight) {
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0, 1});
     setPosition({0, ScreenHeight() - kTopGap});
-    for (const auto& child : getChildren()) {
-        if (auto* button = dynamic_cast<engine::ControlButton*>(child.get())) {
-            button->setTouchPriority(kListButtonTouchPriority);
-        }
-    }
+    engine::ControlButton::setTouchPriorityOfButtonsIn(this, kListButtonTouchPriority);
     mpTableView = engine::TableView::create(this, {ScreenWidth(), tableHeight});
     if (!mpTableView) return;
     mpTableView->setDelegate(this);

@@ -4,10 +4,6 @@
 
 void CShopPopupWindow::prepare(float x, float y) {
     setPosition(x, y);
-    for (const auto& child : getChildren()) {
-        if (auto* button = dynamic_cast<engine::ControlButton*>(child.get())) {
-            button->setTouchPriority(kButtonTouchPriority);
-        }
-    }
+    engine::ControlButton::setTouchPriorityOfButtonsIn(this, kButtonTouchPriority);
     dismiss(false);
 }

@@ -25,11 +25,7 @@ void CNameEntryLayer::describeLayout(engine::LayoutBinder& binder) {
 
 void CNameEntryLayer::onLayoutLoaded() {
     setTouchEnabled(true);
-    for (const auto& child : getChildren()) {
-        if (auto* button = dynamic_cast<engine::ControlButton*>(child.get())) {
-            button->setTouchPriority(kButtonTouchPriority);
-        }
-    }
+    engine::ControlButton::setTouchPriorityOfButtonsIn(this, kButtonTouchPriority);
     addInputBox();
 }
 

@@ -10,6 +10,12 @@ namespace engine {
 
 ControlButton* ControlButton::create() { return createAutoreleased<ControlButton>(); }
 
+void ControlButton::setTouchPriorityOfButtonsIn(const Node* parent, int priority) {
+    for (const auto& child : parent->getChildren()) {
+        if (auto* button = dynamic_cast<ControlButton*>(child.get())) button->setTouchPriority(priority);
+    }
+}
+
 ControlButton* ControlButton::create(const std::string& title, const std::string& fontName, float fontSize,
                                      Scale9Sprite* background) {
     ControlButton* button = create();

@@ -32,6 +32,9 @@ public:
     static ControlButton* create(const std::string& title, const std::string& fontName, float fontSize,
                                  Scale9Sprite* background = nullptr);
     static ControlButton* create(Scale9Sprite* background);
+    // Gives every button among the node's direct children the priority: a window's own buttons
+    // answer before what lies beneath it.
+    static void setTouchPriorityOfButtonsIn(const Node* parent, int priority);
     bool init() override;
 
     void setTitleForState(const std::string& title, State state);
