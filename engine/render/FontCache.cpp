@@ -19,23 +19,6 @@ std::vector<FontCache::Family>& families() {
     return known;
 }
 
-// The texts are Japanese: a font without hiragana, katakana and kanji would draw empty boxes.
-bool coversJapanese(const std::string& path) {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), 12);
-    if (!font) return false;
-    bool covered = TTF_GlyphIsProvided32(font, 0x3042) && TTF_GlyphIsProvided32(font, 0x30A2) &&
-                   TTF_GlyphIsProvided32(font, 0x6F22);
-    TTF_CloseFont(font);
-    return covered;
-}
-
-std::string firstCovering(const std::vector<std::string>& files) {
-    for (const auto& path : files) {
-        if (FileUtils::getInstance()->isFileExist(path) && coversJapanese(path)) return path;
-    }
-    return "";
-}
-
 const FontCache::Family* familyNamed(const std::string& name) {
     for (const FontCache::Family& family : families()) {
         if (family.name == name) return &family;
@@ -59,7 +42,10 @@ const std::string& FontCache::defaultFontName() {
     return families().empty() ? none : families().front().name;
 }
 
-FontCache::FontCache() { mReady = TTF_Init() == 0; }
+// Line pictures kept for reuse: about a hundred screens' worth of text.
+constexpr size_t kLineImageBudget = 4 << 20;
+
+FontCache::FontCache() : mLineImages(kLineImageBudget) { mReady = TTF_Init() == 0; }
 
 FontCache::~FontCache() {
     for (auto& entry : mFonts) {
@@ -68,7 +54,34 @@ FontCache::~FontCache() {
     if (mReady) TTF_Quit();
 }
 
-std::string FontCache::resolve(const std::string& fontName) const {
+TTF_Font* FontCache::open(const std::string& path, int pixelSize) {
+    auto file = mFileBytes.find(path);
+    if (file == mFileBytes.end()) file = mFileBytes.emplace(path, FileUtils::getInstance()->readFile(path)).first;
+    const std::optional<std::string>& bytes = file->second;
+    if (!bytes || bytes->empty()) return nullptr;
+    // The bytes stay in mFileBytes for as long as any font opened from them.
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
+}
+
+// The texts are Japanese: a font without hiragana, katakana and kanji would draw empty boxes.
+bool FontCache::coversJapanese(const std::string& path) {
+    TTF_Font* font = open(path, 12);
+    if (!font) return false;
+    bool covered = TTF_GlyphIsProvided32(font, 0x3042) && TTF_GlyphIsProvided32(font, 0x30A2) &&
+                   TTF_GlyphIsProvided32(font, 0x6F22);
+    TTF_CloseFont(font);
+    return covered;
+}
+
+std::string FontCache::firstCovering(const std::vector<std::string>& files) {
+    for (const auto& path : files) {
+        if (FileUtils::getInstance()->isFileExist(path) && coversJapanese(path)) return path;
+    }
+    return "";
+}
+
+std::string FontCache::resolve(const std::string& fontName) {
     std::string resource = FileUtils::getInstance()->fullPathForFilename(fontName);
     if (!resource.empty()) return resource;
     if (const Family* family = familyNamed(fontName)) {
@@ -92,7 +105,7 @@ TTF_Font* FontCache::fontFor(const std::string& fontName, int pixelSize) {
     auto key = std::make_pair(path, pixelSize);
     auto found = mFonts.find(key);
     if (found != mFonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = open(path, pixelSize);
     if (!font && fontName != defaultFontName()) {
         // An unreadable file: the name stands for the default font from now on.
         std::string fallback = pathFor(defaultFontName());

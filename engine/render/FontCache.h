@@ -3,14 +3,20 @@
 // A name is first looked up as a resource (FileUtils); then, when the game named it as a family, as
 // the first of that family's system files that covers kana and kanji (the texts are Japanese); any
 // other name falls back to the default family, the first the game named.
+//
+// Each file is read into memory once and every size of it is opened from there: the font engine
+// loads glyphs as a text needs them, and from a file that is a seek and a read each time.
 #pragma once
 
 #include <SDL_ttf.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/render/LineImageCache.h"
 
 namespace engine {
 
@@ -37,14 +43,23 @@ public:
     TTF_Font* fontFor(const std::string& fontName, int pixelSize);
     // The file a font name stands for; empty when none is available.
     std::string pathFor(const std::string& fontName);
+    // Lines drawn in the fonts of this cache, kept for the next label that shows them.
+    LineImageCache& lineImages() { return mLineImages; }
 
 private:
     FontCache();
-    std::string resolve(const std::string& fontName) const;
+    std::string resolve(const std::string& fontName);
+    std::string firstCovering(const std::vector<std::string>& files);
+    bool coversJapanese(const std::string& path);
+    // Null when the file cannot be read or is no font.
+    TTF_Font* open(const std::string& path, int pixelSize);
 
     bool mReady = false;
     std::map<std::string, std::string> mPaths;
+    // A file that could not be read is kept as nullopt, so it is not read again.
+    std::map<std::string, std::optional<std::string>> mFileBytes;
     std::map<std::pair<std::string, int>, TTF_Font*> mFonts;
+    LineImageCache mLineImages;
 };
 
 } // namespace engine

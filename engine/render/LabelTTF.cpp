@@ -98,7 +98,8 @@ void LabelTTF::relayout() {
 void LabelTTF::rasterize(float scale) {
     mRasterScale = scale;
     mTexture = nullptr;
-    TTF_Font* font = FontCache::getInstance()->fontFor(mFontName, pixelSize(mFontSize, scale));
+    FontCache* fonts = FontCache::getInstance();
+    TTF_Font* font = fonts->fontFor(mFontName, pixelSize(mFontSize, scale));
     if (!font || mLines.empty()) return;
 
     std::vector<int> widths;
@@ -119,16 +120,13 @@ void LabelTTF::rasterize(float scale) {
     if (mDimensions.height > 0 && mVAlignment == TextVAlignment::kBottom) top = high - textHigh;
     for (size_t i = 0; i < mLines.size(); ++i) {
         if (mLines[i].empty()) continue;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, mLines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* line = fonts->lineImages().image(font, mLines[i], SDL_Color{255, 255, 255, 255});
         if (!line) continue;
         int x = 0;
         if (mHAlignment == TextHAlignment::kCenter) x = (wide - widths[i]) / 2;
         if (mHAlignment == TextHAlignment::kRight) x = wide - widths[i];
         SDL_Rect place{x, top + static_cast<int>(i) * TTF_FontLineSkip(font), line->w, line->h};
-        // Copied, not blended: the canvas is transparent and blending would darken the glyph edges.
-        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(line, nullptr, canvas, &place);
-        SDL_FreeSurface(line);
     }
     mTexture.reset(Texture::createWithSurface(canvas));
     if (!mTexture) return;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "RenderFixture.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/LabelTTF.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -39,6 +42,23 @@ TEST_F(LabelTest, TheGameFontNamesFindJapaneseFontsAndOthersFallBack) {
     EXPECT_EQ(fonts->fontFor(kRegular, 16), font);
     for (uint32_t codePoint : {0x3042u, 0x30A2u, 0x8FD4u, 0x6E08u}) {  // あ ア 返 済
         EXPECT_TRUE(TTF_GlyphIsProvided32(font, codePoint)) << std::hex << codePoint;
+    }
+}
+
+TEST_F(LabelTest, AFontIsReadOnceAndDrawsOnWhenItsFileChanges) {
+    auto* fonts = engine::FontCache::getInstance();
+    std::filesystem::copy_file(fonts->pathFor(kRegular), path("copied.otf"));
+    TTF_Font* font = fonts->fontFor("copied.otf", 16);
+    ASSERT_NE(font, nullptr);
+    writeText("copied.otf", "");
+    // Glyphs the font has not loaded yet, and a size it was not opened at.
+    for (TTF_Font* opened : {font, fonts->fontFor("copied.otf", 20)}) {
+        ASSERT_NE(opened, nullptr);
+        EXPECT_GT(engine::TextLayout::lineWidth(opened, "繁盛する道具屋"), 0);
+        SDL_Surface* drawn = fonts->lineImages().image(opened, "遠征から帰還", SDL_Color{255, 255, 255, 255});
+        ASSERT_NE(drawn, nullptr);
+        const auto* pixels = static_cast<const uint8_t*>(drawn->pixels);
+        EXPECT_NE(std::count_if(pixels, pixels + drawn->pitch * drawn->h, [](uint8_t byte) { return byte != 0; }), 0);
     }
 }
 
