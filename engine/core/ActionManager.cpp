@@ -1,5 +1,7 @@
 #include "engine/core/ActionManager.h"
 
+#include <iterator>
+
 #include "engine/core/Action.h"
 #include "engine/core/Node.h"
 
@@ -10,117 +12,128 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::addAction(Action* action, Node* target) {
-    if (!action || !target) return;
-    if (findLive([action](const Entry& e) { return e.action.get() == action; })) return;
+    if (!action || !target || mByAction.count(action) != 0) return;
     Entry entry;
     entry.target.reset(target);
     entry.action.reset(action);
     action->startWithTarget(target);
-    // Actions started during a frame's update wait for the next frame, and appending to the live list
-    // now would move the entry whose action is being stepped.
-    (mUpdating ? mPending : mEntries).push_back(std::move(entry));
+    // Appended after the entries the update under way walks: an action started in a frame first
+    // steps in the next one.
+    auto placed = mEntries.insert(mEntries.end(), std::move(entry));
+    mByAction.emplace(action, placed);
+    mByTarget[target].push_back(placed);
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    removeWhere([action](const Entry& e) { return e.action.get() == action; }, true);
+    auto found = mByAction.find(action);
+    if (found != mByAction.end()) remove(found->second);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    removeWhere([tag, target](const Entry& e) { return e.target.get() == target && e.action->getTag() == tag; },
-                true);
+    auto found = mByTarget.find(target);
+    if (found == mByTarget.end()) return;
+    for (Entries::iterator entry : found->second) {
+        if (entry->action->getTag() == tag) {
+            remove(entry);
+            return;
+        }
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    removeWhere([target](const Entry& e) { return e.target.get() == target; }, false);
+    auto found = mByTarget.find(target);
+    if (found == mByTarget.end()) return;
+    // A copy: each removal shortens the target's list, and a stop() may add to it again.
+    removeAll(std::vector<Entries::iterator>(found->second));
 }
 
 void ActionManager::removeAllActions() {
-    removeWhere([](const Entry&) { return true; }, false);
+    std::vector<Entries::iterator> entries;
+    entries.reserve(mByAction.size());
+    for (auto entry = mEntries.begin(); entry != mEntries.end(); ++entry) {
+        if (!entry->removed) entries.push_back(entry);
+    }
+    removeAll(entries);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    const Entry* entry =
-        findLive([tag, target](const Entry& e) { return e.target.get() == target && e.action->getTag() == tag; });
-    return entry ? entry->action.get() : nullptr;
+    auto found = mByTarget.find(target);
+    if (found == mByTarget.end()) return nullptr;
+    for (Entries::iterator entry : found->second) {
+        if (entry->action->getTag() == tag) return entry->action.get();
+    }
+    return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    size_t count = 0;
-    for (const auto* list : {&mEntries, &mPending}) {
-        for (const Entry& e : *list) {
-            if (!e.removed && e.target.get() == target) ++count;
-        }
-    }
-    return count;
+    auto found = mByTarget.find(target);
+    return found == mByTarget.end() ? 0 : found->second.size();
 }
 
 void ActionManager::update(float dt) {
+    if (mEntries.empty()) return;
     mUpdating = true;
-    // Indexing, not iterators: the list is neither grown nor shrunk while mUpdating is set, so each
-    // entry stays where it is while its action runs callbacks.
-    for (size_t i = 0; i < mEntries.size(); ++i) {
-        Entry& entry = mEntries[i];
-        if (entry.removed || !entry.target->isRunning() || entry.target->isPaused()) continue;
-        const RefPtr<Action> action = entry.action;
-        entry.stepping = true;
-        action->step(dt);
-        entry.stepping = false;
-        if (entry.removed) {
-            // Removed by its own callback; its stop() was held back until the step returned.
-            action->stop();
-        } else if (action->isDone()) {
-            entry.removed = true;
-            action->stop();
+    // The walk ends at the last entry there was when it began; entries stay in the list, removed or
+    // not, until it is over, so every iterator it holds stays good while actions run callbacks.
+    const Entries::iterator last = std::prev(mEntries.end());
+    for (auto entry = mEntries.begin();; ++entry) {
+        if (!entry->removed && entry->target->isRunning() && !entry->target->isPaused()) {
+            const RefPtr<Action> action = entry->action;
+            entry->stepping = true;
+            action->step(dt);
+            entry->stepping = false;
+            if (entry->removed) {
+                // Removed by its own callback; its stop() was held back until the step returned.
+                action->stop();
+            } else if (action->isDone()) {
+                remove(entry);
+            }
         }
+        if (entry == last) break;
     }
     mUpdating = false;
-    compact();
+    for (Entries::iterator entry : mRemovedDuringUpdate) mReleased.splice(mReleased.end(), mEntries, entry);
+    mRemovedDuringUpdate.clear();
+    releaseRemoved();
 }
 
-void ActionManager::removeWhere(const std::function<bool(const Entry&)>& matches, bool firstOnly) {
-    std::vector<RefPtr<Action>> toStop;
-    bool found = false;
-    for (auto* list : {&mEntries, &mPending}) {
-        for (Entry& e : *list) {
-            if (e.removed || !matches(e)) continue;
-            e.removed = true;
-            if (e.stepping) {
-                e.action->halt();
-            } else {
-                toStop.push_back(e.action);
-            }
-            found = true;
-            if (firstOnly) break;
-        }
-        if (found && firstOnly) break;
+void ActionManager::removeAll(const std::vector<Entries::iterator>& entries) {
+    ++mRemovalDepth;
+    for (Entries::iterator entry : entries) {
+        // An earlier one's stop() may have removed it already.
+        if (!entry->removed) remove(entry);
     }
-    if (!mUpdating) compact();
-    // Stopped after the lists are consistent again, since stop() may start or stop other actions.
-    for (auto& action : toStop) action->stop();
+    --mRemovalDepth;
+    releaseRemoved();
 }
 
-void ActionManager::compact() {
-    if (mUpdating) return;
-    // The dead entries are released only after the live list is in its final shape: dropping the
-    // last reference to a node runs its destructor, which must find the list consistent.
-    std::vector<Entry> dead;
-    std::vector<Entry> live;
-    live.reserve(mEntries.size() + mPending.size());
-    for (auto* list : {&mEntries, &mPending}) {
-        for (Entry& e : *list) (e.removed ? dead : live).push_back(std::move(e));
-        list->clear();
+void ActionManager::remove(Entries::iterator entry) {
+    entry->removed = true;
+    mByAction.erase(entry->action.get());
+    auto target = mByTarget.find(entry->target.get());
+    std::erase(target->second, entry);
+    if (target->second.empty()) mByTarget.erase(target);
+    if (mUpdating) {
+        mRemovedDuringUpdate.push_back(entry);
+    } else {
+        mReleased.splice(mReleased.end(), mEntries, entry);
     }
-    mEntries.swap(live);
+    if (entry->stepping) {
+        entry->action->halt();
+        return;
+    }
+    // Stopped after the indexes are consistent again, since stop() may start or stop other actions.
+    ++mRemovalDepth;
+    entry->action->stop();
+    --mRemovalDepth;
+    releaseRemoved();
 }
 
-const ActionManager::Entry* ActionManager::findLive(const std::function<bool(const Entry&)>& matches) const {
-    for (const auto* list : {&mEntries, &mPending}) {
-        for (const Entry& e : *list) {
-            if (!e.removed && matches(e)) return &e;
-        }
-    }
-    return nullptr;
+void ActionManager::releaseRemoved() {
+    if (mRemovalDepth > 0 || mUpdating) return;
+    // Moved out first: a node destroyed here may stop actions of its own and come back.
+    Entries released;
+    released.swap(mReleased);
 }
 
 } // namespace engine

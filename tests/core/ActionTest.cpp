@@ -420,6 +420,31 @@ TEST_F(Actions, ActionStartedByACallbackBeginsOnTheNextFrame) {
     EXPECT_EQ(node->getPosition(), Vec2(10, 0));
 }
 
+TEST_F(Actions, ActionsOfManyNodesStepInTheOrderTheyStartedWhateverWasStoppedBetween) {
+    Node* first = runningNode();
+    Node* second = runningNode();
+    std::string steps;
+    auto noting = [&steps](char mark) {
+        return engine::RepeatForever::create(
+            engine::Sequence::create({engine::CallFunc::create([&steps, mark] { steps += mark; })}));
+    };
+    first->runAction(noting('a'));
+    engine::Action* gone = second->runAction(noting('x'));
+    second->runAction(noting('b'));
+    first->runAction(noting('c'));
+    second->runAction(noting('d'));
+    second->stopAction(gone);
+    run(1, 0.1f);
+    EXPECT_EQ(steps, "abcd");
+    EXPECT_EQ(second->getNumberOfRunningActions(), 2u);
+    first->stopAllActions();
+    first->runAction(noting('e'));
+    steps.clear();
+    run(1, 0.1f);
+    EXPECT_EQ(steps, "bde");
+    EXPECT_EQ(first->getNumberOfRunningActions(), 1u);
+}
+
 TEST_F(Actions, StopByTagStopsOnlyThatActionWhereItIs) {
     Node* node = runningNode();
     node->setPosition(0, 0);
