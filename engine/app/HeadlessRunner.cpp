@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/core/Director.h"
-#include "engine/render/HeadlessRenderer.h"
 
 namespace engine {
 
@@ -22,14 +21,10 @@ void stepOneFrame(const RunOptions& options) {
 } // namespace
 
 int HeadlessRunner::run(ApplicationDelegate& delegate, const RunOptions& options) {
-    HeadlessRenderer renderer;
-    Director* director = Director::getInstance();
-    director->setRenderer(&renderer);
+    // Nobody sees the frames: none is drawn (a label still lays its text out when the text changes),
+    // only the screenshot asked for at the end.
     Application::clearQuitRequest();
-    if (!delegate.applicationDidFinishLaunching()) {
-        director->setRenderer(nullptr);
-        return 1;
-    }
+    if (!delegate.applicationDidFinishLaunching()) return 1;
 
     int status = 0;
     if (options.seconds) {
@@ -53,7 +48,6 @@ int HeadlessRunner::run(ApplicationDelegate& delegate, const RunOptions& options
     }
 
     delegate.applicationDidEnterBackground();
-    director->setRenderer(nullptr);
     return status;
 }
 

@@ -1,4 +1,4 @@
-// Runs the game without a window: frames of exactly 1/60 s, drawn into a renderer that only counts.
+// Runs the game without a window: frames of exactly 1/60 s, stepped but not drawn (nobody sees them).
 // With a number of seconds it steps that many frames as fast as it can; without, it keeps real time
 // until SIGINT or SIGTERM (or Application::requestQuit), then goes to the background and returns.
 #pragma once

@@ -141,12 +141,17 @@ int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) 
     const long frames = options.fixedFrameCount();
     bool inBackground = false;
     bool fingerDown = false;
+    // A still picture is not drawn again: the one on screen is kept until something changes it or
+    // the window asks for it (any event: an expose, a resize, the pointer, the keyboard).
+    bool pictureShown = false;
+    unsigned long shownRevision = 0;
     Uint64 previous = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
 
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            pictureShown = false;
             if (SdlTextInput::handle(event)) continue;
             switch (event.type) {
             case SDL_QUIT:
@@ -212,8 +217,12 @@ int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) 
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        window.draw(options);
-        // Without vsync (some X servers) keep to about 60 frames a second.
+        if (!pictureShown || director->pictureRevision() != shownRevision) {
+            window.draw(options);
+            pictureShown = true;
+            shownRevision = director->pictureRevision();
+        }
+        // Without vsync (some X servers), or without a picture to show, keep to about 60 frames a second.
         float spent = static_cast<float>((SDL_GetPerformanceCounter() - now) / ticksPerSecond);
         if (!fixedRun && spent < kFrameSeconds) {
             SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));

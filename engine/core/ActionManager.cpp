@@ -70,8 +70,9 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     return found == mByTarget.end() ? 0 : found->second.size();
 }
 
-void ActionManager::update(float dt) {
-    if (mEntries.empty()) return;
+bool ActionManager::update(float dt) {
+    if (mEntries.empty()) return false;
+    bool stepped = false;
     mUpdating = true;
     // The walk ends at the last entry there was when it began; entries stay in the list, removed or
     // not, until it is over, so every iterator it holds stays good while actions run callbacks.
@@ -80,6 +81,7 @@ void ActionManager::update(float dt) {
         if (!entry->removed && entry->target->isRunning() && !entry->target->isPaused()) {
             const RefPtr<Action> action = entry->action;
             entry->stepping = true;
+            stepped = true;
             action->step(dt);
             entry->stepping = false;
             if (entry->removed) {
@@ -95,6 +97,7 @@ void ActionManager::update(float dt) {
     for (Entries::iterator entry : mRemovedDuringUpdate) mReleased.splice(mReleased.end(), mEntries, entry);
     mRemovedDuringUpdate.clear();
     releaseRemoved();
+    return stepped;
 }
 
 void ActionManager::removeAll(const std::vector<Entries::iterator>& entries) {

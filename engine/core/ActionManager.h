@@ -41,7 +41,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
 
-    void update(float dt);
+    // True when any action stepped.
+    bool update(float dt);
 
 private:
     struct Entry {

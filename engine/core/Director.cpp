@@ -199,12 +199,18 @@ void Director::step(float dt) {
     if (!mAnimating) return;
     mDeltaTime = std::max(0.0f, dt);
     ++mTotalFrames;
+    bool busy = !mImpl->input.empty();
     dispatchInput();
-    mImpl->scheduler.update(mDeltaTime);
+    busy = mImpl->scheduler.update(mDeltaTime) || busy;
+    busy = busy || !mImpl->pending.empty() || isInTransition();
     applySceneChanges();
+    if (busy) ++mBusyFrames;
     AutoreleasePool::current().drain();
     if (mRenderer) drawScene(*mRenderer);
 }
+
+// Both counts only grow, so their sum changes whenever either does.
+unsigned long Director::pictureRevision() const { return Node::pictureRevision() + mBusyFrames; }
 
 void Director::drawScene(Renderer& renderer) {
     if (Scene* scene = mImpl->running()) scene->visit(renderer, AffineTransform::identity());

@@ -84,6 +84,10 @@ public:
     // Draws the running scene (or the transition) into a renderer.
     void drawScene(Renderer& renderer);
     void setRenderer(Renderer* renderer) { mRenderer = renderer; }
+    // Changes whenever the picture may have changed: a node was moved, changed, added or removed,
+    // or a frame dispatched input, ran an update, a callback, an action or a task, or changed or
+    // moved through scenes. A back end that shows frames draws again only when it changed.
+    unsigned long pictureRevision() const;
     Renderer* getRenderer() const { return mRenderer; }
     float getDeltaTime() const { return mDeltaTime; }
     unsigned long getTotalFrames() const { return mTotalFrames; }
@@ -122,6 +126,7 @@ private:
     bool mAnimating = true;
     float mDeltaTime = 0;
     unsigned long mTotalFrames = 0;
+    unsigned long mBusyFrames = 0;
     Renderer* mRenderer = nullptr;
 };
 

@@ -75,6 +75,7 @@ void Node::insertChild(Node* child, int zOrder) {
     child->mOrderOfArrival = mNextArrival++;
     editableChildren().emplace_back(child);
     mChildrenDirty = true;
+    notePictureChange();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -91,6 +92,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find_if(children.begin(), children.end(),
                            [child](const RefPtr<Node>& c) { return c.get() == child; });
     if (it != children.end()) children.erase(it);
+    notePictureChange();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
@@ -110,6 +112,7 @@ void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->mParent != this || child->mZOrder == zOrder) return;
     child->mZOrder = zOrder;
     mChildrenDirty = true;
+    notePictureChange();
 }
 
 void Node::setZOrder(int zOrder) {
@@ -186,6 +189,7 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setContentSize(const Size& size) {
     mContentSize = size;
+    notePictureChange();
     // With the anchor at the origin the size moves nothing; labels resize often.
     if (mAnchorPoint.x != 0 || mAnchorPoint.y != 0) invalidateTransform();
 }
@@ -219,7 +223,10 @@ void Node::setRotation(float degrees) {
     invalidateTransform(true);
 }
 
-void Node::setVisible(bool visible) { mVisible = visible; }
+void Node::setVisible(bool visible) {
+    mVisible = visible;
+    notePictureChange();
+}
 
 const AffineTransform& Node::nodeToParentTransform() const {
     if (!mTransformDirty) return mToParent;
@@ -263,13 +270,25 @@ Rect Node::getBoundingBox() const { return nodeToParentTransform().apply(Rect({}
 
 // --- colour -----------------------------------------------------------------------------------
 
-void Node::setColor(const Color3B& color) { mColor = color; }
+void Node::setColor(const Color3B& color) {
+    mColor = color;
+    notePictureChange();
+}
 
-void Node::setOpacity(uint8_t opacity) { mOpacity = opacity; }
+void Node::setOpacity(uint8_t opacity) {
+    mOpacity = opacity;
+    notePictureChange();
+}
 
-void Node::setCascadeColorEnabled(bool enabled) { mCascadeColor = enabled; }
+void Node::setCascadeColorEnabled(bool enabled) {
+    mCascadeColor = enabled;
+    notePictureChange();
+}
 
-void Node::setCascadeOpacityEnabled(bool enabled) { mCascadeOpacity = enabled; }
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    mCascadeOpacity = enabled;
+    notePictureChange();
+}
 
 Color3B Node::cascadedColor() const {
     const Color3B parent = mParent->getDisplayedColor();

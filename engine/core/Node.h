@@ -165,12 +165,21 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Draws this node alone; the transform maps node space to world space.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+    // Counts every change to what any node would draw (moved, recoloured, shown or hidden, added,
+    // removed, given another picture or text): the same number means nothing on screen changed.
+    static unsigned long pictureRevision() { return sPictureRevision; }
 
     // Public so that createAutoreleased<T>() can build any node; code outside factories uses create().
     Node();
 
+protected:
+    // For what a subclass draws beyond the node's own fields.
+    static void notePictureChange() { ++sPictureRevision; }
+
 private:
     using ChildList = std::vector<RefPtr<Node>>;
+
+    static inline unsigned long sPictureRevision = 0;
 
     // Siblings ahead of the one being visited whose memory is fetched early, and how much of each:
     // a node with a sprite's or a label's fields.
@@ -191,6 +200,7 @@ private:
     void invalidateTransform(bool linear = false) {
         mTransformDirty = true;
         mLinearDirty = mLinearDirty || linear;
+        notePictureChange();
     }
 
     // Read for every node in every frame, by the draw walk and the transform cache: kept at the

@@ -96,7 +96,7 @@ void Scheduler::performInMainThread(std::function<void()> task) {
     mTasks.push_back(std::move(task));
 }
 
-void Scheduler::runMainThreadTasks() {
+bool Scheduler::runMainThreadTasks() {
     std::vector<std::function<void()>> tasks;
     {
         std::lock_guard lock(mTasksMutex);
@@ -104,11 +104,13 @@ void Scheduler::runMainThreadTasks() {
     }
     // Tasks queued by these tasks wait for the next frame.
     for (auto& task : tasks) task();
+    return !tasks.empty();
 }
 
 // --- the frame --------------------------------------------------------------------------------
 
-void Scheduler::update(float dt) {
+bool Scheduler::update(float dt) {
+    bool ran = false;
     mUpdating = true;
     // Indexing, not iterators: nothing is appended to or erased from the live lists while mUpdating
     // is set, so entries stay put while their callbacks run.
@@ -117,20 +119,21 @@ void Scheduler::update(float dt) {
         // The node may drop its last other reference (remove itself) inside its own update.
         const RefPtr<Node> keep(mUpdates[i].target);
         keep->update(dt);
+        ran = true;
     }
     for (size_t i = 0; i < mTimers.size(); ++i) {
-        if (!mTimers[i].removed && isActive(mTimers[i].target)) tick(mTimers[i], dt);
+        if (!mTimers[i].removed && isActive(mTimers[i].target)) ran = tick(mTimers[i], dt) || ran;
     }
     mUpdating = false;
     compact();
-    mActionManager.update(dt);
-    runMainThreadTasks();
+    ran = mActionManager.update(dt) || ran;
+    return runMainThreadTasks() || ran;
 }
 
-void Scheduler::tick(Timer& timer, float dt) {
+bool Scheduler::tick(Timer& timer, float dt) {
     timer.elapsed += dt;
     const double due = timer.fired || timer.delay <= 0 ? timer.interval : timer.delay;
-    if (timer.elapsed < due) return;
+    if (timer.elapsed < due) return false;
     const auto passed = static_cast<float>(timer.elapsed);
     timer.elapsed -= due;
     if (timer.elapsed >= timer.interval) timer.elapsed = 0;
@@ -142,6 +145,7 @@ void Scheduler::tick(Timer& timer, float dt) {
     }
     const RefPtr<Node> keep(timer.target);
     timer.callback(passed);
+    return true;
 }
 
 void Scheduler::compact() {

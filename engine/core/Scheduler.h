@@ -52,8 +52,8 @@ public:
     // Thread-safe. The task runs on the main thread during the next update().
     void performInMainThread(std::function<void()> task);
 
-    // One frame of dt seconds.
-    void update(float dt);
+    // One frame of dt seconds. True when anything ran: an update, a callback, an action, a task.
+    bool update(float dt);
 
     ActionManager& getActionManager() { return mActionManager; }
 
@@ -75,9 +75,11 @@ private:
     };
 
     static bool isActive(const Node* target);
-    void tick(Timer& timer, float dt);
+    // True when the callback ran.
+    bool tick(Timer& timer, float dt);
     void compact();
-    void runMainThreadTasks();
+    // True when there was any.
+    bool runMainThreadTasks();
 
     std::vector<UpdateEntry> mUpdates;
     std::vector<UpdateEntry> mPendingUpdates;

@@ -71,15 +71,18 @@ void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
     if (alignment == mHAlignment) return;
     mHAlignment = alignment;
     mRasterScale = 0;
+    notePictureChange();
 }
 
 void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
     if (alignment == mVAlignment) return;
     mVAlignment = alignment;
     mRasterScale = 0;
+    notePictureChange();
 }
 
 void LabelTTF::relayout() {
+    notePictureChange();
     mRasterScale = 0;
     mTexture = nullptr;
     TTF_Font* font = FontCache::getInstance()->fontFor(mFontName, pixelSize(mFontSize, 1));

@@ -94,6 +94,7 @@ void Scale9Sprite::setContentSize(const Size& size) {
 Size Scale9Sprite::getOriginalSize() const { return mFrame ? mFrame->getOriginalSize() : Size(); }
 
 void Scale9Sprite::updatePatches() {
+    notePictureChange();
     mPatches.clear();
     if (!mFrame) return;
     const Size original = mFrame->getOriginalSize();

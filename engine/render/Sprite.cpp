@@ -102,6 +102,7 @@ void Sprite::setFlipY(bool flip) {
 }
 
 void Sprite::updateQuad() {
+    notePictureChange();
     if (!mTexture) return;
     const Size& content = getContentSize();
     // A flip mirrors the trimmed picture inside the untrimmed box, so its offset mirrors too.

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "CoreTestSupport.h"
+#include "engine/core/ActionInterval.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Transition.h"
 
@@ -179,6 +184,50 @@ TEST_F(SceneFlow, ResetLeavesNoScenesHandlersOrTasks) {
     frames(1);
     EXPECT_TRUE(input.empty());
     EXPECT_EQ(tasks, 0);
+}
+
+class PictureRevision : public coretest::StagedTest {};
+
+TEST_F(PictureRevision, AStillSceneKeepsItAndEveryChangeOnScreenOrFrameWithWorkMovesIt) {
+    engine::Node* node = engine::Node::create();
+    engine::Node* child = engine::Node::create();
+    // Held across the frame in which it is off the tree.
+    const engine::RefPtr<engine::Node> heldChild(child);
+    mScene->addChild(node);
+    node->addChild(child);
+    frames(1);
+    const unsigned long still = director().pictureRevision();
+    frames(3);
+    EXPECT_EQ(director().pictureRevision(), still);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"moved", [&] { node->setPosition(5, 5); }},
+        {"turned", [&] { node->setRotation(30); }},
+        {"resized", [&] { node->setContentSize({10, 10}); }},
+        {"recoloured", [&] { node->setColor({255, 0, 0}); }},
+        {"faded", [&] { node->setOpacity(10); }},
+        {"hidden", [&] { node->setVisible(false); }},
+        {"reordered", [&] { child->setZOrder(3); }},
+        {"child removed", [&] { child->removeFromParent(); }},
+        {"child added", [&] { node->addChild(child); }},
+        {"an action ran", [&] { node->runAction(engine::DelayTime::create(0.01f)); }},
+        {"a callback ran", [&] { node->scheduleOnce("once", [](float) {}, 0); }},
+        {"a task ran", [&] { director().getScheduler()->performInMainThread([] {}); }},
+        {"a touch came", [&] { director().queueTouch(engine::TouchPhase::Began, 0, {1, 1}); }},
+        {"the back key came", [&] { director().queueBackKey(); }},
+        {"a scene was pushed", [&] { director().pushScene(engine::Scene::create()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const unsigned long before = director().pictureRevision();
+        change();
+        frames(1);
+        EXPECT_NE(director().pictureRevision(), before) << what;
+    }
+    // Everything started above has ended: the picture is still again.
+    frames(2);
+    const unsigned long settled = director().pictureRevision();
+    frames(3);
+    EXPECT_EQ(director().pictureRevision(), settled);
 }
 
 } // namespace
