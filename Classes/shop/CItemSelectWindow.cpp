@@ -39,8 +39,11 @@ std::function<bool(const CItemSavedataUnit&, const CItemSavedataUnit&)> orderOf(
         return [](const auto& a, const auto& b) { return a.getLastGetTime() > b.getLastGetTime(); };
     case CItemSelectWindow::kSortPrice:
         return [](const auto& a, const auto& b) { return priceOf(a) > priceOf(b); };
+    // By the units a row shows: those on no shelf, which are the ones the player can still place.
     case CItemSelectWindow::kSortStock:
-        return [](const auto& a, const auto& b) { return a.getStock() > b.getStock(); };
+        return [](const auto& a, const auto& b) {
+            return Savedata()->getFreeStock(a.getID()) > Savedata()->getFreeStock(b.getID());
+        };
     case CItemSelectWindow::kSortPopular:
         return [](const auto& a, const auto& b) { return difficultyOf(a) < difficultyOf(b); };
     default: return {};

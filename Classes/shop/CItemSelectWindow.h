@@ -28,7 +28,7 @@ public:
         kSortNone = 0,
         kSortNew = 1,      // the item found last first
         kSortPrice = 2,    // the dearest first
-        kSortStock = 3,    // the most units owned first
+        kSortStock = 3,    // the most units still free to place first
         kSortPopular = 4,  // the easiest to sell first
     };
 

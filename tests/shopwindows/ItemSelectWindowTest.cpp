@@ -11,6 +11,10 @@
 #include "shop/CItemSelectCell.h"
 #include "support/ScreenRects.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 namespace {
 
 // item id, units owned, minutes ago it was last found
@@ -75,6 +79,62 @@ TEST_F(ItemSelectWindowTest, EveryOrderIsStableSoTiesKeepTheOrderBefore) {
     press("mpNewSort");
     EXPECT_EQ(shown(window), (std::vector<unsigned>{4, 9, 3, 2, 1}));
     EXPECT_EQ(window->getSort(), 1u);
+}
+
+// The whole store room, 48 rows, with few distinct stocks and finding times, so that every order
+// meets long runs of ties: a sort that is not stable scrambles them (a short list would not show
+// it, since short ranges are sorted by insertion). Each order is checked against the list just
+// before it: ordered by its number, and rows that tie kept in the order they had.
+TEST_F(ItemSelectWindowTest, EveryOrderKeepsTiesInTheirOrderOverTheWholeStoreRoom) {
+    const unsigned items = DatabaseItem()->numData();
+    ASSERT_GE(items, 40u);
+    for (unsigned item = 1; item <= items; ++item) fillStoreRoom({{item, 3 + item % 3 * 2, item % 4 * 10}});
+    // The most units owned, but most of them on the shelf: 4 left free, fewer than most rows show.
+    fillStoreRoom({{17, 7, 0}});
+    Savedata()->setItemToShelf(1, 17);
+    ASSERT_EQ(Savedata()->getFreeStock(17), 4u);
+    CItemSelectWindow* window = open();
+    ASSERT_EQ(window->shownCount(), items);
+
+    // The number each order goes by, for the row of the list at `index` from the top; larger first.
+    const auto shownStock = [&](unsigned index) {
+        auto* cell = dynamic_cast<CItemSelectCell*>(
+            window->tableCellAtIndex(window->getTable(), window->shownCount() - 1 - index));
+        return cell ? std::stol(cell->getStockLabel()->getString()) : -1L;
+    };
+    const auto unitAt = [&](unsigned index) { return window->saveUnitWithIndex(window->shownCount() - 1 - index); };
+    const auto rowAt = [&](unsigned index) { return DatabaseItem()->rowWithID(unitAt(index)->getID()); };
+    struct Order {
+        const char* button;
+        std::function<long(unsigned)> key;
+    };
+    const Order orders[] = {
+        {"mpPriceSort", [&](unsigned i) { return static_cast<long>(rowAt(i)->price); }},
+        {"mpStockSort", shownStock},
+        {"mpPopSort", [&](unsigned i) { return -static_cast<long>(rowAt(i)->count); }},
+        {"mpNewSort", [&](unsigned i) { return static_cast<long>(unitAt(i)->getLastGetTime()); }},
+        {"mpStockSort", shownStock},
+        {"mpPriceSort", [&](unsigned i) { return static_cast<long>(rowAt(i)->price); }},
+    };
+    for (const Order& order : orders) {
+        std::vector<unsigned> before = shown(window);
+        press(order.button);
+        SCOPED_TRACE(order.button);
+        const std::vector<unsigned> after = shown(window);
+        ASSERT_TRUE(std::is_permutation(after.begin(), after.end(), before.begin(), before.end()));
+        unsigned ties = 0;
+        for (unsigned i = 0; i + 1 < after.size(); ++i) {
+            const long key = order.key(i);
+            const long next = order.key(i + 1);
+            EXPECT_GE(key, next) << "row " << i << ": item " << after[i] << " before item " << after[i + 1];
+            if (key != next) continue;
+            ++ties;
+            const auto placeBefore = [&](unsigned item) { return std::find(before.begin(), before.end(), item); };
+            EXPECT_LT(placeBefore(after[i]), placeBefore(after[i + 1]))
+                << "items " << after[i] << " and " << after[i + 1] << " tie and swapped places";
+        }
+        EXPECT_GE(ties, 5u) << "the table must hold ties for the check to mean anything";
+    }
 }
 
 TEST_F(ItemSelectWindowTest, TheFiltersLeaveOutWhatIsAllOnShelvesAndWhatHasItsBonus) {
