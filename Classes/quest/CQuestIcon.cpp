@@ -20,6 +20,9 @@ bool CQuestIcon::init() {
 
 void CQuestIcon::setup(unsigned questID) {
     mpPicture->setSpriteFrame(engine::format(quest_texts::kQuestIconFormat, questID));
+    // A party formed again right after an expedition must not find the picture where its last
+    // swing left it: nothing advances the swing while the party forms.
+    stopShake(true);
 }
 
 void CQuestIcon::startShake() {

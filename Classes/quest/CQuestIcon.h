@@ -17,6 +17,7 @@ public:
     static CQuestIcon* create();
     bool init() override;
 
+    // Shows the dungeon's picture at rest, in its place.
     void setup(unsigned questID);
     void startShake();
     // Immediately: back to the centre now. Otherwise the swing under way ends at the centre.

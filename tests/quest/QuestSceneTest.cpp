@@ -152,6 +152,26 @@ TEST_F(QuestSceneTest, ASeededRetreatLogsTheFleeingMercenaryAndKeepsTheDungeonWo
     EXPECT_EQ(quest->getDungeonGauge()->getHp(), worn);
 }
 
+// The picture swings while the party fights and ends its last swing after the expedition; a
+// continue pressed before that swing is over must still find the picture in its place.
+TEST_F(QuestSceneTest, ContinuingDuringThePicturesLastSwingPutsItBackInPlace) {
+    SaveUser()->setQuestCleared(1, true);
+    SaveUser()->setBonusSoldierOffense(20);
+    CQuestScene* quest = openQuestTab();
+    chooseDungeon(0);
+    hire(0);
+    depart();
+    CRandom::setSeed(4242);
+    ASSERT_TRUE(runUntilFinished());
+    const engine::Node* picture = quest->getQuestIcon()->getPicture();
+    ASSERT_NE(picture->getPosition().x, 0.0f) << "the swing is under way when the expedition ends";
+    tapNode(quest->getEventList()->getContinueButton());
+    ASSERT_EQ(quest->getState(), CQuestScene::kStateSoldierSelect);
+    game.run(1.0f);
+    EXPECT_EQ(picture->getPosition(), engine::Vec2(0, 0));
+    EXPECT_FALSE(quest->getQuestIcon()->isShaking());
+}
+
 TEST_F(QuestSceneTest, HiringStopsAtTheCapacityAndDismissingTakesTheLatestOfTheKind) {
     SaveUser()->setBonusSoldierCapacity(2);
     SaveShop()->setGrowLevel(1);
