@@ -69,7 +69,7 @@ void CStoryLayer::setup(unsigned storyNo) {
 void CStoryLayer::showNextMessage() {
     if (mpArrow) mpArrow->setVisible(true);
     if (mLineIndex >= mLines.size()) {
-        CSceneFlow::go(CSceneFlow::kStepShopAfterStory);
+        if (!mLeaving) mLeaving = CSceneFlow::go(CSceneFlow::kStepShopAfterStory);
         return;
     }
     const unsigned nextRepayment = DatabaseGameParameter()->payPriceWithStoryProgress(mStoryNo + 1);
@@ -89,6 +89,8 @@ void CStoryLayer::raiseTreasure() {
 }
 
 bool CStoryLayer::onTouchBegan(engine::Touch*) {
+    // The story is over and the shop on its way; a tap landing meanwhile has nothing to show.
+    if (mLeaving) return true;
     showNextMessage();
     if (mStoryNo != 0 && mLineIndex == kTreasureLine) raiseTreasure();
     PlaySe(CShopSound::kSeClick);

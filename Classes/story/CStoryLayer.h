@@ -60,4 +60,6 @@ private:
     std::vector<std::string> mLines;
     unsigned mLineIndex = 0;
     unsigned mStoryNo = 0;
+    // The way back to the shop has been asked for: once, however many taps land in its frame.
+    bool mLeaving = false;
 };

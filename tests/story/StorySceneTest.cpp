@@ -13,6 +13,7 @@
 #include "engine/services/NullAudioBackend.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
+#include "shop/CShopScene.h"
 #include "story/CStoryLayer.h"
 #include "story/CStoryScene.h"
 #include "story/StoryScript.h"
@@ -114,6 +115,31 @@ TEST_F(StorySceneTest, TheLastRepaymentPlaysItsOwnTuneAndNamesTheShopNearTheEnd)
     EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory) << "twelve lines";
     game.tapAt({160, 300});
     EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
+}
+
+// A quick double tap on the last line lands twice in one frame: the way back to the shop is asked
+// for once, so the shop moves in over the story instead of a second shop cutting the first short.
+TEST_F(StorySceneTest, TwoTapsInOneFrameOnTheLastLineLeaveForTheShopOnce) {
+    startAt(2, 12000);
+    CStoryLayer* layer = repay();
+    ASSERT_NE(layer, nullptr);
+    const engine::RefPtr<engine::Scene> story(game.runningScene());
+    const size_t lines = getStories()[2].size();
+    for (size_t line = 1; line < lines; ++line) {
+        tapForLine(layer);
+        game.run(0.15f);
+    }
+    ASSERT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory) << "still on the last line";
+    const size_t clicksBefore = clicks();
+    ASSERT_TRUE(game.doubleTap("mpText"));
+    game.step();
+    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
+    EXPECT_TRUE(engine::Director::getInstance()->isInTransition());
+    EXPECT_TRUE(story->isRunning()) << "the story stays under the shop moving in";
+    EXPECT_EQ(clicks(), clicksBefore + 1) << "the second tap finds the story over";
+    settle(game);
+    EXPECT_FALSE(story->isRunning());
+    EXPECT_NE(dynamic_cast<CShopScene*>(game.runningScene()), nullptr);
 }
 
 TEST_F(StorySceneTest, TheArrowComesWithTheFirstLineAndBlinksBetweenItsTwoPictures) {
