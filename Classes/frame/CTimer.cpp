@@ -17,3 +17,11 @@ bool CTimer::update(float dt) {
 }
 
 float CTimer::progress() const { return duration > 0 ? elapsed / duration : 0; }
+
+bool CTimer::lap(float dt) {
+    if (duration <= 0) return false;
+    elapsed += dt;
+    if (elapsed < duration) return false;
+    elapsed = std::fmod(elapsed, duration);
+    return true;
+}

@@ -12,6 +12,10 @@ public:
     // True when the countdown has run out (and, when not repeating, stays at its end). A repeating
     // timer wraps around below its duration instead and reports false.
     bool update(float dt);
+    // A pace kept whatever the frames' length: true in the step in which a whole duration has run,
+    // the overshoot kept towards the next one (a step longer than two durations counts one).
+    // False while the timer is not running.
+    bool lap(float dt);
     // elapsed / duration; 0 while the timer is not running.
     float progress() const;
 

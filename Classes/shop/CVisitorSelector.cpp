@@ -39,9 +39,9 @@ void CVisitorSelector::setup() {
 }
 
 void CVisitorSelector::update(float dt) {
-    mTimer.update(dt);
-    if (mTimer.duration <= 0 || mTimer.elapsed / mTimer.duration < 1) return;
-    mTimer.elapsed = 0;
+    // The frame that ends an interval carries its overshoot into the next: visitors come at the
+    // interval's pace, not at whole frames past it (a rush of one a second, not one each 61 frames).
+    if (!mTimer.lap(dt)) return;
     const unsigned shelf = CRandom::makeRandom(1, SaveShop()->getShelfLevel());
     const unsigned itemID = SaveShop()->getItem(shelf);
     unsigned target = 0;

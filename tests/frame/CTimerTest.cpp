@@ -42,6 +42,26 @@ TEST(CTimer, RepeatingTimerWrapsBelowItsDuration) {
     }
 }
 
+TEST(CTimer, ALapKeepsTheOvershootSoThePaceHoldsWhateverTheFrames) {
+    struct Case {
+        float dt;
+        int steps;
+        int laps;
+    };
+    // One lap a second from half a lap in: 60 in 3600 frames of 1/60 s, 30 in 40 frames of 0.75 s;
+    // a step over two laps long counts one.
+    for (const Case& c : {Case{1.0f / 60, 3600, 60}, Case{0.75f, 40, 30}, Case{2.5f, 4, 4}}) {
+        CTimer timer(1.0f, false);
+        timer.elapsed = 0.5f;
+        int laps = 0;
+        for (int step = 0; step < c.steps; ++step) laps += timer.lap(c.dt);
+        EXPECT_EQ(laps, c.laps) << c.dt;
+        EXPECT_LT(timer.elapsed, 1.0f) << c.dt;
+    }
+    CTimer stopped;
+    EXPECT_FALSE(stopped.lap(5.0f));
+}
+
 TEST(CTimer, ATimerWithoutDurationIsNotRunning) {
     for (bool repeat : {false, true}) {
         CTimer timer;

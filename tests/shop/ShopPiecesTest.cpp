@@ -8,6 +8,7 @@
 
 #include "ShopFixture.h"
 #include "frame/CUtility.h"
+#include "rules/CSavedataUtility.h"
 #include "rules/CShopRules.h"
 #include "shop/CShelf.h"
 #include "shop/CShopAdviser.h"
@@ -123,6 +124,30 @@ TEST(VisitorSelectorTest, TheKingdomsGrowthShortensTheWaitBetweenVisitorsDownToT
         selector->setup();
         EXPECT_FLOAT_EQ(selector->getTimer().duration, c.interval) << c.growLevel << " " << c.fever;
         EXPECT_FLOAT_EQ(selector->getTimer().elapsed, c.interval / 2) << "the first comes after half the wait";
+    }
+}
+
+// Each visitor for a stocked shelf counts one towards the next royal one, which counts the visitors
+// sent. However long the frames, the pace holds: the first after half an interval, then one each.
+TEST(VisitorSelectorTest, VisitorsComeAtTheIntervalsPaceWhateverTheFrames) {
+    scene_test::SceneHarness game;
+    Savedata()->onGetItem(kHerb, 5);
+    Savedata()->setItemToShelf(1, kHerb);
+    struct Case {
+        float fever;
+        float dt;
+        int frames;
+        unsigned visitors;
+    };
+    // A rush: one a second, 60 in a minute at 60 frames a second (at 0.5 s, 1.5 s ... 59.5 s), 30 in
+    // 30 s of frames of 0.75 s. Outside one: one each 4 s, 15 in a minute.
+    for (const Case& c : {Case{30, 1.0f / 60, 3600, 60}, Case{30, 0.75f, 40, 30}, Case{0, 1.0f / 60, 3600, 15}}) {
+        SaveShop()->setFeverTime(c.fever);
+        SaveShop()->setBonusCharacterPoint(0);
+        CVisitorSelector* selector = CVisitorSelector::create();
+        selector->setup();
+        for (int frame = 0; frame < c.frames; ++frame) selector->update(c.dt);
+        EXPECT_EQ(SaveShop()->getBonusCharacterPoint(), c.visitors) << c.fever << " " << c.dt;
     }
 }
 
