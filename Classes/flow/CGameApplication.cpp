@@ -22,6 +22,7 @@ bool CGameApplication::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0f / 60);
     director->setDesignResolutionSize(engine::Size(320, 480));
     CTutorialPresenter::install(std::make_unique<CTalkWindowTutorialPresenter>());
+    CShopSound::sharedInstance()->countFramesWith([director] { return director->getTotalFrames(); });
     CSplashScene* splash = CSplashScene::scene();
     if (!splash) return false;
     director->runWithScene(splash);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/Director.h"
 #include "save/CSavedata.h"
 
 namespace {
@@ -37,7 +36,7 @@ void CShopSound::playShopSe(nSe se) {
     if (!SaveConfig()->getSeEnable()) return;
     const auto index = static_cast<size_t>(se);
     if (index >= kSeFiles.size()) return;
-    if (!mCopyLimit.admit(se, engine::Director::getInstance()->getTotalFrames())) return;
+    if (mFrameCount && !mCopyLimit.admit(se, mFrameCount())) return;
     playSe(kSeFiles[index]);
 }
 

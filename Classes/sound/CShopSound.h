@@ -3,6 +3,8 @@
 // every entry without restarting it.
 #pragma once
 
+#include <functional>
+
 #include "frame/TSingleton.h"
 #include "sound/CEffectCopyLimit.h"
 #include "sound/CSoundPlayer.h"
@@ -36,8 +38,11 @@ public:
     // With music switched off the music stops and the tune is forgotten, so switching it on again
     // starts the tune from its beginning. Numbers outside the list are ignored.
     void playShopBgm(nBgm bgm);
-    // At most CEffectCopyLimit::kMaxCopies copies of one effect start within its window of frames.
+    // At most CEffectCopyLimit::kMaxCopies copies of one effect start within its window of frames,
+    // counted by the frame count given here (the frame loop's, which the model does not see).
+    // Until one is given no frame is known and every effect starts.
     void playShopSe(nSe se);
+    void countFramesWith(std::function<unsigned long()> frameCount) { mFrameCount = std::move(frameCount); }
     // Every effect file, in list order; done once at start-up.
     using CSoundPlayer::preLoadSe;
     void preLoadSe();
@@ -54,6 +59,7 @@ private:
 
     nBgm mCurrentBgm = kBgmNone;
     CEffectCopyLimit mCopyLimit;
+    std::function<unsigned long()> mFrameCount;
 };
 
 // What every scene and window calls to play sound.

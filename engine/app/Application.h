@@ -6,6 +6,8 @@
 // going to the background). Both call the delegate the same way.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <atomic>
 #include <cmath>
 #include <functional>

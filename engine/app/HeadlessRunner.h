@@ -3,6 +3,8 @@
 // until SIGINT or SIGTERM (or Application::requestQuit), then goes to the background and returns.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/app/Application.h"
 
 namespace engine {

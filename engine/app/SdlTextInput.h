@@ -7,6 +7,8 @@
 // no candidate window of the input method covers the picture.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <SDL.h>
 
 #include <functional>

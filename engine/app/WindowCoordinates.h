@@ -3,6 +3,8 @@
 // design picture sits in those pixels at a whole scale with bars around it (origin lower left).
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/base/Types.h"
 #include "engine/render/Viewport.h"
 

@@ -7,6 +7,8 @@
 // the window, except in a run of fixed length, which writes them out.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/app/Application.h"
 
 namespace engine {

@@ -9,6 +9,8 @@
 // driven by step(dt), since it has no progress.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/base/Ref.h"
 
 namespace engine {

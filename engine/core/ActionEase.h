@@ -2,6 +2,8 @@
 // t; every curve here starts at 0 and ends exactly at 1, so the inner action's ends stay exact.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/core/Action.h"
 
 namespace engine {

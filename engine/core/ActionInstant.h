@@ -6,6 +6,8 @@
 // nothing more once its node has let it go.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <any>
 #include <functional>
 

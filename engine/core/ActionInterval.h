@@ -7,6 +7,8 @@
 // Factories return autoreleased actions, or null for a missing inner action.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <cstddef>
 #include <vector>
 

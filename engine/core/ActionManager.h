@@ -11,6 +11,8 @@
 // target of each of its actions, so a node never dies in the middle of its own action.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <cstddef>
 #include <list>
 #include <unordered_map>

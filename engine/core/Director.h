@@ -22,6 +22,8 @@
 // already on the stack is not pushed or replaced in a second time.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 #include <memory>
 #include <vector>

@@ -5,6 +5,8 @@
 // layer in a scene that is pushed under another, or removed, receives nothing.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Touch.h"

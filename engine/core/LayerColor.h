@@ -1,6 +1,8 @@
 // A layer that fills its whole rectangle with its colour and opacity (backgrounds, dimmers, fades).
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/core/Layer.h"
 
 namespace engine {

@@ -6,6 +6,8 @@
 // and plain sprites of one atlas cheap.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

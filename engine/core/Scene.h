@@ -2,6 +2,8 @@
 // its lower-left corner, so its children use design coordinates directly.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/core/Node.h"
 
 namespace engine {

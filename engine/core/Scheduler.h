@@ -11,6 +11,8 @@
 // window was dragged, the machine slept) does not cause a burst of catch-up runs.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 #include <memory>
 #include <mutex>

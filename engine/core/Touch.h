@@ -9,6 +9,8 @@
 // A handler that is also a Ref is kept alive while it is being called, so it may remove itself.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 #include <memory>
 #include <vector>

@@ -12,6 +12,8 @@
 // origin, visible, when it ends.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
 

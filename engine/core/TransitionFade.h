@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/core/LayerColor.h"
 #include "engine/core/Transition.h"
 

@@ -2,6 +2,8 @@
 // k x delay on. On a target that is not a sprite it only takes its time.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <cstddef>
 
 #include "engine/core/Action.h"

@@ -2,6 +2,8 @@
 // times over. Played on a sprite by Animate.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 #include <vector>
 

@@ -5,6 +5,8 @@
 // whole file invalid, so a damaged atlas adds no half-read frames.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <optional>
 #include <string>
 #include <vector>

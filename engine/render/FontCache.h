@@ -8,6 +8,8 @@
 // loads glyphs as a text needs them, and from a file that is a seek and a read each time.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <SDL_ttf.h>
 
 #include <map>

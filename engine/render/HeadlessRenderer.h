@@ -2,6 +2,8 @@
 // whole drawing path runs (and can be checked) at almost no cost.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <cstddef>
 
 #include "engine/core/Renderer.h"

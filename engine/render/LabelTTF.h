@@ -11,6 +11,8 @@
 // alignment and whatever does not fit is cut.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // A textured rectangle in node space: the unit sprites and nine-slice patches are drawn from.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <array>
 #include <vector>
 

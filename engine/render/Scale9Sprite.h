@@ -7,6 +7,8 @@
 // proportion and the centre vanishes.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // Screenshots of what the director shows, made without a display.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 
 #include "engine/base/Types.h"

@@ -10,6 +10,8 @@
 // The SDL_Renderer is not owned; it must outlive this object.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <SDL.h>
 
 #include <array>

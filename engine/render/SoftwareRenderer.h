@@ -4,6 +4,8 @@
 // The image is the design size times the scale; drawing is the same as for a window (SdlRenderer).
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <SDL.h>
 
 #include <memory>

@@ -6,6 +6,8 @@
 // nothing.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 
 #include "engine/core/Node.h"

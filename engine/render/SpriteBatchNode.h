@@ -5,6 +5,8 @@
 // is only a size hint: any number of children may be added.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <cstddef>
 #include <string>
 

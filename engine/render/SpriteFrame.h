@@ -2,6 +2,8 @@
 // how it sits in the picture it was cut from (packers trim transparent borders away).
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 

@@ -1,6 +1,8 @@
 // Every sprite frame known by name: the frames of the atlases loaded so far and any added by hand.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <map>
 #include <string>
 

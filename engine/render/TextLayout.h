@@ -3,6 +3,8 @@
 // Japanese is written). Closing punctuation never starts a line; it stays with the line before.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <SDL_ttf.h>
 
 #include <string>

@@ -6,6 +6,8 @@
 // of the image file. One texel is one design point.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,6 +1,8 @@
 // Textures loaded from image files, shared by name so that every sprite of an atlas uses one copy.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <map>
 #include <string>
 

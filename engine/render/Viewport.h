@@ -2,6 +2,8 @@
 // ratio kept, centred, the rest left as bars (letterbox or pillarbox).
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include "engine/base/Types.h"
 
 namespace engine {

@@ -12,6 +12,8 @@
 // file that passes fills the slots.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <functional>
 #include <string>
 #include <vector>

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
 #include "sound/CShopSound.h"
 #include "save/CSavedata.h"
+#include "support/SceneHarness.h"
 
 namespace {
 
@@ -16,10 +16,12 @@ using Kind = engine::NullAudioBackend::Call::Kind;
 
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::AudioEngine::resetInstance(); }
+    void SetUp() override {
+        engine::AudioEngine::resetInstance();
+        sound()->countFramesWith([this] { return mFrame; });
+    }
     void TearDown() override {
         CShopSound::resetSharedInstance();
-        engine::Director::resetInstance();
         CSavedata::resetSharedSavedata();
         engine::AudioEngine::resetInstance();
     }
@@ -42,6 +44,8 @@ protected:
         return n;
     }
     static CShopSound* sound() { return CShopSound::sharedInstance(); }
+
+    unsigned long mFrame = 0;
 };
 
 TEST_F(SoundTest, EachTuneNumberPlaysItsFileLooped) {
@@ -103,7 +107,6 @@ TEST_F(SoundTest, EffectsPlayOnceAndOnlyWhenEnabled) {
 
 // Five coins picked up in one frame would sum to full scale; two copies ring as loud as needed.
 TEST_F(SoundTest, CopiesOfOneEffectStartingTogetherAreCappedAtTwo) {
-    auto* director = engine::Director::getInstance();
     const auto coins = [] {
         const auto names = played();
         return std::count(names.begin(), names.end(), std::string("effect:se_coin.ogg"));
@@ -114,10 +117,10 @@ TEST_F(SoundTest, CopiesOfOneEffectStartingTogetherAreCappedAtTwo) {
     EXPECT_EQ(played().back(), "effect:se_click.ogg") << "other effects are not held back by the coins";
 
     // Within the window the two copies still count; once it has passed a new copy starts.
-    for (unsigned long f = 1; f < CEffectCopyLimit::kWindowFrames; ++f) director->step(1.0f / 60);
+    mFrame += CEffectCopyLimit::kWindowFrames - 1;
     PlaySe(CShopSound::kSeCoin);
     EXPECT_EQ(coins(), 2);
-    director->step(1.0f / 60);
+    ++mFrame;
     PlaySe(CShopSound::kSeCoin);
     PlaySe(CShopSound::kSeCoin);
     PlaySe(CShopSound::kSeCoin);
@@ -127,18 +130,32 @@ TEST_F(SoundTest, CopiesOfOneEffectStartingTogetherAreCappedAtTwo) {
 // A coin a frame, as when a row of coins is swept up: a steady stream, never more than two starts
 // in any window.
 TEST_F(SoundTest, AStreamOfOneEffectKeepsToTwoStartsPerWindow) {
-    auto* director = engine::Director::getInstance();
     std::vector<unsigned long> starts;
-    for (int frame = 0; frame < 60; ++frame) {
+    for (; mFrame < 60; ++mFrame) {
         const size_t before = played().size();
         PlaySe(CShopSound::kSeCoin);
-        if (played().size() > before) starts.push_back(director->getTotalFrames());
-        director->step(1.0f / 60);
+        if (played().size() > before) starts.push_back(mFrame);
     }
     EXPECT_EQ(starts.size(), 20u);
     for (size_t i = 2; i < starts.size(); ++i) {
         EXPECT_GE(starts[i] - starts[i - 2], CEffectCopyLimit::kWindowFrames) << "start " << i;
     }
+}
+
+// The launched game counts the copies by the frames it steps.
+TEST(SoundInTheGameTest, CopiesAreCountedByTheFramesOfTheGame) {
+    scene_test::SceneHarness game;
+    ASSERT_TRUE(game.launch());
+    const auto coins = [&game] {
+        size_t n = 0;
+        for (const auto& call : game.audio().calls()) n += call.kind == Kind::PlayEffect && call.name == "se_coin.ogg";
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) PlaySe(CShopSound::kSeCoin);
+    EXPECT_EQ(coins(), 2u);
+    game.step(static_cast<int>(CEffectCopyLimit::kWindowFrames));
+    PlaySe(CShopSound::kSeCoin);
+    EXPECT_EQ(coins(), 3u);
 }
 
 TEST_F(SoundTest, PreloadTakesEveryEffectInListOrder) {
