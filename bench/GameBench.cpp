@@ -35,8 +35,6 @@ extern char** environ;
 namespace {
 
 constexpr float kPixelsPerPoint = 2;
-// Nothing listens there: the login fails at once instead of reaching out of the machine.
-constexpr const char* kNoServer = "http://127.0.0.1:9";
 
 void BM_StartToFirstFrame(benchmark::State& state) {
     double totalSeconds = 0;
@@ -103,7 +101,7 @@ void BM_WholeScriptedGame(benchmark::State& state) {
         testing_support::TempDirectory data;
         const std::string outputPath = data.file("autoplay.txt");
         std::vector<std::string> arguments{TROMELIA_BINARY_DIR "/host/tromelia", "--headless", "--autoplay",
-                                           "--data-dir", data.file("game"), "--server", kNoServer};
+                                           "--data-dir", data.file("game"), "--server", CDeterministicRun::kNoServer};
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);

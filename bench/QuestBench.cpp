@@ -17,7 +17,6 @@
 
 #include "BusiestFrame.h"
 #include "data/CDatabaseGameParameter.h"
-#include "frame/CRandom.h"
 #include "quest/CQuestScene.h"
 #include "rules/CExpedition.h"
 #include "rules/CSavedataUtility.h"
@@ -31,7 +30,6 @@ using busiest_frame::TimedFrames;
 
 constexpr unsigned kForest = 1;
 constexpr unsigned kSwordsman = 1;
-constexpr uint32_t kSeed = 20261225;
 
 // A loaded game with the expedition tutorials seen, and a party strong enough to fell the forest
 // with its first blow.
@@ -65,7 +63,7 @@ public:
     CQuestScene* setOut() {
         CQuestScene* scene = formParty();
         scene->onGoButtonPushed();
-        CRandom::setSeed(kSeed);
+        CDeterministicRun::seed();
         return scene;
     }
 
@@ -105,7 +103,7 @@ void BM_ExpeditionModel(benchmark::State& state) {
     TimedFrames frames(state);
     for (auto _ : state) {
         SaveUser()->setQuestCleared(kForest, false);
-        CRandom::setSeed(kSeed);
+        CDeterministicRun::seed();
         CExpedition expedition(kForest, 10, {{kSwordsman, 103, 5}}, &quiet);
         FrameTime last;
         while (expedition.isRunning()) {

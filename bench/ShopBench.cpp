@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "data/CDatabase.h"
+#include "drivers/CDeterministicRun.h"
 #include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/render/HeadlessRenderer.h"
@@ -28,7 +29,6 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
 #include "flow/CSplashScene.h"
-#include "frame/CRandom.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShelf.h"
 #include "shop/CShopLayer.h"
@@ -56,7 +56,7 @@ public:
         engine::FileUtils::getInstance()->setSearchPaths({std::string(TROMELIA_BINARY_DIR) + "/Resources"});
         engine::FileUtils::getInstance()->setWritablePath(mData.string());
         engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::NullAudioBackend>());
-        CRandom::setSeed(20261225);
+        CDeterministicRun::seed();
         CSplashScene::setupResources();
         CSavedata::resetSharedSavedata();
         SaveUser()->setStoryProgress(1);

@@ -1,11 +1,10 @@
 #include "host/CAutoplayLaunch.h"
 
-#include <stdlib.h>
-#include <time.h>
-
+#include <algorithm>
 #include <cstdio>
 
 #include "autoplay/CAutoplaySession.h"
+#include "drivers/CDeterministicRun.h"
 #include "engine/base/Ref.h"
 #include "host/CLaunchOptions.h"
 #include "host/CTemporaryDataFolder.h"
@@ -32,7 +31,7 @@ bool CAutoplayLaunch::prepare(CLaunchOptions& options) {
         std::printf("autoplay: the game is kept in %s\n", options.dataDirectory.c_str());
     }
     mFolder = options.dataDirectory;
-    if (options.serverUrl.empty()) options.serverUrl = CAutoplaySession::kNoServer;
+    if (options.serverUrl.empty()) options.serverUrl = CDeterministicRun::kNoServer;
     if (options.headless && !options.seconds) {
         options.seconds = kHeadlessSeconds;
         mCapped = true;
@@ -41,16 +40,21 @@ bool CAutoplayLaunch::prepare(CLaunchOptions& options) {
 }
 
 void CAutoplayLaunch::fixTheStart() const {
-    // The same calendar as the test's run, wherever the machine is.
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
     const int64_t lastUpdate = keptLastUpdateTime();
-    if (lastUpdate != 0) {
-        std::printf("autoplay: continuing the game kept in %s\n", mFolder.c_str());
-        // Said before anything can go wrong: whoever killed the run before wants to see it taken up.
-        std::fflush(stdout);
+    if (lastUpdate == 0) {
+        // A new game: the test's run, from its instant and seed.
+        CDeterministicRun::fixTheClock();
+        CDeterministicRun::seed();
+        return;
     }
-    CAutoplaySession::fixClockAndSeed(lastUpdate);
+    std::printf("autoplay: continuing the game kept in %s\n", mFolder.c_str());
+    // Said before anything can go wrong: whoever killed the run before wants to see it taken up.
+    std::fflush(stdout);
+    // Never before its last update, so the game never sees its clock set back, and a seed that
+    // mixes that moment in, so it does not draw again what the run before drew.
+    const int64_t start = std::max(CDeterministicRun::kStartTime, lastUpdate);
+    CDeterministicRun::fixTheClock(start);
+    CDeterministicRun::seed(CDeterministicRun::kSeed ^ static_cast<uint32_t>(start));
 }
 
 int CAutoplayLaunch::exitStatus(int runStatus, const CAutoplaySession& session) const {

@@ -25,7 +25,7 @@ public:
 
     // With the data folder locked and the writable path set, before the game launches: reads the
     // kept game's last update time as the game loads it, says when a game is continued, and fixes
-    // the calendar, the clock and the seed.
+    // the calendar, the clock and the seed (a new game's as the test's run, CDeterministicRun).
     void fixTheStart() const;
 
     // The exit status of a run that ended with `runStatus`. One cut short by --seconds (to look at

@@ -1,20 +1,12 @@
 #include "host/CTourRun.h"
 
-#include <stdlib.h>
-#include <time.h>
-
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 
-#include "engine/base/Clock.h"
-#include "engine/services/AudioEngine.h"
-#include "engine/services/NullAudioBackend.h"
+#include "drivers/CDeterministicRun.h"
 #include "flow/CGameApplication.h"
-#include "frame/CRandom.h"
 #include "host/CLaunchOptions.h"
 #include "host/CTemporaryDataFolder.h"
-#include "server/CServerSettings.h"
 #include "tour/CGameTour.h"
 
 CTourRun::~CTourRun() { CTemporaryDataFolder::remove(mTemporaryFolder); }
@@ -38,13 +30,9 @@ int CTourRun::run(const std::string& pictureFolder, int scale) {
                      error.message().c_str());
         return 1;
     }
-    // Dates on screen read the same wherever the tour is played.
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    engine::Clock::setFixed(kStartTime);
-    CRandom::setSeed(kSeed);
-    engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::NullAudioBackend>());
-    CServerSettings::setServerUrlOverride(kNoServer);
+    CDeterministicRun::fixTheClock();
+    CDeterministicRun::seed();
+    CDeterministicRun::leaveTheWorldOut();
 
     CGameApplication application;
     if (!application.applicationDidFinishLaunching()) {

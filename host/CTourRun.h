@@ -1,8 +1,8 @@
 // `--tour DIR`: the game's tour played headless in a game of its own, never on the player's saves.
 //
 // Like a scene test, it runs from a fresh data folder (a temporary one, removed afterwards, unless
-// --data-dir names one), on a fixed clock and seed, with the recording platform host, silent sound
-// and a server address nothing listens on, so every run draws the same pictures.
+// --data-dir names one) on the deterministic run (CDeterministicRun: the fixed clock and seed, the
+// recording platform host, silent sound and no server), so every run draws the same pictures.
 #pragma once
 
 #include <string>
@@ -11,11 +11,7 @@ struct CLaunchOptions;
 
 class CTourRun final {
 public:
-    // 2026-06-15 12:00:00 UTC, the same morning as the scene tests.
-    static constexpr long long kStartTime = 1781524800;
-    static constexpr unsigned kSeed = 20261225;
     static constexpr int kDefaultScale = 2;
-    static constexpr const char* kNoServer = "http://127.0.0.1:9";
 
     CTourRun() = default;
     CTourRun(const CTourRun&) = delete;

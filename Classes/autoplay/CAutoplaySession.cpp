@@ -1,19 +1,10 @@
 #include "autoplay/CAutoplaySession.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "autoplay/CRecordsSnapshot.h"
 #include "engine/app/Application.h"
-#include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
-#include "frame/CRandom.h"
-
-void CAutoplaySession::fixClockAndSeed(int64_t keptLastUpdateTime) {
-    const int64_t start = std::max(kStartTime, keptLastUpdateTime);
-    engine::Clock::setFixed(start);
-    CRandom::setSeed(keptLastUpdateTime == 0 ? kSeed : kSeed ^ static_cast<uint32_t>(start));
-}
 
 CAutoplaySession::CAutoplaySession(CGameApplication& application, std::string recordsPath)
     : mPlayer(application), mRecordsPath(std::move(recordsPath)) {}

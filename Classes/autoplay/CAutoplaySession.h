@@ -13,20 +13,6 @@ class CGameApplication;
 
 class CAutoplaySession final {
 public:
-    // 2026-06-15 12:00:00 UTC, and the generator's seed until the splash seeds it from the clock:
-    // the scene tests' start, which the scripted game's test plays from.
-    static constexpr int64_t kStartTime = 1781524800;
-    static constexpr uint32_t kSeed = 20261225;
-    // Nothing listens there: a login fails at once, as with no network.
-    static constexpr const char* kNoServer = "http://127.0.0.1:9";
-
-    // Fixes the clock and seeds the generator; call before the application launches. A new game
-    // (`keptLastUpdateTime` 0) starts at kStartTime with kSeed, as the test's run does. A game
-    // kept from an earlier run starts where it was last updated, so that it never sees its clock
-    // set back (yet never before kStartTime), and with a seed that mixes that moment in, so that
-    // it does not draw again what the run before drew.
-    static void fixClockAndSeed(int64_t keptLastUpdateTime);
-
     CAutoplaySession(CGameApplication& application, std::string recordsPath);
     // After each frame's step.
     void update();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "book/CBookScene.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
@@ -76,6 +77,7 @@ engine::Scene* withTransition(engine::Scene* scene, Transition transition, float
 
 CSceneFlow::nStep& lastStepSlot() {
     static CSceneFlow::nStep step = CSceneFlow::kStepNone;
+    static const engine::SingletonResets::Entry entry(&CSceneFlow::resetLastStep);
     return step;
 }
 

@@ -2,8 +2,11 @@
 // tables, the rules over the saves, the sound, the server session, the character factory).
 //
 // T derives from TSingleton<T> and is built with its default constructor. The instance lives until
-// the process ends; tests drop it with resetSharedInstance() so each one starts from a fresh state.
+// the process ends; a fixed run drops it (engine::SingletonResets, where every instance registers
+// its reset when it is made) so each one starts from a fresh state.
 #pragma once
+
+#include "engine/base/SingletonResets.h"
 
 template <class T>
 class TSingleton {
@@ -11,11 +14,14 @@ public:
     virtual ~TSingleton() = default;
 
     static T* sharedInstance() {
-        if (mpInstance == nullptr) mpInstance = new T();
+        if (mpInstance == nullptr) {
+            mpInstance = new T();
+            engine::SingletonResets::add(&resetSharedInstance);
+        }
         return mpInstance;
     }
 
-    // Deletes the instance; the next sharedInstance() builds a new one. Tests only.
+    // Deletes the instance; the next sharedInstance() builds a new one. Fixed runs only.
     static void resetSharedInstance() {
         T* old = mpInstance;
         mpInstance = nullptr;

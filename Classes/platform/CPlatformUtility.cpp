@@ -1,10 +1,12 @@
 #include "platform/CPlatformUtility.h"
 
+#include "engine/base/SingletonResets.h"
 #include "platform/CRecordingHost.h"
 
 namespace {
 std::unique_ptr<CPlatformHost>& installedHost() {
     static std::unique_ptr<CPlatformHost> host;
+    static const engine::SingletonResets::Entry entry([] { installedHost() = nullptr; });
     return host;
 }
 } // namespace

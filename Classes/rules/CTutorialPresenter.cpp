@@ -1,8 +1,11 @@
 #include "rules/CTutorialPresenter.h"
 
+#include "engine/base/SingletonResets.h"
+
 namespace {
 std::unique_ptr<CTutorialPresenter>& presenterSlot() {
     static std::unique_ptr<CTutorialPresenter> presenter;
+    static const engine::SingletonResets::Entry entry([] { presenterSlot() = nullptr; });
     return presenter;
 }
 } // namespace

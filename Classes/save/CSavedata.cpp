@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/CDatabase.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/base/UserDefault.h"
 
 namespace {
@@ -94,7 +95,10 @@ bool CSavedata::doSave() {
 
 CSavedata* CSavedata::sharedSavedata() {
     auto& owner = sharedSlot();
-    if (!owner) owner = sharedMaker() ? sharedMaker()() : std::make_unique<CSavedata>();
+    if (!owner) {
+        owner = sharedMaker() ? sharedMaker()() : std::make_unique<CSavedata>();
+        engine::SingletonResets::add(&CSavedata::resetSharedSavedata);
+    }
     return owner.get();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/base/UserDefault.h"
 #include "frame/CUtility.h"
 #include "save/CCompactJsonWriter.h"
@@ -19,6 +20,7 @@ using Json = nlohmann::json;
 
 CSavedataBase::LoadErrorReporter& loadErrorReporter() {
     static CSavedataBase::LoadErrorReporter reporter;
+    static const engine::SingletonResets::Entry entry([] { loadErrorReporter() = nullptr; });
     return reporter;
 }
 

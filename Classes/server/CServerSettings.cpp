@@ -1,8 +1,11 @@
 #include "server/CServerSettings.h"
 
+#include "engine/base/SingletonResets.h"
+
 namespace {
 std::string& overrideSlot() {
     static std::string url;
+    static const engine::SingletonResets::Entry entry([] { overrideSlot().clear(); });
     return url;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/SingletonResets.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
@@ -51,6 +52,7 @@ bool anotherWindowOpen(const engine::Scene* scene, const CTalkWindow* self) {
 // The window handed out again and again; the slot's is its only reference while nobody uses it.
 engine::RefPtr<CTalkWindow>& keptWindow() {
     static engine::RefPtr<CTalkWindow> window;
+    static const engine::SingletonResets::Entry entry(&CTalkWindow::forgetKeptWindow);
     return window;
 }
 

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 
 namespace engine {
 
@@ -107,7 +108,10 @@ FileUtils::FileUtils() { addSearchPath(defaultsSlot().resourceDirectory); }
 
 FileUtils* FileUtils::getInstance() {
     auto& instance = instanceSlot();
-    if (!instance) instance.reset(new FileUtils());
+    if (!instance) {
+        instance.reset(new FileUtils());
+        SingletonResets::add(&FileUtils::resetInstance);
+    }
     return instance.get();
 }
 

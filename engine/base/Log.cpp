@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "engine/base/SingletonResets.h"
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,7 @@ struct ErrorLogState {
 
 ErrorLogState& state() {
     static ErrorLogState instance;
+    static const SingletonResets::Entry entry(&Log::resetErrorSink);
     return instance;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/base/Utf8.h"
 
 namespace engine {
@@ -86,7 +87,10 @@ UserDefault::UserDefault() { load(); }
 
 UserDefault* UserDefault::getInstance() {
     auto& instance = instanceSlot();
-    if (!instance) instance.reset(new UserDefault());
+    if (!instance) {
+        instance.reset(new UserDefault());
+        SingletonResets::add(&UserDefault::resetInstance);
+    }
     return instance.get();
 }
 

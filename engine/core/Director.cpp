@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -59,6 +60,7 @@ Director* Director::getInstance() {
     director = sInstance.load(std::memory_order_relaxed);
     if (!director) {
         director = new Director();
+        SingletonResets::add(&Director::resetInstance);
         sInstance.store(director, std::memory_order_release);
     }
     return director;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/SingletonResets.h"
 
 namespace engine {
 
@@ -29,7 +30,10 @@ const FontCache::Family* familyNamed(const std::string& name) {
 } // namespace
 
 FontCache* FontCache::getInstance() {
-    if (!instance()) instance().reset(new FontCache());
+    if (!instance()) {
+        instance().reset(new FontCache());
+        SingletonResets::add(&FontCache::resetInstance);
+    }
     return instance().get();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/render/AtlasPlistReader.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
@@ -42,7 +43,10 @@ bool fitsTexture(const AtlasFrameInfo& frame, const Texture& texture) {
 } // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (!instance()) instance().reset(new SpriteFrameCache());
+    if (!instance()) {
+        instance().reset(new SpriteFrameCache());
+        SingletonResets::add(&SpriteFrameCache::resetInstance);
+    }
     return instance().get();
 }
 

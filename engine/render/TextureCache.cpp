@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -15,7 +16,10 @@ std::unique_ptr<TextureCache>& instance() {
 } // namespace
 
 TextureCache* TextureCache::getInstance() {
-    if (!instance()) instance().reset(new TextureCache());
+    if (!instance()) {
+        instance().reset(new TextureCache());
+        SingletonResets::add(&TextureCache::resetInstance);
+    }
     return instance().get();
 }
 

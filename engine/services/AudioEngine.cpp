@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/services/NullAudioBackend.h"
 #include "engine/services/SdlMixerAudioBackend.h"
 
@@ -21,7 +22,10 @@ AudioEngine::AudioEngine() : mBackend(std::make_unique<NullAudioBackend>()) {}
 
 AudioEngine* AudioEngine::getInstance() {
     auto& instance = instanceSlot();
-    if (!instance) instance.reset(new AudioEngine());
+    if (!instance) {
+        instance.reset(new AudioEngine());
+        SingletonResets::add(&AudioEngine::resetInstance);
+    }
     return instance.get();
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/SingletonResets.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/services/HttpTransfer.h"
@@ -130,7 +131,10 @@ HttpClient::~HttpClient() {
 
 HttpClient* HttpClient::getInstance() {
     auto& instance = instanceSlot();
-    if (!instance) instance.reset(new HttpClient());
+    if (!instance) {
+        instance.reset(new HttpClient());
+        SingletonResets::add(&HttpClient::resetInstance);
+    }
     return instance.get();
 }
 

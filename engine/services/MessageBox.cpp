@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/base/SingletonResets.h"
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,7 @@ struct MessageBoxState {
 
 MessageBoxState& state() {
     static MessageBoxState instance;
+    static const SingletonResets::Entry entry(&MessageBox::reset);
     return instance;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 
+#include "engine/base/SingletonResets.h"
 #include "engine/core/LayerColor.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Scale9Sprite.h"
@@ -19,6 +20,7 @@ struct TextInput {
 
 TextInput& textInput() {
     static TextInput instance;
+    static const SingletonResets::Entry entry(&EditBox::resetTextInput);
     return instance;
 }
 

@@ -1,9 +1,12 @@
 #include "engine/ui/LayoutLoaderRegistry.h"
 
+#include "engine/base/SingletonResets.h"
+
 namespace engine {
 
 LayoutLoaderRegistry& LayoutLoaderRegistry::getInstance() {
     static LayoutLoaderRegistry instance;
+    static const SingletonResets::Entry entry(&LayoutLoaderRegistry::reset);
     return instance;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonResets.h"
 #include "engine/core/Node.h"
 #include "engine/ui/LayoutNodeFactory.h"
 #include "engine/ui/LayoutProperties.h"
@@ -30,6 +31,7 @@ struct ParsedFile {
 
 std::unordered_map<std::string, ParsedFile>& parsedFiles() {
     static std::unordered_map<std::string, ParsedFile> files;
+    static const SingletonResets::Entry entry(&LayoutReader::reset);
     return files;
 }
 

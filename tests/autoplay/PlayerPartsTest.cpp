@@ -55,7 +55,7 @@ TEST_F(PlayerPartsTest, TwoExpeditionsWithARestBetweenEachComeBackToTheDungeons)
         CQuestMoves::appendExpedition(moves, finger, 0, 1);
     });
     EXPECT_EQ(SaveLog()->getQuestCount(), 2u);
-    EXPECT_EQ(engine::Clock::now(), scene_test::SceneHarness::kStartTime + kAwaySeconds) << "the rest moved the clock";
+    EXPECT_EQ(engine::Clock::now(), CDeterministicRun::kStartTime + kAwaySeconds) << "the rest moved the clock";
     auto* quest = dynamic_cast<CQuestScene*>(game.runningScene());
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quest->getState(), CQuestScene::kStateQuestSelect) << "the finish button leads back to the dungeons";

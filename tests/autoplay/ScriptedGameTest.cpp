@@ -18,9 +18,6 @@
 namespace {
 
 const char* const kExpectationPath = TROMELIA_SOURCE_DIR "/tests/autoplay/expected_records.json";
-static_assert(scene_test::SceneHarness::kStartTime == CAutoplaySession::kStartTime &&
-                  scene_test::SceneHarness::kSeed == CAutoplaySession::kSeed,
-              "the executable's scripted game starts where this test's does");
 
 // Far more than a game takes: a player stuck on a screen ends the run instead of hanging it.
 // (A whole game is some two hours of frames.)

@@ -149,14 +149,14 @@ TEST_P(ClockJumpTest, NothingMovesTheWrongWayIsGivenTwiceOrFailsToLoad) {
     const Holdings jumped = Holdings::now();
     SCOPED_TRACE("after the jump");
     expectNothingWentBackwards(start, jumped);
-    if (jump().seconds < 0 || (jump().absolute && jump().seconds < scene_test::SceneHarness::kStartTime)) {
+    if (jump().seconds < 0 || (jump().absolute && jump().seconds < CDeterministicRun::kStartTime)) {
         EXPECT_EQ(jumped.stamina, start.stamina) << "setting the clock back brings no stamina";
         EXPECT_EQ(jumped.playDay, start.playDay);
     }
     expectTheDailyGemIsNotGivenAgain();
 
     // The player sets the clock right, a little after the time of play.
-    engine::Clock::setFixed(scene_test::SceneHarness::kStartTime + 7200);
+    engine::Clock::setFixed(CDeterministicRun::kStartTime + 7200);
     awayAndBack();
     ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabShop));
     game.run(1.0f);

@@ -44,8 +44,6 @@ extern char** environ;
 namespace {
 
 const std::string kExecutable = std::string(TROMELIA_BINARY_DIR) + "/host/tromelia";
-// Nothing listens there: a login or a load-error report never leaves the machine.
-constexpr const char* kNoServer = "http://127.0.0.1:9";
 constexpr const char* kContinuing = "autoplay: continuing the game kept in ";
 
 unsigned environmentNumber(const char* name, unsigned fallback) {
@@ -245,7 +243,7 @@ TEST(KillDuringPlayTest, KilledAtRandomWhileTheScriptedPlayerPlaysTheGameLoadsAn
                                                    static_cast<int>(environmentNumber("TROMELIA_KILL_SOAK_MAX_MS", 1200)));
     testing_support::TempDirectory scratch;
     ASSERT_FALSE(scratch.path().empty());
-    std::vector<std::string> extra{"--server", kNoServer};
+    std::vector<std::string> extra{"--server", CDeterministicRun::kNoServer};
     for (const std::string& word : extraArguments()) extra.push_back(word);
 
     KillSeries series(scratch.path(), extra);
@@ -265,7 +263,7 @@ TEST(KillDuringPlayTest, KilledAtRandomWhileTheScriptedPlayerPlaysTheGameLoadsAn
 
     // The next start without the scripted player carries on the same game and ends cleanly.
     const LoadedRecords before = series.lastRecords();
-    const pid_t game = startGame({"--headless", "--data-dir", series.folder(), "--server", kNoServer, "--seconds", "3"},
+    const pid_t game = startGame({"--headless", "--data-dir", series.folder(), "--server", CDeterministicRun::kNoServer, "--seconds", "3"},
                                  scratch.path() + "/out.txt", scratch.path() + "/err.txt");
     ASSERT_GT(game, 0);
     EXPECT_EQ(waitForGame(game), 0);

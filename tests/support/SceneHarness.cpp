@@ -7,96 +7,38 @@
 #include <filesystem>
 
 #include "autoplay/CScreenReader.h"
-#include "data/CDatabase.h"
 #include "engine/app/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/base/UserDefault.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/render/FontCache.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/services/AudioEngine.h"
-#include "engine/services/HttpClient.h"
-#include "engine/services/MessageBox.h"
 #include "engine/services/NullAudioBackend.h"
-#include "engine/ui/EditBox.h"
-#include "engine/ui/LayoutReader.h"
 #include "flow/CGameApplication.h"
-#include "flow/CSceneFlow.h"
-#include "frame/CRandom.h"
-#include "platform/CPlatformUtility.h"
-#include "platform/CRecordingHost.h"
-#include "rules/CTutorialPresenter.h"
-#include "save/CSavedata.h"
-#include "save/CSavedataBase.h"
-#include "server/COrnexServerSystem.h"
-#include "server/CServerSettings.h"
-#include "sound/CShopSound.h"
-#include "widgets/CCharacterFactory.h"
-#include "widgets/CTalkWindow.h"
 
 namespace scene_test {
 
-namespace {
-// Nothing listens there: a login fails at once instead of reaching out of the machine.
-constexpr const char* kNoServer = "http://127.0.0.1:9";
-} // namespace
-
-void resetEverything() {
-    CTalkWindow::forgetKeptWindow();
-    engine::Director::resetInstance();
-    engine::HttpClient::resetInstance();
-    COrnexServerSystem::resetSharedInstance();
-    CCharacterFactory::resetSharedInstance();
-    CShopSound::resetSharedInstance();
-    CSavedata::resetSharedSavedata();
-    CDatabase::resetSharedInstance();
-    CTutorialPresenter::install(nullptr);
-    CSavedataBase::setLoadErrorReporter({});
-    engine::AudioEngine::resetInstance();
-    engine::LayoutReader::reset();
-    engine::SpriteFrameCache::resetInstance();
-    engine::TextureCache::resetInstance();
-    engine::FontCache::resetInstance();
-    engine::MessageBox::reset();
-    engine::EditBox::resetTextInput();
-    engine::UserDefault::resetInstance();
-    engine::FileUtils::resetInstance();
-    CPlatformUtility::setHost(nullptr);
-    CServerSettings::setServerUrlOverride("");
-    CSceneFlow::resetLastStep();
-    engine::Log::resetErrorSink();
-}
-
 SceneHarness::SceneHarness() {
     EXPECT_FALSE(mDataFolder.path().empty());
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-    engine::Clock::setFixed(kStartTime);
+    CDeterministicRun::fixTheClock();
     prepare();
 }
 
 void SceneHarness::prepare() {
-    resetEverything();
+    CDeterministicRun::resetEverything();
     mApplication = std::make_unique<CGameApplication>();
-    CRandom::setSeed(kSeed);
+    CDeterministicRun::seed();
     engine::FileUtils::getInstance()->setSearchPaths({TROMELIA_RESOURCE_DIR});
     engine::FileUtils::getInstance()->setWritablePath(mDataFolder.path());
-    engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::NullAudioBackend>());
-    auto host = std::make_unique<CRecordingHost>();
-    mpHost = host.get();
-    CPlatformUtility::setHost(std::move(host));
-    CServerSettings::setServerUrlOverride(mServerUrl.empty() ? kNoServer : mServerUrl);
+    mpHost = &CDeterministicRun::leaveTheWorldOut(mServerUrl);
     engine::Log::setErrorSink([this](const std::string& line) { mErrors.push_back(line); });
 }
 
 SceneHarness::~SceneHarness() {
-    resetEverything();
-    engine::Clock::useSystemClock();
+    CDeterministicRun::resetEverything();
+    CDeterministicRun::releaseTheClock();
     mPool.drain();
 }
 
@@ -117,7 +59,7 @@ void SceneHarness::toForeground() { mApplication->applicationWillEnterForeground
 
 void SceneHarness::useServer(const std::string& url) {
     mServerUrl = url;
-    CServerSettings::setServerUrlOverride(mServerUrl.empty() ? kNoServer : mServerUrl);
+    CDeterministicRun::useServer(mServerUrl);
 }
 
 void SceneHarness::step(int frames) {

@@ -1,9 +1,9 @@
 // A fresh game around a scene test, driven the way a player drives it.
 //
-// Every engine and game singleton starts again; the clock is fixed (and moved only by the test),
-// the generator seeded, the saves go to a temporary data folder, the build's real layouts, atlases
-// and tables are read, the host records what the game asked of it and the sound goes to the
-// recording back end. Taps go through the director's input queue at a node's on-screen centre,
+// The game stands on the deterministic run (CDeterministicRun): every engine and game singleton
+// starts again, the clock is fixed (and moved only by the test), the generator seeded, the host
+// records what the game asked of it and the sound goes to the recording back end. The saves go to
+// a temporary data folder and the build's real layouts, atlases and tables are read. Taps go through the director's input queue at a node's on-screen centre,
 // found by name (a layout's member name, or a node's name) or by a path of names and tags.
 //
 // Finding and touching go through the game's own CScreenReader and CFinger, which the scripted
@@ -17,6 +17,7 @@
 
 #include "../base/TempDirectory.h"
 #include "autoplay/CFinger.h"
+#include "drivers/CDeterministicRun.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Types.h"
 
@@ -32,14 +33,8 @@ class CRecordingHost;
 
 namespace scene_test {
 
-// Drops every engine and game singleton, so the next use builds each afresh.
-void resetEverything();
-
 class SceneHarness final {
 public:
-    // 2026-06-15 12:00:00 UTC.
-    static constexpr int64_t kStartTime = 1781524800;
-    static constexpr uint32_t kSeed = 20261225;
     static constexpr float kFrameSeconds = 1.0f / 60;
 
     SceneHarness();

@@ -33,7 +33,7 @@
 namespace widget_test {
 
 // A new game: every engine cache and game singleton starts again.
-inline void resetAll() { scene_test::resetEverything(); }
+inline void resetAll() { CDeterministicRun::resetEverything(); }
 
 // Counts its own frame steps, so a test can tell whether it is paused.
 class CountingScene : public CBaseScene {
