@@ -6,6 +6,8 @@
 // pictures together pass the budget.
 #pragma once
 
+#include "engine/core/SceneGraphGuard.h"
+
 #include <SDL_ttf.h>
 
 #include <cstddef>
