@@ -23,6 +23,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/core/Scene.h"
 #include "flow/CSceneFlow.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 
 namespace {
@@ -46,7 +47,7 @@ public:
         for (unsigned item = 1; item <= DatabaseItem()->numData(); ++item) {
             const CItemData* row = DatabaseItem()->rowWithID(item);
             if (!row) continue;
-            Savedata()->onGetItem(item, 1);
+            Savedata()->sales().onGetItem(item, 1);
             SaveItem()->setNew(item, false);
             const bool earned = item % 3 == 0;
             SaveItem()->setTotalSellCount(item, earned ? row->bonusNorm : row->bonusNorm / 2);

@@ -29,6 +29,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
 #include "flow/CSplashScene.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShelf.h"
 #include "shop/CShopLayer.h"
@@ -100,8 +101,8 @@ public:
         }
         for (unsigned shelf = 1; shelf <= kShelves; ++shelf) {
             if (SaveShop()->getStock(shelf) >= 5) continue;
-            Savedata()->onGetItem(shelf, CSavedataShop::kStockMaxLimit);
-            Savedata()->setItemToShelf(shelf, shelf);
+            Savedata()->sales().onGetItem(shelf, CSavedataShop::kStockMaxLimit);
+            Savedata()->sales().setItemToShelf(shelf, shelf);
         }
     }
 

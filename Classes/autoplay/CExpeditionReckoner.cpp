@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/CDatabase.h"
+#include "rules/CQuestRules.h"
 #include "rules/CSavedataUtility.h"
 
 namespace {
@@ -89,9 +90,9 @@ double CExpeditionReckoner::gainPerStamina(const CQuestData& quest, unsigned hpL
 std::optional<CExpeditionChoice> CExpeditionReckoner::best(unsigned currentQuestId, unsigned hpLeft,
                                                            unsigned onlyQuestId) {
     const unsigned money = SaveUser()->getMoney();
-    const unsigned capacity = Savedata()->getSoldierCapacity();
-    const unsigned attackBonus = Savedata()->getSoldierAttackBonus();
-    const float costRate = Savedata()->getSoldierCostRate();
+    const unsigned capacity = Savedata()->quests().getSoldierCapacity();
+    const unsigned attackBonus = Savedata()->quests().getSoldierAttackBonus();
+    const float costRate = Savedata()->quests().getSoldierCostRate();
     const unsigned level = SaveShop()->getGrowLevel();
     std::optional<CExpeditionChoice> best;
     for (const auto& quest : DatabaseQuest()->dataWithStoryProgress(SaveUser()->getStoryProgress())) {

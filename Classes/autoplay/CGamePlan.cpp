@@ -13,6 +13,8 @@
 #include "flow/CSplashScene.h"
 #include "info/CInfoScene.h"
 #include "quest/CQuestScene.h"
+#include "rules/CClockRules.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CPosterWindow.h"
 #include "shop/CShopMoneyManager.h"
@@ -48,13 +50,13 @@ bool emptyShelf() {
 // Units owned and not on a shelf: what the shelves could still take.
 unsigned freeUnits() {
     unsigned units = 0;
-    for (unsigned item = 1; item <= DatabaseItem()->numData(); ++item) units += Savedata()->getFreeStock(item);
+    for (unsigned item = 1; item <= DatabaseItem()->numData(); ++item) units += Savedata()->sales().getFreeStock(item);
     return units;
 }
 
 bool soldOut() {
     const unsigned finish = SaveShop()->getAutoSellsFinishTime();
-    return finish == 0 || Savedata()->getCurrentTime() >= finish;
+    return finish == 0 || Savedata()->clock().getCurrentTime() >= finish;
 }
 
 // The items of the day's targets still to meet, when the stock owned can meet them all and the
@@ -190,10 +192,10 @@ void CGamePlan::chaseTargets(std::vector<CPlayMove>& moves, const std::vector<un
 }
 
 bool CGamePlan::upgradeWorthBuying(std::vector<CPlayMove>& moves) {
-    const CShopPurchases& purchases = Savedata()->purchases();
-    for (const auto kind : {CShopPurchases::kUpgradeShelfCount, CShopPurchases::kUpgradeShelfStock}) {
-        if (!purchases.isUpgradeOffered(kind)) continue;
-        if (purchases.upgradePrice(kind) > SaveUser()->getMoney() * kUpgradeShare) continue;
+    const CSalesRules& sales = Savedata()->sales();
+    for (const auto kind : {CSalesRules::kUpgradeShelfCount, CSalesRules::kUpgradeShelfStock}) {
+        if (!sales.isUpgradeOffered(kind)) continue;
+        if (sales.upgradePrice(kind) > SaveUser()->getMoney() * kUpgradeShare) continue;
         CShopMoves::appendUpgrade(moves, mFinger, kind);
         return true;
     }
@@ -221,7 +223,7 @@ void CGamePlan::planExpedition(std::vector<CPlayMove>& moves, CQuestScene& quest
         if (!soldOut()) {
             // Enough in hand: rest until the butler's notice says the shelves are empty.
             moves.push_back(CPlayerHands::leaveFor(
-                mApplication, SaveShop()->getAutoSellsFinishTime() - Savedata()->getCurrentTime()));
+                mApplication, SaveShop()->getAutoSellsFinishTime() - Savedata()->clock().getCurrentTime()));
         } else if (afterExpedition) {
             moves.push_back(CQuestMoves::finish(mFinger));
         } else {
@@ -258,5 +260,5 @@ void CGamePlan::planExpedition(std::vector<CPlayMove>& moves, CQuestScene& quest
 }
 
 void CGamePlan::restUntilStamina(std::vector<CPlayMove>& moves, unsigned stamina) {
-    moves.push_back(CPlayerHands::leaveFor(mApplication, Savedata()->getHealTimeToStamina(stamina)));
+    moves.push_back(CPlayerHands::leaveFor(mApplication, Savedata()->clock().getHealTimeToStamina(stamina)));
 }

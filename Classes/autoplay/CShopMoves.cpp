@@ -9,6 +9,7 @@
 #include "autoplay/CPlayerHands.h"
 #include "engine/base/Format.h"
 #include "engine/ui/TableView.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CShopAdviser.h"
@@ -182,7 +183,7 @@ void CShopMoves::appendRepayment(std::vector<CPlayMove>& moves, CFinger& finger)
     moves.push_back(CNewGameMoves::readStory(finger, "read the story the repayment opens"));
 }
 
-void CShopMoves::appendUpgrade(std::vector<CPlayMove>& moves, CFinger& finger, CShopPurchases::nUpgrade kind) {
+void CShopMoves::appendUpgrade(std::vector<CPlayMove>& moves, CFinger& finger, CSalesRules::nUpgrade kind) {
     appendButlersButton(moves, finger, "open the upgrades", CAdviserWindow::kUpgradeButtonTag,
                         [] { return windowOnTop<CUpgradeWindow>() != nullptr; });
     moves.emplace_back(

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "autoplay/CPlayMove.h"
-#include "rules/CShopPurchases.h"
+#include "rules/CSalesRules.h"
 
 class CFinger;
 
@@ -26,7 +26,7 @@ public:
     // to the shop.
     static void appendRepayment(std::vector<CPlayMove>& moves, CFinger& finger);
     // Buys one step of the upgrade through the butler's window, then closes the upgrades.
-    static void appendUpgrade(std::vector<CPlayMove>& moves, CFinger& finger, CShopPurchases::nUpgrade kind);
+    static void appendUpgrade(std::vector<CPlayMove>& moves, CFinger& finger, CSalesRules::nUpgrade kind);
     // Pays the butler a gem to advertise the shop, and picks up the coins of the rush it brings.
     static void appendAdvertising(std::vector<CPlayMove>& moves, CFinger& finger);
     // Opens the poster, takes the day's reward for its targets and closes it again.

@@ -12,6 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "frame/CUtility.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CSettingsRules.h"
+#include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
 
 namespace {
@@ -85,7 +87,7 @@ void CBookScene::onEnterTransitionDidFinish() {
 void CBookScene::update(float dt) {
     if (mTutorialPending) {
         mTutorialPending = false;
-        Savedata()->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialItemBook);
+        Savedata()->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialItemBook);
         return;
     }
     if (mpToolBar) mpToolBar->update(dt);
@@ -128,7 +130,7 @@ void CBookScene::onRightButtonPushed() {
 void CBookScene::onItemButtonPushed(unsigned itemID) {
     // Only a new item changes the records: writing them out again, synced to the disk, would cost
     // this frame milliseconds for nothing.
-    if (SaveItem()->isNew(itemID)) Savedata()->markItemSeen(itemID);
+    if (SaveItem()->isNew(itemID)) Savedata()->settings().markItemSeen(itemID);
     if (mpDetailWindow) {
         mpDetailWindow->setup(itemID);
         mpDetailWindow->show(true);

@@ -5,6 +5,7 @@
 #include "engine/core/Layer.h"
 #include "engine/render/Sprite.h"
 #include "platform/CPlatformUtility.h"
+#include "rules/CClockRules.h"
 #include "rules/CSavedataUtility.h"
 
 namespace {
@@ -58,7 +59,7 @@ void CBaseScene::onEnter() {
     engine::Scene::onEnter();
     if (mTabBarEnable && !mpTabBar) addTabBar();
     // Before the first load this saves nothing, so the splash's own entry writes no file.
-    Savedata()->onTimeElapsed();
+    Savedata()->clock().onTimeElapsed();
     Savedata()->doSave();
 }
 

@@ -6,6 +6,7 @@
 #include "flow/CBaseScene.h"
 #include "flow/CSplashScene.h"
 #include "platform/CPlatformUtility.h"
+#include "rules/CClockRules.h"
 #include "rules/CSavedataUtility.h"
 #include "server/COrnexServerSystem.h"
 #include "sound/CShopSound.h"
@@ -36,8 +37,8 @@ void CGameApplication::applicationDidEnterBackground() {
     CShopSound::sharedInstance()->pauseAllSe();
     if (CBaseScene* scene = runningGameScene()) scene->onEnterBackground();
     Savedata()->doSave();
-    Savedata()->setNotifications();
-    Savedata()->setupConvertData();
+    Savedata()->clock().setNotifications();
+    Savedata()->clock().setupConvertData();
     mEnteredBackground = true;
 }
 
@@ -48,5 +49,5 @@ void CGameApplication::applicationWillEnterForeground() {
     CShopSound::sharedInstance()->resumeAllSe();
     if (CBaseScene* scene = runningGameScene()) scene->onResumeFromBackground();
     COrnexServerSystem::sharedInstance()->login();
-    Savedata()->removeNotifications();
+    Savedata()->clock().removeNotifications();
 }

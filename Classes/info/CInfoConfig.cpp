@@ -6,6 +6,7 @@
 #include "engine/ui/ControlButton.h"
 #include "info/InfoTexts.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CSettingsRules.h"
 #include "sound/CShopSound.h"
 
 namespace {
@@ -41,13 +42,13 @@ void CInfoConfig::setup() {
 void CInfoConfig::onConfigButtonPushed(engine::Node* sender, engine::ControlEvent) {
     switch (sender ? sender->getTag() : 0) {
     case kTagBgm:
-        Savedata()->switchBgmEnable();
+        Savedata()->settings().switchBgmEnable();
         // Starts the shop tune when music is now on, stops the music when it is off.
         PlayBgm(CShopSound::kBgmShop);
         break;
-    case kTagSe: Savedata()->switchSeEnable(); break;
-    case kTagSellsPush: Savedata()->switchSellsPushEnable(); break;
-    case kTagStaminaPush: Savedata()->switchStaminaPushEnable(); break;
+    case kTagSe: Savedata()->settings().switchSeEnable(); break;
+    case kTagSellsPush: Savedata()->settings().switchSellsPushEnable(); break;
+    case kTagStaminaPush: Savedata()->settings().switchStaminaPushEnable(); break;
     default: break;
     }
     setup();

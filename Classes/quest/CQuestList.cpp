@@ -7,6 +7,8 @@
 #include "quest/CQuestListCell.h"
 #include "quest/CQuestScene.h"
 #include "quest/QuestTexts.h"
+#include "rules/CClockRules.h"
+#include "rules/CQuestRules.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
 #include "widgets/CTalkWindow.h"
@@ -43,7 +45,7 @@ engine::TableViewCell* CQuestList::tableCellAtIndex(engine::TableView* table, un
     cell->setImage(engine::format(quest_texts::kQuestIconFormat, quest->id));
     cell->setString(quest->name);
     cell->setCost(quest->cost);
-    cell->setSecond(Savedata()->getHealTimeToStamina(quest->cost));
+    cell->setSecond(Savedata()->clock().getHealTimeToStamina(quest->cost));
     cell->layoutContents();
     return cell;
 }
@@ -52,7 +54,7 @@ void CQuestList::tableCellTouched(engine::TableView*, engine::TableViewCell* cel
     const unsigned count = static_cast<unsigned>(mQuests.size());
     if (cell->getIdx() >= count) return;
     const unsigned questID = mQuests[elementOfRow(count, cell->getIdx())]->id;
-    if (!Savedata()->questRules().hasStaminaFor(questID)) {
+    if (!Savedata()->quests().hasStaminaFor(questID)) {
         ShowMessage(quest_texts::kNoStaminaForDungeon);
     } else if (getScene()) {
         getScene()->onQuestSelected(questID);

@@ -19,7 +19,10 @@
 #include "quest/CSoldierCapacityView.h"
 #include "quest/CSoldierList.h"
 #include "quest/QuestTexts.h"
+#include "rules/CClockRules.h"
+#include "rules/CQuestRules.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
@@ -302,7 +305,7 @@ void CQuestScene::updateQuestSelect(float dt) {
     mTimer.update(dt);
     if (mTimer.progress() < 1.0f) return;
     mTimer.elapsed = 0;
-    Savedata()->onTimeElapsed();
+    Savedata()->clock().onTimeElapsed();
     mpStatusView->updateStamina();
     if (mpQuestList) mpQuestList->reloadData();
 }
@@ -337,8 +340,8 @@ void CQuestScene::onSoldierHired(unsigned soldierID) {
         mpCapacityView->sub();
         return;
     }
-    unit->getData()->cost = Savedata()->questRules().discountedWage(row->cost);
-    unit->getData()->attack = row->attack + Savedata()->getSoldierAttackBonus();
+    unit->getData()->cost = Savedata()->quests().discountedWage(row->cost);
+    unit->getData()->attack = row->attack + Savedata()->quests().getSoldierAttackBonus();
     unit->getCharacter()->turnRight();
     mpLayer->getCharacterNode()->addChild(unit->getCharacter());
     mParty.emplace_back(unit);
@@ -409,7 +412,7 @@ void CQuestScene::onGoButtonPushed() {
 void CQuestScene::onStartQuest() {
     // The rules refuse an empty party, short wages and (never the case here, since stamina only
     // rises after the dungeon was chosen) short stamina, and then take nothing.
-    const CQuestRules::nDepartResult result = Savedata()->questRules().depart(
+    const CQuestRules::nDepartResult result = Savedata()->quests().depart(
         mpStatusView->getStaminaCost(), mpStatusView->getWageTotal(), static_cast<unsigned>(mParty.size()));
     switch (result) {
     case CQuestRules::kDepartOk: break;
@@ -473,7 +476,7 @@ void CQuestScene::onDidReturnFromDungeon(engine::Node* node) {
 
 void CQuestScene::onContinueButtonPushed() {
     if (mState != kStateFinish) return;
-    if (!Savedata()->questRules().hasStaminaFor(mQuestID)) {
+    if (!Savedata()->quests().hasStaminaFor(mQuestID)) {
         ShowMessage(quest_texts::kNoStaminaToContinue);
         return;
     }
@@ -490,15 +493,15 @@ bool CQuestScene::checkTutorial() {
     using Tutorial = CDatabaseGameParameter::nTutorial;
     switch (mState) {
     case kStateQuestSelect:
-        if (rules->showTutorialIfNeeded(Tutorial::kTutorialFirstQuest)) return true;
+        if (rules->story().showTutorialIfNeeded(Tutorial::kTutorialFirstQuest)) return true;
         if (SaveUser()->getTutorialFinished(Tutorial::kTutorialQuestEnd) &&
-            rules->showTutorialIfNeeded(Tutorial::kTutorialFirstHaul)) {
+            rules->story().showTutorialIfNeeded(Tutorial::kTutorialFirstHaul)) {
             return true;
         }
-        return SaveUser()->getStoryProgress() > 1 && rules->showTutorialIfNeeded(Tutorial::kTutorialNewDungeon);
-    case kStateSoldierSelect: return rules->showTutorialIfNeeded(Tutorial::kTutorialMercenaries);
+        return SaveUser()->getStoryProgress() > 1 && rules->story().showTutorialIfNeeded(Tutorial::kTutorialNewDungeon);
+    case kStateSoldierSelect: return rules->story().showTutorialIfNeeded(Tutorial::kTutorialMercenaries);
     case kStateFinish:
-        if (!rules->showTutorialIfNeeded(Tutorial::kTutorialQuestEnd)) return false;
+        if (!rules->story().showTutorialIfNeeded(Tutorial::kTutorialQuestEnd)) return false;
         stopAllShaking();
         return true;
     default: return false;
@@ -507,7 +510,7 @@ bool CQuestScene::checkTutorial() {
 
 void CQuestScene::onHealStaminaButtonPushed(engine::Node*, engine::ControlEvent) {
     if (mState != kStateQuestSelect && mState != kStateFinish) return;
-    switch (Savedata()->questRules().checkRefill()) {
+    switch (Savedata()->quests().checkRefill()) {
     case CQuestRules::kRefillNotNeeded: ShowMessage(quest_texts::kStaminaAlreadyFull); break;
     case CQuestRules::kRefillOk:
         if (CTalkWindow* window = TalkWindow()) {
@@ -522,7 +525,7 @@ void CQuestScene::onHealStaminaButtonPushed(engine::Node*, engine::ControlEvent)
 }
 
 void CQuestScene::onHealStamina() {
-    if (Savedata()->questRules().refill() != CQuestRules::kRefillOk) return;
+    if (Savedata()->quests().refill() != CQuestRules::kRefillOk) return;
     mpStatusView->updateAll();
     if (mpQuestList) mpQuestList->reloadData();
     PlaySe(CShopSound::kSeHeal);

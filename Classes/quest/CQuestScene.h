@@ -2,7 +2,7 @@
 // expedition's log until the dungeon falls or the party has run away, then set out again or go
 // back to the list.
 //
-// What costs or brings anything goes through the expedition rules (Savedata()->questRules()) in
+// What costs or brings anything goes through the expedition rules (Savedata()->quests()) in
 // one call per action; the expedition itself runs in CExpedition, which this scene only watches.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "frame/CTimer.h"
 #include "quest/CSoldierUnit.h"
 #include "rules/CExpedition.h"
+#include "rules/CQuestRules.h"
 
 namespace engine {
 class ControlButton;

@@ -4,6 +4,7 @@
 #include "frame/CUtility.h"
 #include "quest/CQuestPieces.h"
 #include "quest/QuestTexts.h"
+#include "rules/CClockRules.h"
 #include "rules/CSavedataUtility.h"
 
 namespace {
@@ -53,7 +54,7 @@ void CQuestStatusView::updateStamina() {
     if (stamina < mStaminaCost) return;
     mpStaminaLabel->setString(engine::format(quest_texts::kRatioFormat, stamina - mStaminaCost, staminaMax));
     if (!mpTimeLabel->isVisible()) return;
-    const unsigned seconds = Savedata()->getHealTimeToStamina(staminaMax);
+    const unsigned seconds = Savedata()->clock().getHealTimeToStamina(staminaMax);
     mpTimeLabel->setString(seconds == 0 ? std::string() : timeStringWithSecond(static_cast<int>(seconds)));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/CUtility.h"
 #include "quest/QuestTexts.h"
+#include "rules/CQuestRules.h"
 #include "rules/CSavedataUtility.h"
 #include "widgets/CDappleFontLabel.h"
 
@@ -30,7 +31,7 @@ bool CSoldierCapacityView::init() {
 }
 
 void CSoldierCapacityView::update(bool pulse) {
-    mpCountLabel->setString(engine::format(quest_texts::kRatioFormat, mCount, Savedata()->getSoldierCapacity()));
+    mpCountLabel->setString(engine::format(quest_texts::kRatioFormat, mCount, Savedata()->quests().getSoldierCapacity()));
     if (!pulse) return;
     mpCountLabel->stopAllActions();
     mpCountLabel->setScale(1.0f);
@@ -41,7 +42,7 @@ void CSoldierCapacityView::update(bool pulse) {
 }
 
 bool CSoldierCapacityView::add() {
-    if (mCount >= Savedata()->getSoldierCapacity()) {
+    if (mCount >= Savedata()->quests().getSoldierCapacity()) {
         update(true);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "quest/CQuestPieces.h"
 #include "quest/CSoldierList.h"
 #include "quest/QuestTexts.h"
+#include "rules/CQuestRules.h"
 #include "rules/CSavedataUtility.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
@@ -77,7 +78,7 @@ void CSoldierListCell::setupWithData(const CSoldierData* row) {
     mpNameLabel->setString(row->name);
     mpHpLabel->setString(engine::format(quest_texts::kNumberFormat, row->hp));
     mpAttackLabel->setString(
-        engine::format(quest_texts::kNumberFormat, row->attack + Savedata()->getSoldierAttackBonus()));
+        engine::format(quest_texts::kNumberFormat, row->attack + Savedata()->quests().getSoldierAttackBonus()));
     const bool locked = SaveShop()->getGrowLevel() < row->level;
     mpHireButton->setVisible(!locked);
     mpFireButton->setVisible(!locked);
@@ -87,7 +88,7 @@ void CSoldierListCell::setupWithData(const CSoldierData* row) {
         mpUnlockLabel->setString(engine::format(quest_texts::kUnlockFormat, row->level));
     } else {
         mpWageLabel->setString(
-            engine::format(quest_texts::kMoneyFormat, Savedata()->questRules().discountedWage(row->cost)));
+            engine::format(quest_texts::kMoneyFormat, Savedata()->quests().discountedWage(row->cost)));
     }
     mKind = row->id;
 }

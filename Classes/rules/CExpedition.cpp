@@ -5,6 +5,7 @@
 
 #include "data/CDatabase.h"
 #include "frame/CRandom.h"
+#include "rules/CQuestRules.h"
 #include "rules/CSavedataUtility.h"
 
 CExpedition::CExpedition(unsigned questID, unsigned dungeonHp, std::vector<Member> party,
@@ -58,7 +59,7 @@ void CExpedition::runNextEvent() {
 }
 
 void CExpedition::eventItem(float delay) {
-    CQuestRules rules = Savedata()->questRules();
+    CQuestRules rules = Savedata()->quests();
     FoundItem found;
     found.itemID = rules.drawItem(mQuestID);
     found.delay = delay;
@@ -119,7 +120,7 @@ void CExpedition::finish() {
     const bool success = mDungeonHp == 0;
     mOutcome = success ? kOutcomeSuccess : kOutcomeRetreat;
     if (success) {
-        const bool firstClear = Savedata()->questRules().recordSuccess(mQuestID);
+        const bool firstClear = Savedata()->quests().recordSuccess(mQuestID);
         if (mpListener) mpListener->onSuccess(firstClear);
     } else if (mpListener) {
         mpListener->onRetreat();

@@ -2,10 +2,19 @@
 
 #include "data/CDatabase.h"
 #include "frame/CRandom.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 
+unsigned CQuestRules::getSoldierCapacity() const { return 1 + mRules.getUser()->getBonusSoldierCapacity(); }
+
+unsigned CQuestRules::getSoldierAttackBonus() const { return mRules.getUser()->getBonusSoldierOffense(); }
+
+float CQuestRules::getSoldierCostRate() const {
+    return 1.0f - 0.01f * static_cast<float>(mRules.getUser()->getBonusSoldierCost());
+}
+
 unsigned CQuestRules::discountedWage(unsigned wage) const {
-    return static_cast<unsigned>(static_cast<float>(wage) * mRules.getSoldierCostRate());
+    return static_cast<unsigned>(static_cast<float>(wage) * getSoldierCostRate());
 }
 
 bool CQuestRules::hasStaminaFor(unsigned questID) const {
@@ -65,7 +74,7 @@ unsigned CQuestRules::drawItem(unsigned questID) {
     return items.back()->id;
 }
 
-void CQuestRules::recordFoundItem(unsigned itemID, unsigned count) { mRules.onGetItem(itemID, count); }
+void CQuestRules::recordFoundItem(unsigned itemID, unsigned count) { mRules.sales().onGetItem(itemID, count); }
 
 bool CQuestRules::recordSuccess(unsigned questID) {
     CSavedataUser* user = mRules.getUser();

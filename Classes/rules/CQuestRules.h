@@ -1,4 +1,4 @@
-// The rules of expeditions: what setting out costs, the gem that refills stamina, the item draw of a
+// The rules of expeditions: the party's size and strength the bonuses give, what setting out costs, the gem that refills stamina, the item draw of a
 // dungeon with its guaranteed rare item, and what a first clear grants.
 //
 // Each operation checks, pays and records in one step, so a screen makes one call per player
@@ -26,6 +26,11 @@ public:
 
     explicit CQuestRules(CSavedataUtility& rules) : mRules(rules) {}
 
+    // The party's size and the attack each mercenary adds, with the earned bonuses.
+    unsigned getSoldierCapacity() const;
+    unsigned getSoldierAttackBonus() const;
+    // The factor a mercenary's wage is multiplied by.
+    float getSoldierCostRate() const;
     // One mercenary's wage after the discount the earned bonuses give.
     unsigned discountedWage(unsigned wage) const;
     // Whether the stamina covers the dungeon's cost.

@@ -1,5 +1,4 @@
-// The shop's name and the start of the story in the user record. (The repayments that move the
-// story on are paid in the butler's window: CShopPurchases.)
+// The shop's name, the story and the debt's repayments that move it on, and the butler's tutorials.
 //
 // The name reaches the save records only through renameShop: a save writer turns the name into
 // JSON text, and bytes that are not well-formed UTF-8 there would make the whole user record
@@ -8,7 +7,10 @@
 
 #include <string>
 
-class CSavedataUser;
+#include "data/CDatabaseGameParameter.h"
+#include "rules/CPurchaseResult.h"
+
+class CSavedataUtility;
 
 class CStoryRules final {
 public:
@@ -21,16 +23,30 @@ public:
 
     static constexpr unsigned kNameMaxLength = 12;
     static constexpr unsigned kLastStoryNo = 6;
+    // The story progress of the last repayment; above it the debt is repaid.
+    static constexpr unsigned kLastRepaymentProgress = 6;
 
-    explicit CStoryRules(CSavedataUser& user);
+    explicit CStoryRules(CSavedataUtility& rules) : mRules(rules) {}
 
     // Stores the name as given (no trimming) when it can be stored; otherwise changes nothing.
-    nNameResult renameShop(const std::string& name) const;
+    nNameResult renameShop(const std::string& name);
     // A new game's first story is due once the shop has its name: raises the progress to 1 before
     // the story plays, so quitting in the middle never plays it again. False, and nothing changed,
     // when it is not due.
-    bool beginFirstStory() const;
+    bool beginFirstStory();
+
+    // The next repayment; 0 once the debt is repaid.
+    unsigned repaymentPrice() const;
+    // Tells the butler's window beforehand which refusal to show instead of a confirmation.
+    nPurchaseResult canRepay() const;
+    // Pays the next repayment and moves the story on; storyNo receives the story the repayment
+    // plays (the progress before it). Untouched on a refusal.
+    nPurchaseResult repay(unsigned& storyNo);
+
+    // Shows the tutorial's pages through the installed presenter the first time it is asked for in
+    // this save; true when shown.
+    bool showTutorialIfNeeded(CDatabaseGameParameter::nTutorial tutorial);
 
 private:
-    CSavedataUser& mUser;
+    CSavedataUtility& mRules;
 };

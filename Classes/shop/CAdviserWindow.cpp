@@ -6,7 +6,10 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/LayoutReader.h"
 #include "flow/CSceneFlow.h"
+#include "rules/CFloorRules.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
 #include "shop/CShopWindowDelegate.h"
 #include "shop/ShopTexts.h"
 #include "sound/CShopSound.h"
@@ -16,13 +19,11 @@
 
 namespace {
 
-CShopPurchases& purchases() { return Savedata()->purchases(); }
-
-void showRefusal(CShopPurchases::nResult result) {
+void showRefusal(nPurchaseResult result) {
     switch (result) {
-    case CShopPurchases::kResultAlreadyRepaid: ShowMessage(shop_texts::kAlreadyRepaid); break;
-    case CShopPurchases::kResultNotEnoughMoney: ShowMessage(shop_texts::kRepayShort); break;
-    case CShopPurchases::kResultFeverRunning: ShowMessage(shop_texts::kFeverRunning); break;
+    case nPurchaseResult::kAlreadyRepaid: ShowMessage(shop_texts::kAlreadyRepaid); break;
+    case nPurchaseResult::kNotEnoughMoney: ShowMessage(shop_texts::kRepayShort); break;
+    case nPurchaseResult::kFeverRunning: ShowMessage(shop_texts::kFeverRunning); break;
     // Without a gem the butler has nothing to offer and says nothing.
     default: break;
     }
@@ -30,7 +31,7 @@ void showRefusal(CShopPurchases::nResult result) {
 
 } // namespace
 
-unsigned CAdviserWindow::getSetItemCost() { return purchases().stockingFee(); }
+unsigned CAdviserWindow::getSetItemCost() { return Savedata()->sales().stockingFee(); }
 
 void CAdviserWindow::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpCharacterNode", mpCharacterNode);
@@ -53,7 +54,7 @@ void CAdviserWindow::onLayoutLoaded() {
 }
 
 void CAdviserWindow::setup() {
-    if (mpPayLabel) mpPayLabel->setString(engine::format(shop_texts::kPayLabel, purchases().repaymentPrice()));
+    if (mpPayLabel) mpPayLabel->setString(engine::format(shop_texts::kPayLabel, Savedata()->story().repaymentPrice()));
 }
 
 bool CAdviserWindow::acceptsButtons() const { return isSteady() && !mConfirmation.isPending(); }
@@ -66,9 +67,9 @@ void CAdviserWindow::onCloseButtonPushed(engine::Node*, engine::ControlEvent) {
 
 void CAdviserWindow::onPayButtonPushed(engine::Node*, engine::ControlEvent) {
     if (!acceptsButtons()) return;
-    const CShopPurchases::nResult result = purchases().canRepay();
-    if (result == CShopPurchases::kResultDone) {
-        mConfirmation.ask(engine::format(shop_texts::kRepayConfirm, purchases().repaymentPrice()),
+    const nPurchaseResult result = Savedata()->story().canRepay();
+    if (result == nPurchaseResult::kDone) {
+        mConfirmation.ask(engine::format(shop_texts::kRepayConfirm, Savedata()->story().repaymentPrice()),
                           shop_texts::kRepayButton, [this] { onPayMoney(); });
     } else {
         showRefusal(result);
@@ -78,8 +79,8 @@ void CAdviserWindow::onPayButtonPushed(engine::Node*, engine::ControlEvent) {
 
 void CAdviserWindow::onPayMoney() {
     unsigned storyNo = 0;
-    const CShopPurchases::nResult result = purchases().repay(storyNo);
-    if (result != CShopPurchases::kResultDone) {
+    const nPurchaseResult result = Savedata()->story().repay(storyNo);
+    if (result != nPurchaseResult::kDone) {
         showRefusal(result);
         return;
     }
@@ -92,8 +93,8 @@ void CAdviserWindow::onPayMoney() {
 
 void CAdviserWindow::onAdvertiseButtonPushed(engine::Node*, engine::ControlEvent) {
     if (!acceptsButtons()) return;
-    const CShopPurchases::nResult result = purchases().canAdvertise();
-    if (result == CShopPurchases::kResultDone) {
+    const nPurchaseResult result = Savedata()->floor().canAdvertise();
+    if (result == nPurchaseResult::kDone) {
         mConfirmation.ask(shop_texts::kAdvertiseConfirm, shop_texts::kAdvertiseButton, [this] { onAdvertise(); });
     } else {
         showRefusal(result);
@@ -102,8 +103,8 @@ void CAdviserWindow::onAdvertiseButtonPushed(engine::Node*, engine::ControlEvent
 }
 
 void CAdviserWindow::onAdvertise() {
-    const CShopPurchases::nResult result = purchases().advertise();
-    if (result != CShopPurchases::kResultDone) {
+    const nPurchaseResult result = Savedata()->floor().advertise();
+    if (result != nPurchaseResult::kDone) {
         showRefusal(result);
         return;
     }
@@ -118,7 +119,7 @@ void CAdviserWindow::onSetItemsButtonPushed(engine::Node*, engine::ControlEvent)
 }
 
 void CAdviserWindow::onSetItems() {
-    purchases().stockEveryShelf();
+    Savedata()->sales().stockEveryShelf();
     dismiss(true);
     if (CShopWindowDelegate* delegate = getDelegate()) delegate->onSetItems();
     PlaySe(CShopSound::kSeRegister);

@@ -9,6 +9,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TableView.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CItemSelectCell.h"
 #include "shop/CItemSelectDelegate.h"
@@ -42,7 +43,7 @@ std::function<bool(const CItemSavedataUnit&, const CItemSavedataUnit&)> orderOf(
     // By the units a row shows: those on no shelf, which are the ones the player can still place.
     case CItemSelectWindow::kSortStock:
         return [](const auto& a, const auto& b) {
-            return Savedata()->getFreeStock(a.getID()) > Savedata()->getFreeStock(b.getID());
+            return Savedata()->sales().getFreeStock(a.getID()) > Savedata()->sales().getFreeStock(b.getID());
         };
     case CItemSelectWindow::kSortPopular:
         return [](const auto& a, const auto& b) { return difficultyOf(a) < difficultyOf(b); };
@@ -85,7 +86,7 @@ void CItemSelectWindow::setKind(unsigned kind) {
     mShownUnits.clear();
     if (kind == kKindAll || kind == kKindBonus) {
         for (const auto& unit : mAllUnits) {
-            if (Savedata()->getFreeStock(unit->getID()) == 0) continue;
+            if (Savedata()->sales().getFreeStock(unit->getID()) == 0) continue;
             if (kind == kKindBonus && unit->isGotBonus()) continue;
             mShownUnits.push_back(unit);
         }
@@ -147,7 +148,7 @@ engine::TableViewCell* CItemSelectWindow::tableCellAtIndex(engine::TableView* ta
     cell->setImage(item.imageName());
     cell->setString(item.name);
     cell->setDetailString(engine::format(shop_texts::kItemDetail, item.price, item.popularityText().c_str()));
-    cell->setStock(Savedata()->getFreeStock(unit->getID()));
+    cell->setStock(Savedata()->sales().getFreeStock(unit->getID()));
     cell->setBonus(unit->getTotalSellCount(), item.bonusNorm);
     cell->layoutContents();
     return cell;

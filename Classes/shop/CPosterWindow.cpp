@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutReader.h"
 #include "platform/CPlatformUtility.h"
+#include "rules/CMissionRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShopWindowDelegate.h"
 #include "shop/ShopTexts.h"
@@ -81,12 +82,12 @@ void CPosterWindow::onCloseButtonPushed(engine::Node*, engine::ControlEvent) {
 
 void CPosterWindow::onGetBonusButtonPushed(engine::Node*, engine::ControlEvent) {
     if (!isSteady()) return;
-    switch (Savedata()->purchases().claimMissionBonus()) {
-    case CShopPurchases::kResultDone:
+    switch (Savedata()->missions().claimMissionBonus()) {
+    case nPurchaseResult::kDone:
         ShowMessage(shop_texts::kBonusClaimed);
         if (CShopWindowDelegate* delegate = getDelegate()) delegate->onGotMissionBonus();
         break;
-    case CShopPurchases::kResultAlreadyClaimed: ShowMessage(shop_texts::kBonusAlreadyClaimed); break;
+    case nPurchaseResult::kAlreadyClaimed: ShowMessage(shop_texts::kBonusAlreadyClaimed); break;
     default: ShowMessage(shop_texts::kBonusTargetsNotMet); break;
     }
     PlaySe(CShopSound::kSeClick);

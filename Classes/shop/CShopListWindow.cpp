@@ -4,6 +4,7 @@
 #include "flow/CBaseScene.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
 #include "widgets/CShopTableViewCell.h"
 
 void CShopListWindow::pushOnBareScene(CShopListWindow* window) {
@@ -54,5 +55,5 @@ void CShopListWindow::update(float) {
     if (!mTutorialPending) return;
     mTutorialPending = false;
     unscheduleUpdate();
-    Savedata()->showTutorialIfNeeded(tutorial());
+    Savedata()->story().showTutorialIfNeeded(tutorial());
 }

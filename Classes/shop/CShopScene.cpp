@@ -1,3 +1,7 @@
+#include "rules/CClockRules.h"
+#include "rules/CMissionRules.h"
+#include "rules/CSalesRules.h"
+#include "rules/CStoryRules.h"
 #include "shop/CShopScene.h"
 
 #include <algorithm>
@@ -14,7 +18,7 @@
 #include "frame/CUtility.h"
 #include "platform/CPlatformUtility.h"
 #include "rules/CSavedataUtility.h"
-#include "rules/CShopRules.h"
+#include "rules/CFloorRules.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CPosterWindow.h"
 #include "shop/CShelf.h"
@@ -164,18 +168,18 @@ void CShopScene::onEnterTransitionDidFinish() {
         mReady = true;
         return;
     }
-    CShopRules::cancelAutoSells();
+    Savedata()->floor().cancelAutoSells();
 }
 
 void CShopScene::onExit() {
     CBaseScene::onExit();
-    Savedata()->onStartAutoSells();
+    Savedata()->sales().onStartAutoSells();
 }
 
-void CShopScene::onEnterBackground() { Savedata()->onStartAutoSells(); }
+void CShopScene::onEnterBackground() { Savedata()->sales().onStartAutoSells(); }
 
 void CShopScene::onResumeFromBackground() {
-    Savedata()->onTimeElapsed();
+    Savedata()->clock().onTimeElapsed();
     mCheckAutoSells = true;
     setPosterNew();
 }
@@ -217,16 +221,16 @@ bool CShopScene::checkStoryProgress() {
     const char* message = nullptr;
     const char* actionTitle = nullptr;
     void (CShopScene::*action)() = nullptr;
-    switch (CShopRules::takeStoryPrompt()) {
-    case CShopRules::kPromptNone: return false;
-    case CShopRules::kPromptFirstStory: CSceneFlow::go(CSceneFlow::kStepStory, kFirstStoryNo); return true;
-    case CShopRules::kPromptSequel:
-    case CShopRules::kPromptSequelReviewed:
+    switch (Savedata()->floor().takeStoryPrompt()) {
+    case CFloorRules::kPromptNone: return false;
+    case CFloorRules::kPromptFirstStory: CSceneFlow::go(CSceneFlow::kStepStory, kFirstStoryNo); return true;
+    case CFloorRules::kPromptSequel:
+    case CFloorRules::kPromptSequelReviewed:
         message = SaveUser()->getReviewConfirmed() ? shop_texts::kSequelMessageReviewed : shop_texts::kSequelMessage;
         actionTitle = shop_texts::kStoreTitle;
         action = &CShopScene::onJumpStore;
         break;
-    case CShopRules::kPromptNewApp:
+    case CFloorRules::kPromptNewApp:
         message = shop_texts::kNewAppMessage;
         actionTitle = shop_texts::kPlayTitle;
         action = &CShopScene::onNewApp;
@@ -248,30 +252,30 @@ bool CShopScene::checkTutorial() {
     mCheckTutorial = false;
     CSavedataUtility* rules = Savedata();
     if (SaveUser()->getStoryProgress() != 0 &&
-        rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialShopWelcome)) {
+        rules->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialShopWelcome)) {
         return true;
     }
-    if (mpShelfWindow->isShowing() && rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialChangeItem)) {
-        for (unsigned item : {1u, 2u, 3u}) rules->onGetItem(item, 5);
+    if (mpShelfWindow->isShowing() && rules->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialChangeItem)) {
+        for (unsigned item : {1u, 2u, 3u}) rules->sales().onGetItem(item, 5);
         return true;
     }
     if (SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialStockList) &&
-        rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialWaitForCustomers)) {
+        rules->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialWaitForCustomers)) {
         return true;
     }
     if (SaveUser()->getMoney() >= DatabaseGameParameter()->payPriceWithStoryProgress(1) &&
-        rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialRepayment)) {
+        rules->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialRepayment)) {
         return true;
     }
-    return mpPosterWindow->isShowing() && rules->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialDailyTarget);
+    return mpPosterWindow->isShowing() && rules->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialDailyTarget);
 }
 
 bool CShopScene::checkAutoSells() {
     mCheckAutoSells = false;
     mpMoneyManager->removeAllAndCleanup();
-    const unsigned sold = Savedata()->onFinishAutoSells();
+    const unsigned sold = Savedata()->sales().onFinishAutoSells();
     const unsigned poolBefore = SaveShop()->getPoolMoney();
-    const unsigned pool = CShopRules::settleFloorPool();
+    const unsigned pool = Savedata()->floor().settleFloorPool();
     if (pool < poolBefore) mpStatusBar->updateMoney();
     if (pool != 0) dropMoney(pool, {ScreenWidthHalf(), CShelf::kPosition.y});
     setPosterNew();
@@ -284,7 +288,7 @@ bool CShopScene::checkAutoSells() {
 }
 
 bool CShopScene::checkBonus() {
-    engine::RefPtr<CItemData> item = Savedata()->takeNewBonusItem();
+    engine::RefPtr<CItemData> item = Savedata()->sales().takeNewBonusItem();
     if (!item) return false;
     ShowMessage(engine::format(shop_texts::kBonusEarned, item->name.c_str(), item->bonusText().c_str()).c_str());
     mpStatusBar->updateAll();
@@ -294,21 +298,21 @@ bool CShopScene::checkBonus() {
 
 bool CShopScene::checkNewSoldier() {
     mCheckNewSoldier = false;
-    if (!Savedata()->checkNewSoldier()) return false;
+    if (!Savedata()->sales().checkNewSoldier()) return false;
     ShowMessage(shop_texts::kNewSoldier);
     return true;
 }
 
 void CShopScene::updateFever(float dt) {
-    switch (CShopRules::advanceFever(dt)) {
-    case CShopRules::kFeverIdle: return;
-    case CShopRules::kFeverRunning: break;
-    case CShopRules::kFeverEnded:
+    switch (Savedata()->floor().advanceFever(dt)) {
+    case CFloorRules::kFeverIdle: return;
+    case CFloorRules::kFeverRunning: break;
+    case CFloorRules::kFeverEnded:
         mpVisitorSelector->setup();
         mpAdviser->endDance();
         PlayBgm(CShopSound::kBgmShop);
         break;
-    case CShopRules::kFeverStarted:
+    case CFloorRules::kFeverStarted:
         mpVisitorSelector->setup();
         mpAdviser->startDance();
         ShowMessage(engine::format(shop_texts::kFeverStarted, SaveUser()->getName().c_str()).c_str());
@@ -322,7 +326,7 @@ void CShopScene::setPosterNew() { mpPosterBadge->setVisible(SaveToday()->getMiss
 
 void CShopScene::onPosterPushed() {
     mpPosterWindow->show(true);
-    CShopRules::markMissionsSeen();
+    Savedata()->missions().markMissionsSeen();
     setPosterNew();
     mCheckTutorial = true;
     PlaySe(CShopSound::kSeClick);
@@ -359,17 +363,17 @@ void CShopScene::onShelfWindowDismissed() { mpShelf->setSelectedShelf(0); }
 
 void CShopScene::onMinusButtonPushed(unsigned shelf) {
     const unsigned stock = SaveShop()->getStock(shelf);
-    Savedata()->setItemToShelf(shelf, SaveShop()->getItem(shelf), stock > 0 ? stock - 1 : 0);
+    Savedata()->sales().setItemToShelf(shelf, SaveShop()->getItem(shelf), stock > 0 ? stock - 1 : 0);
     refreshShelves();
 }
 
 void CShopScene::onPlusButtonPushed(unsigned shelf) {
-    Savedata()->setItemToShelf(shelf, SaveShop()->getItem(shelf), SaveShop()->getStock(shelf) + 1);
+    Savedata()->sales().setItemToShelf(shelf, SaveShop()->getItem(shelf), SaveShop()->getStock(shelf) + 1);
     refreshShelves();
 }
 
 void CShopScene::onReloadButtonPushed(unsigned shelf) {
-    Savedata()->setItemToShelf(shelf, SaveShop()->getItem(shelf));
+    Savedata()->sales().setItemToShelf(shelf, SaveShop()->getItem(shelf));
     refreshShelves();
 }
 
@@ -381,7 +385,7 @@ void CShopScene::onItemSelectButtonPushed(unsigned shelf) {
 }
 
 void CShopScene::onItemSelected(unsigned itemID, unsigned kind, unsigned sort) {
-    Savedata()->setItemToShelf(mItemTargetShelf, itemID);
+    Savedata()->sales().setItemToShelf(mItemTargetShelf, itemID);
     mpShelf->update();
     if (mpShelfWindow->isShowing()) mpShelfWindow->updateParameter();
     mItemKind = kind;
@@ -399,7 +403,7 @@ void CShopScene::onVisitorArrived(CCharaData* chara, unsigned shelf) {
 void CShopScene::onVisitorReturned(CVisitor* visitor) { mpVisitorManager->remove(visitor); }
 
 bool CShopScene::onVisitorPurchased(unsigned shelf, bool sellNow) {
-    const unsigned money = Savedata()->onVisitorPurchased(shelf, sellNow);
+    const unsigned money = Savedata()->sales().onVisitorPurchased(shelf, sellNow);
     mpShelf->update();
     if (mpShelfWindow->isShowing()) mpShelfWindow->updateParameter();
     mpStatusBar->updateFever();
@@ -409,7 +413,7 @@ bool CShopScene::onVisitorPurchased(unsigned shelf, bool sellNow) {
     }
     if (mpPosterWindow->isShowing()) {
         mpPosterWindow->setup();
-        CShopRules::markMissionsSeen();
+        Savedata()->missions().markMissionsSeen();
     } else {
         setPosterNew();
     }
@@ -431,7 +435,7 @@ void CShopScene::onMoneyTapped(CShopMoney* money, unsigned value) {
     engine::RefPtr<CShopMoney> keep(money);
     mpMoneyManager->remove(money);
     showValueLabel(value, money->getPosition());
-    Savedata()->transferPoolingMoney(value);
+    Savedata()->sales().transferPoolingMoney(value);
     mpStatusBar->updateMoney();
     PlaySe(CShopSound::kSeCoin);
 }

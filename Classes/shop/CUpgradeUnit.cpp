@@ -1,6 +1,8 @@
 #include "shop/CUpgradeUnit.h"
 
-CUpgradeUnit* CUpgradeUnit::create(CShopPurchases::nUpgrade kind, unsigned price) {
+#include "rules/CSalesRules.h"
+
+CUpgradeUnit* CUpgradeUnit::create(CSalesRules::nUpgrade kind, unsigned price) {
     auto* unit = static_cast<CUpgradeUnit*>((new CUpgradeUnit())->autorelease());
     unit->mKind = kind;
     unit->mPrice = price;

@@ -2,18 +2,18 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "rules/CShopPurchases.h"
+#include "rules/CSalesRules.h"
 
 class CUpgradeUnit final : public engine::Ref {
 public:
-    static CUpgradeUnit* create(CShopPurchases::nUpgrade kind, unsigned price);
+    static CUpgradeUnit* create(CSalesRules::nUpgrade kind, unsigned price);
 
-    CShopPurchases::nUpgrade getKind() const { return mKind; }
+    CSalesRules::nUpgrade getKind() const { return mKind; }
     unsigned getPrice() const { return mPrice; }
 
     CUpgradeUnit() = default;
 
 private:
-    CShopPurchases::nUpgrade mKind = CShopPurchases::kUpgradeShelfCount;
+    CSalesRules::nUpgrade mKind = CSalesRules::kUpgradeShelfCount;
     unsigned mPrice = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TableView.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShopWindowDelegate.h"
 #include "shop/CUpgradeCell.h"
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr float kMoneyLabelX = 22;
-
-CShopPurchases& purchases() { return Savedata()->purchases(); }
 
 } // namespace
 
@@ -49,9 +48,9 @@ void CUpgradeWindow::onLayoutLoaded() {
 void CUpgradeWindow::setup() {
     mUnits.clear();
     mpSelectedUnit = nullptr;
-    for (CShopPurchases::nUpgrade kind : {CShopPurchases::kUpgradeShelfCount, CShopPurchases::kUpgradeShelfStock}) {
-        if (purchases().isUpgradeOffered(kind)) {
-            mUnits.emplace_back(CUpgradeUnit::create(kind, purchases().upgradePrice(kind)));
+    for (CSalesRules::nUpgrade kind : {CSalesRules::kUpgradeShelfCount, CSalesRules::kUpgradeShelfStock}) {
+        if (Savedata()->sales().isUpgradeOffered(kind)) {
+            mUnits.emplace_back(CUpgradeUnit::create(kind, Savedata()->sales().upgradePrice(kind)));
         }
     }
     reloadTable();
@@ -73,7 +72,7 @@ engine::TableViewCell* CUpgradeWindow::tableCellAtIndex(engine::TableView* table
     if (!cell) cell = CUpgradeCell::create();
     const CUpgradeUnit* unit = unitWithIndex(idx);
     if (!cell || !unit) return cell;
-    const bool expansion = unit->getKind() == CShopPurchases::kUpgradeShelfCount;
+    const bool expansion = unit->getKind() == CSalesRules::kUpgradeShelfCount;
     cell->setString(expansion ? shop_texts::kShelfExpansionTitle : shop_texts::kShelfImprovementTitle);
     cell->setDetailString(expansion ? shop_texts::kShelfExpansionDetail : shop_texts::kShelfImprovementDetail);
     cell->setPrice(unit->getPrice());
@@ -84,7 +83,7 @@ engine::TableViewCell* CUpgradeWindow::tableCellAtIndex(engine::TableView* table
 void CUpgradeWindow::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
     CUpgradeUnit* unit = cell ? unitWithIndex(cell->getIdx()) : nullptr;
     if (!unit || isDismissed() || mConfirmation.isPending()) return;
-    if (purchases().canUpgrade(unit->getKind()) == CShopPurchases::kResultNotEnoughMoney) {
+    if (Savedata()->sales().canUpgrade(unit->getKind()) == nPurchaseResult::kNotEnoughMoney) {
         ShowMessage(shop_texts::kNotEnoughMoney);
     } else {
         mpSelectedUnit = engine::RefPtr<CUpgradeUnit>(unit);
@@ -96,11 +95,11 @@ void CUpgradeWindow::tableCellTouched(engine::TableView*, engine::TableViewCell*
 
 void CUpgradeWindow::onUpgrade() {
     if (mpSelectedUnit) {
-        const CShopPurchases::nResult result = purchases().upgrade(mpSelectedUnit->getKind());
+        const nPurchaseResult result = Savedata()->sales().upgrade(mpSelectedUnit->getKind());
         setup();
-        if (result == CShopPurchases::kResultDone) {
+        if (result == nPurchaseResult::kDone) {
             if (mpDelegate) mpDelegate->onUpgradeFinished();
-        } else if (result == CShopPurchases::kResultNotEnoughMoney) {
+        } else if (result == nPurchaseResult::kNotEnoughMoney) {
             ShowMessage(shop_texts::kNotEnoughMoney);
         }
     }

@@ -5,7 +5,8 @@
 
 #include "data/CCharaData.h"
 #include "frame/CRandom.h"
-#include "rules/CShopRules.h"
+#include "rules/CFloorRules.h"
+#include "rules/CSavedataUtility.h"
 #include "shop/CShelf.h"
 #include "shop/CShopScene.h"
 #include "sound/CShopSound.h"
@@ -163,7 +164,7 @@ void CVisitor::onTouchEvent(const engine::Vec2& point) {
     if (mpCharacter->getPosition().distance(point) > kTouchRadius) return;
     if (mTargetShelf != 0 && mPreviousState == kStateWalkToEntrance) {
         mpCharacter->showEmotion(CCharacter::kEmotionFlash, kEmotionSeconds);
-        CShopRules::countVisitorCall();
+        Savedata()->floor().countVisitorCall();
     } else {
         mpCharacter->showEmotion(CCharacter::kEmotionQuestion, kEmotionSeconds);
     }

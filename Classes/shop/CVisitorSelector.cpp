@@ -6,7 +6,7 @@
 #include "data/CDatabase.h"
 #include "frame/CRandom.h"
 #include "rules/CSavedataUtility.h"
-#include "rules/CShopRules.h"
+#include "rules/CFloorRules.h"
 #include "shop/CShopScene.h"
 #include "shop/CVisitor.h"
 
@@ -56,7 +56,7 @@ void CVisitorSelector::update(float dt) {
 }
 
 CCharaData* CVisitorSelector::selectBuyer(unsigned itemID, unsigned& shelf) const {
-    if (CShopRules::takeVisitorTurn()) {
+    if (Savedata()->floor().takeVisitorTurn()) {
         shelf = kRoyalTargetShelf;
         const unsigned pick = CRandom::makeRandom() < 0.5f ? 0 : 1;
         return DatabaseChara()->dataWithID(CVisitor::kRoyalIDs[pick]);

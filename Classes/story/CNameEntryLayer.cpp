@@ -5,6 +5,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LayoutReader.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
 #include "story/CNameEntryScene.h"
 #include "story/StoryTexts.h"
@@ -49,7 +50,7 @@ void CNameEntryLayer::onOKButtonPushed(engine::Node*, engine::ControlEvent) {
     if (mFinished || !mpInputBox) return;
     // What the box shows is what the player means, even a word the input method still composes.
     mpInputBox->commitEditing();
-    switch (Savedata()->renameShop(mpInputBox->getText())) {
+    switch (Savedata()->story().renameShop(mpInputBox->getText())) {
     case CStoryRules::kNameStored:
         mFinished = true;
         if (mpScene) mpScene->onNameEntryFinished();

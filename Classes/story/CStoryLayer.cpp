@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
 #include "story/StoryScript.h"
 #include "widgets/CCharacter.h"

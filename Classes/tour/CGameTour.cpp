@@ -18,8 +18,10 @@
 #include "quest/CQuestScene.h"
 #include "quest/CSoldierList.h"
 #include "quest/CSoldierListCell.h"
+#include "rules/CFloorRules.h"
+#include "rules/CQuestRules.h"
 #include "rules/CSavedataUtility.h"
-#include "rules/CShopRules.h"
+#include "rules/CStoryRules.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CItemSelectWindow.h"
 #include "shop/CPosterWindow.h"
@@ -177,7 +179,7 @@ bool questParty(CTourDriver& tour) {
     tour.step(2);
     tour.closeTalkWindows();
     tour.run(0.5f);
-    for (unsigned hire = 0; hire < Savedata()->getSoldierCapacity(); ++hire) {
+    for (unsigned hire = 0; hire < Savedata()->quests().getSoldierCapacity(); ++hire) {
         auto* kind = dynamic_cast<CSoldierListCell*>(topRow(quest->getSoldierList()));
         if (!kind || !tour.tapNode(kind->getHireButton())) return false;
         tour.step(2);
@@ -348,7 +350,7 @@ bool storyWithTreasure(CTourDriver& tour) {
     CShopScene* floor = shopFloor(tour);
     if (!floor || !tapTagIn(tour, floor->getPosterWindow(), CPosterWindow::kCloseButtonTag)) return false;
     // The takings of the first days, which the floor gathers in play.
-    SaveUser()->addMoney(Savedata()->purchases().repaymentPrice());
+    SaveUser()->addMoney(Savedata()->story().repaymentPrice());
     if (!tapOnFloor(tour, floor->getAdviser()) ||
         !tapTagIn(tour, floor->getAdviserWindow(), CAdviserWindow::kPayButtonTag)) {
         return false;
@@ -366,7 +368,7 @@ bool shopRush(CTourDriver& tour) {
     if (!finishStory(tour)) return false;
     tour.closeTalkWindows();
     // The points a morning of sales brings; the floor starts the rush at its next frame.
-    SaveShop()->setFeverPoint(CShopRules::kFeverPointsToStart);
+    SaveShop()->setFeverPoint(CFloorRules::kFeverPointsToStart);
     tour.run(kWindowSettleSeconds);
     tour.closeTalkWindows();
     tour.run(3.0f);

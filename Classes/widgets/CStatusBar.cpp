@@ -3,8 +3,9 @@
 #include "engine/base/Format.h"
 #include "engine/render/LabelTTF.h"
 #include "frame/CUtility.h"
-#include "widgets/CDappleFontLabel.h"
+#include "rules/CFloorRules.h"
 #include "rules/CSavedataUtility.h"
+#include "widgets/CDappleFontLabel.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void CStatusBar::updateFever() {
     }
     // A rush is running (or about to begin): the gauge empties as it runs out.
     mpFeverBar->setString("FEVER!");
-    mpFeverBar->setProgressRate(SaveShop()->getFeverTime() / Savedata()->getFeverTimeMax());
+    mpFeverBar->setProgressRate(SaveShop()->getFeverTime() / Savedata()->floor().getFeverTimeMax());
 }
 
 void CStatusBar::updateAll() {

@@ -4,6 +4,7 @@
 
 #include "autoplay/CExpeditionReckoner.h"
 #include "data/CDatabase.h"
+#include "rules/CQuestRules.h"
 #include "rules/CSavedataUtility.h"
 #include "support/SceneHarness.h"
 
@@ -29,7 +30,7 @@ TEST_F(ExpeditionReckonerTest, ANewShopWithAnEmptyPurseSendsTheFreeMercenariesTo
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->questId, 1u);
     EXPECT_EQ(choice->soldierId, 1u) << "the only kind a purse of 0 G pays";
-    EXPECT_EQ(choice->hires, Savedata()->getSoldierCapacity());
+    EXPECT_EQ(choice->hires, Savedata()->quests().getSoldierCapacity());
     EXPECT_GT(choice->gainPerStamina, 0.0);
 }
 

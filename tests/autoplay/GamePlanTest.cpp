@@ -15,6 +15,7 @@
 #include "flow/CSceneFlow.h"
 #include "quest/CQuestScene.h"
 #include "data/CDatabase.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CShopScene.h"
@@ -29,8 +30,8 @@ void openShopUnderWay(scene_test::SceneHarness& game) {
     game.run(3.0f);
     SaveUser()->setStoryProgress(2);
     SaveUser()->setName("星空堂");
-    Savedata()->onGetItem(1, 20);
-    Savedata()->setItemToShelf(1, 1);
+    Savedata()->sales().onGetItem(1, 20);
+    Savedata()->sales().setItemToShelf(1, 1);
     SaveToday()->setMissionFinished(true);
     ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabShop));
     game.run(3.0f);

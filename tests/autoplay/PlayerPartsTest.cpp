@@ -14,6 +14,7 @@
 #include "flow/CSceneFlow.h"
 #include "info/CInfoScene.h"
 #include "quest/CQuestScene.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "support/SceneHarness.h"
 
@@ -74,7 +75,7 @@ TEST_F(PlayerPartsTest, TheBookAndTheInfoScreensAreLookedAtAndLeftOnTheirMenus) 
 
 TEST_F(PlayerPartsTest, AShelfStockedFromTheItemListSellsOutAndItsCoinsArePickedUp) {
     constexpr unsigned kOwned = 4;
-    Savedata()->onGetItem(1, kOwned);
+    Savedata()->sales().onGetItem(1, kOwned);
     play([](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
         CShopMoves::appendStocking(moves, finger, 1);
         CShopMoves::appendSelling(moves, finger, 1);

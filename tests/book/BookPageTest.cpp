@@ -14,6 +14,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "rules/CSalesRules.h"
 #include "support/ScreenRects.h"
 #include "widgets/CSpriteFontLabel.h"
 
@@ -30,7 +31,7 @@ bool shows(const engine::Sprite* sprite, const std::string& frame) {
 TEST_F(BookTest, APageShowsItsDungeonsItemsFoundOrNotWithTheirProgressAndLight) {
     find(1, 7);                       // norm 10
     find(8, 5);                       // norm 3: earned
-    Savedata()->onGetBonus(8);
+    Savedata()->sales().onGetBonus(8);
     find(9);                          // another dungeon's item
     ASSERT_NE(openBook(), nullptr);
 

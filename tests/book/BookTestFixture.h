@@ -9,6 +9,8 @@
 #include "book/CBookScene.h"
 #include "flow/CSceneFlow.h"
 #include "flow/CSplashScene.h"
+#include "rules/CSalesRules.h"
+#include "rules/CStoryRules.h"
 #include "rules/CSavedataUtility.h"
 #include "support/FlowSteps.h"
 #include "support/SceneHarness.h"
@@ -24,7 +26,7 @@ protected:
 
     // Found items, as an expedition brings them home.
     static void find(unsigned itemID, unsigned sold = 0) {
-        Savedata()->onGetItem(itemID, 1);
+        Savedata()->sales().onGetItem(itemID, 1);
         SaveItem()->setTotalSellCount(itemID, sold);
     }
 

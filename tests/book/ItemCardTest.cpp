@@ -13,6 +13,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/NullAudioBackend.h"
+#include "rules/CSalesRules.h"
 #include "rules/CTutorialPresenter.h"
 #include "sound/CShopSound.h"
 #include "support/ScreenRects.h"
@@ -30,7 +31,7 @@ protected:
         find(1, 7);
         find(4, 2);
         find(8, 3);
-        Savedata()->onGetBonus(8);
+        Savedata()->sales().onGetBonus(8);
         book = openBook();
         ASSERT_NE(book, nullptr);
         card = book->getDetailWindow();

@@ -10,6 +10,7 @@
 #include "info/CInfoConfig.h"
 #include "info/CInfoShopData.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
 #include "support/ScreenRects.h"
 
@@ -103,7 +104,7 @@ TEST_F(InfoTest, RenamingPushesTheNamingSceneAndTheNewNameShowsOnReturn) {
     ASSERT_NE(game.runningScene(), info) << "the naming scene over the info tab";
 
     // What the naming scene does when the player confirms a new name.
-    ASSERT_EQ(Savedata()->renameShop("こもれび商会"), CStoryRules::kNameStored);
+    ASSERT_EQ(Savedata()->story().renameShop("こもれび商会"), CStoryRules::kNameStored);
     SaveLog()->setSells(999);
     CSceneFlow::popWindowScene();
     game.step(2);

@@ -12,7 +12,8 @@
 #include "engine/base/Clock.h"
 #include "flow/CSceneFlow.h"
 #include "quest/QuestSceneFixture.h"
-#include "rules/CShopPurchases.h"
+#include "rules/CMissionRules.h"
+#include "rules/CSalesRules.h"
 
 namespace {
 
@@ -86,11 +87,11 @@ protected:
         SaveUser()->setMoney(500);
         const unsigned item = DatabaseItem()->allData().front()->id;
         SaveItem()->addStock(item, 6);
-        Savedata()->setItemToShelf(1, item, 6);
+        Savedata()->sales().setItemToShelf(1, item, 6);
         for (unsigned mission = 1; mission <= CSavedataToday::kMissionCount; ++mission) {
             SaveToday()->setMissionCurrent(mission, SaveToday()->getMissionNorm(mission));
         }
-        ASSERT_EQ(Savedata()->purchases().claimMissionBonus(), CShopPurchases::kResultDone);
+        ASSERT_EQ(Savedata()->missions().claimMissionBonus(), nPurchaseResult::kDone);
     }
 
     void enterPlace() {
@@ -130,7 +131,7 @@ protected:
     // A day's targets gem is had once: refused as claimed on the same play day, refused for
     // unmet targets on a new one.
     static void expectTheDailyGemIsNotGivenAgain() {
-        EXPECT_NE(Savedata()->purchases().claimMissionBonus(), CShopPurchases::kResultDone);
+        EXPECT_NE(Savedata()->missions().claimMissionBonus(), nPurchaseResult::kDone);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "quest/ExpeditionFixture.h"
+#include "rules/CQuestRules.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(ExpeditionTest, OnlyTheFirstSuccessInADungeonIsAFirstClear) {
         runToEnd(expedition);
         EXPECT_EQ(record.firstClears, run == 0 ? 1 : 0);
     }
-    EXPECT_EQ(Savedata()->getSoldierCapacity(), 2u);
+    EXPECT_EQ(Savedata()->quests().getSoldierCapacity(), 2u);
 }
 
 TEST_F(ExpeditionTest, TheSameSeedPlaysTheSameExpedition) {

@@ -13,6 +13,7 @@
 #include "quest/CSoldierCapacityView.h"
 #include "quest/QuestSceneFixture.h"
 #include "quest/QuestTexts.h"
+#include "rules/CQuestRules.h"
 #include "sound/CShopSound.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
@@ -89,7 +90,7 @@ TEST_F(QuestSceneTest, ASeededExpeditionToSuccessBringsTheLoggedHaulAndTheFirstC
     EXPECT_EQ(quest->getDungeonHp(), 0u);
     EXPECT_EQ(haulInLog(quest->getEventList()), stock());
     EXPECT_TRUE(SaveUser()->getQuestCleared(1));
-    EXPECT_EQ(Savedata()->getSoldierCapacity(), 2u);
+    EXPECT_EQ(Savedata()->quests().getSoldierCapacity(), 2u);
     EXPECT_EQ(talkText(), quest_texts::kFirstClearPage1);
     closeTalkWindow();
     EXPECT_EQ(quest->getEventList()->getTitleLabel()->getString(), "探索終了");
@@ -109,7 +110,7 @@ TEST_F(QuestSceneTest, ASeededExpeditionToSuccessBringsTheLoggedHaulAndTheFirstC
     ASSERT_TRUE(runUntilFinished());
     EXPECT_EQ(logTitles(), firstLog);
     EXPECT_EQ(talkWindow(), nullptr);
-    EXPECT_EQ(Savedata()->getSoldierCapacity(), 2u);
+    EXPECT_EQ(Savedata()->quests().getSoldierCapacity(), 2u);
 }
 
 TEST_F(QuestSceneTest, ASeededRetreatLogsTheFleeingMercenaryAndKeepsTheDungeonWorn) {

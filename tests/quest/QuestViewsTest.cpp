@@ -12,6 +12,7 @@
 #include "quest/CQuestStatusView.h"
 #include "quest/QuestSceneFixture.h"
 #include "quest/QuestTexts.h"
+#include "rules/CClockRules.h"
 #include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
@@ -86,7 +87,7 @@ TEST_F(QuestSceneTest, TheReadOutShowsTheStaminaLeftAfterTheCostAndTheTimeToFull
     EXPECT_EQ(status->getMoneyLabel()->getString(), "1234G");
     EXPECT_FALSE(status->getWageLabel()->isVisible());
     EXPECT_EQ(status->getGemLabel()->getString(), "5");
-    EXPECT_EQ(status->getTimeLabel()->getString(), timeStringWithSecond(Savedata()->getHealTimeToStamina(30)));
+    EXPECT_EQ(status->getTimeLabel()->getString(), timeStringWithSecond(Savedata()->clock().getHealTimeToStamina(30)));
 
     status->setStaminaCost(6);
     status->setStaminaTimeVisible(false);

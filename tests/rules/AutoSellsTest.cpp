@@ -1,5 +1,6 @@
 // The butler's sales while the player is away from the shop.
 #include "RulesTestFixture.h"
+#include "rules/CSalesRules.h"
 
 namespace {
 
@@ -30,23 +31,23 @@ TEST_F(AutoSellsTest, FinishTimeIsWhenEveryVisitorPickingAShelfWouldEmptyIt) {
     // Beyond the shelf level: not in use, not counted.
     stockShelf(3, kQuickItem, 5);
 
-    mpRules->onStartAutoSells();
+    mpRules->sales().onStartAutoSells();
     EXPECT_EQ(SaveShop()->getAutoSellsStartTime(), kNow);
     EXPECT_EQ(SaveShop()->getAutoSellsFinishTime(), kNow + (4 * 2 + 2) * 24);
 
     // The two shelves add up.
     stockShelf(2, kQuickItem, 2);
-    mpRules->onStartAutoSells();
+    mpRules->sales().onStartAutoSells();
     EXPECT_EQ(SaveShop()->getAutoSellsFinishTime(), kNow + 240 + (1 * 1 + 1) * 24);
 }
 
 TEST_F(AutoSellsTest, EmptyShelvesLeaveTheStoredTimesAlone) {
     SaveShop()->setAutoSellsStartTime(0);
     SaveShop()->setAutoSellsFinishTime(0);
-    mpRules->onStartAutoSells();
+    mpRules->sales().onStartAutoSells();
     EXPECT_EQ(SaveShop()->getAutoSellsStartTime(), 0u);
     EXPECT_EQ(SaveShop()->getAutoSellsFinishTime(), 0u);
-    EXPECT_EQ(mpRules->onFinishAutoSells(), 0u);
+    EXPECT_EQ(mpRules->sales().onFinishAutoSells(), 0u);
 }
 
 TEST_F(AutoSellsTest, SettlementsByTheTimeOfReturn) {
@@ -74,18 +75,18 @@ TEST_F(AutoSellsTest, SettlementsByTheTimeOfReturn) {
         SaveShop()->setShelfLevel(2);
         stockShelf(1, kSlowItem, 3);
         stockShelf(2, kQuickItem, 2);
-        mpRules->onStartAutoSells();
+        mpRules->sales().onStartAutoSells();
         ASSERT_EQ(SaveShop()->getAutoSellsFinishTime(), kNow + 336);
 
         advanceClock(c.returnAfter);
-        EXPECT_EQ(mpRules->onFinishAutoSells(), c.earned);
+        EXPECT_EQ(mpRules->sales().onFinishAutoSells(), c.earned);
         EXPECT_EQ(unitsOnShelves(), c.unitsLeft);
         EXPECT_EQ(SaveShop()->getPoolMoney(), c.earned);
         EXPECT_EQ(SaveLog()->getAdviserSells(), c.earned);
         EXPECT_EQ(SaveLog()->getVisitorCount(), c.visitorCount);
         EXPECT_EQ(SaveShop()->getAutoSellsStartTime(), 0u);
         EXPECT_EQ(SaveShop()->getAutoSellsFinishTime(), 0u);
-        EXPECT_EQ(mpRules->onFinishAutoSells(), 0u) << "settled once";
+        EXPECT_EQ(mpRules->sales().onFinishAutoSells(), 0u) << "settled once";
     }
 }
 
@@ -94,10 +95,10 @@ TEST_F(AutoSellsTest, PartlyElapsedAbsenceServesOneVisitorPerTwentyFourSeconds) 
     // whom the fourth and the eighth each buy a unit.
     SaveShop()->setShelfLevel(1);
     stockShelf(1, kSlowItem, 3);
-    mpRules->onStartAutoSells();
+    mpRules->sales().onStartAutoSells();
     advanceClock(9 * 24 + 23);
 
-    EXPECT_EQ(mpRules->onFinishAutoSells(), 260u);
+    EXPECT_EQ(mpRules->sales().onFinishAutoSells(), 260u);
     EXPECT_EQ(SaveShop()->getStock(1), 1u);
     EXPECT_EQ(SaveShop()->getCountForSell(1), 3u);
     EXPECT_EQ(SaveItem()->getStock(kSlowItem), 1u);
@@ -111,7 +112,7 @@ TEST_F(AutoSellsTest, AShelfHoldingAnItemTheTableDoesNotKnowCountsAsEmpty) {
     SaveShop()->setItem(1, 999);
     SaveShop()->setStock(1, 3);
     SaveShop()->setCountForSell(1, 1);
-    mpRules->onStartAutoSells();
+    mpRules->sales().onStartAutoSells();
     // Only shelf 2 counts: two units, one pick each.
     EXPECT_EQ(SaveShop()->getAutoSellsFinishTime() - SaveShop()->getAutoSellsStartTime(), 2u * 24);
 
@@ -121,7 +122,7 @@ TEST_F(AutoSellsTest, AShelfHoldingAnItemTheTableDoesNotKnowCountsAsEmpty) {
         SaveShop()->setAutoSellsStartTime(kNow);
         SaveShop()->setAutoSellsFinishTime(kNow + 48);
         engine::Clock::setFixed(kNow + away);
-        mpRules->onFinishAutoSells();
+        mpRules->sales().onFinishAutoSells();
         EXPECT_EQ(SaveShop()->getItem(1), 999u);
         EXPECT_EQ(SaveShop()->getStock(1), 3u);
         EXPECT_EQ(SaveShop()->getCountForSell(1), 1u);
@@ -139,11 +140,11 @@ TEST_F(AutoSellsTest, RandomVisitorsNeverSellMoreThanTheShelvesHeld) {
         SaveShop()->setShelfLevel(3);
         stockShelf(1, kQuickItem, 1);
         stockShelf(2, kSlowItem, 3);
-        mpRules->onStartAutoSells();
+        mpRules->sales().onStartAutoSells();
         const unsigned span = SaveShop()->getAutoSellsFinishTime() - kNow;
         advanceClock(seed * (span - 1) / 40);
 
-        const unsigned earned = mpRules->onFinishAutoSells();
+        const unsigned earned = mpRules->sales().onFinishAutoSells();
         const unsigned soldQuick = 1 - SaveShop()->getStock(1);
         const unsigned soldSlow = 3 - SaveShop()->getStock(2);
         EXPECT_LE(SaveShop()->getStock(2), 3u);

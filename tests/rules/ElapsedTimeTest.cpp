@@ -1,5 +1,6 @@
 // Applying the time since the last update: stamina recovery, the day change, a clock set back.
 #include "RulesTestFixture.h"
+#include "rules/CClockRules.h"
 
 class ElapsedTimeTest : public RulesTest {
 protected:
@@ -38,7 +39,7 @@ TEST_F(ElapsedTimeTest, StaminaRecoversOnePointPerInterval) {
         setStamina(3, 10, 20);
         SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
         advanceClock(c.elapsed);
-        mpRules->onTimeElapsed();
+        mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveUser()->getStamina(), c.stamina);
         EXPECT_EQ(SaveTime()->getHealTime(), c.healTime);
         EXPECT_EQ(SaveTime()->getLastUpdateTime(), static_cast<unsigned>(kNoon) + c.elapsed);
@@ -49,7 +50,7 @@ TEST_F(ElapsedTimeTest, StaminaRecoversOnePointPerInterval) {
 TEST_F(ElapsedTimeTest, AtFullStaminaTimePassesWithoutChangingTheHealTime) {
     setStamina(10, 10, 37);
     advanceClock(5000);
-    mpRules->onTimeElapsed();
+    mpRules->clock().onTimeElapsed();
     EXPECT_EQ(SaveUser()->getStamina(), 10u);
     EXPECT_EQ(SaveTime()->getHealTime(), 37u);
 }
@@ -61,7 +62,7 @@ TEST_F(ElapsedTimeTest, HealIntervalShrinksWithTheBonusDownToThirtySeconds) {
     };
     for (const Case& c : {Case{0, 60}, Case{10, 50}, Case{29, 31}, Case{30, 30}, Case{999, 30}}) {
         SaveUser()->setBonusHealing(c.bonus);
-        EXPECT_EQ(mpRules->getHealInterval(), c.interval) << c.bonus;
+        EXPECT_EQ(mpRules->clock().getHealInterval(), c.interval) << c.bonus;
     }
 }
 
@@ -72,7 +73,7 @@ TEST_F(ElapsedTimeTest, TimeToAStaminaValue) {
         unsigned seconds;
     };
     for (const Case& c : {Case{2, 0}, Case{3, 0}, Case{4, 20}, Case{10, 380}, Case{11, 0}}) {
-        EXPECT_EQ(mpRules->getHealTimeToStamina(c.target), c.seconds) << c.target;
+        EXPECT_EQ(mpRules->clock().getHealTimeToStamina(c.target), c.seconds) << c.target;
     }
 }
 
@@ -89,15 +90,15 @@ TEST_F(ElapsedTimeTest, AHealingBonusShortensEveryPointAfterTheCurrentOne) {
         setStamina(3, 10, 20);
         SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
         engine::Clock::setFixed(kNoon + c.elapsed);
-        mpRules->onTimeElapsed();
+        mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveUser()->getStamina(), c.stamina);
         EXPECT_EQ(SaveTime()->getHealTime(), c.healTime);
     }
     // And the time to a stamina value counts the same shorter points: 20 + 3 x 40.
     setStamina(3, 10, 20);
-    EXPECT_EQ(mpRules->getHealTimeToStamina(7), 140u);
+    EXPECT_EQ(mpRules->clock().getHealTimeToStamina(7), 140u);
     SaveUser()->setBonusHealing(45);
-    EXPECT_EQ(mpRules->getHealTimeToStamina(7), 110u);
+    EXPECT_EQ(mpRules->clock().getHealTimeToStamina(7), 110u);
 }
 
 // The countdown never passes four hours, whichever way the clock went: also when a save brought a
@@ -121,7 +122,7 @@ TEST_F(ElapsedTimeTest, AHealTimeFromASaveIsCappedOnEveryPath) {
         ASSERT_TRUE(SaveTime()->doLoadFromRawStr("{\"heal\":20000}"));
         SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
         engine::Clock::setFixed(kNoon + c.step);
-        mpRules->onTimeElapsed();
+        mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveTime()->getHealTime(), c.healTime);
     }
 }
@@ -139,7 +140,7 @@ TEST_F(ElapsedTimeTest, ClockSetBackByAnHourOrMoreDelaysStaminaAndRestartsTodays
         SaveToday()->setTodaySells(500);
         SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
         engine::Clock::setFixed(kNoon - c.setBack);
-        mpRules->onTimeElapsed();
+        mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveTime()->getHealTime(), c.healTime);
         EXPECT_EQ(SaveToday()->getTodaySells(), c.todaySells);
         EXPECT_EQ(SaveUser()->getStamina(), 3u);
@@ -150,7 +151,7 @@ TEST_F(ElapsedTimeTest, ClockSetBackByAnHourOrMoreDelaysStaminaAndRestartsTodays
 
 TEST_F(RulesTest, FirstUpdateOfANewGameIsDayOneWithItsMissions) {
     ASSERT_EQ(SaveTime()->getLastUpdateTime(), 0u);
-    mpRules->onTimeElapsed();
+    mpRules->clock().onTimeElapsed();
     EXPECT_EQ(SaveTime()->getPlayDay(), 1u);
     EXPECT_TRUE(SaveToday()->getMissionNew());
     EXPECT_NE(SaveToday()->getMissionItem(1), 0u);
@@ -159,21 +160,21 @@ TEST_F(RulesTest, FirstUpdateOfANewGameIsDayOneWithItsMissions) {
 
 TEST_F(ElapsedTimeTest, ANewLocalDayDrawsNewMissionsOnce) {
     advanceClock(kDay);
-    mpRules->onTimeElapsed();
+    mpRules->clock().onTimeElapsed();
     EXPECT_EQ(SaveTime()->getPlayDay(), 2u);
     EXPECT_TRUE(SaveToday()->getMissionNew());
 
     SaveToday()->setMissionNew(false);
     SaveToday()->setTodaySells(70);
     advanceClock(3 * 60 * 60);
-    mpRules->onTimeElapsed();
+    mpRules->clock().onTimeElapsed();
     EXPECT_EQ(SaveTime()->getPlayDay(), 2u);
     EXPECT_FALSE(SaveToday()->getMissionNew());
     EXPECT_EQ(SaveToday()->getTodaySells(), 70u);
 
     // Three days away count as one change, to the day it is now.
     advanceClock(3 * kDay);
-    mpRules->onTimeElapsed();
+    mpRules->clock().onTimeElapsed();
     EXPECT_EQ(SaveTime()->getPlayDay(), 5u);
     EXPECT_EQ(SaveToday()->getTodaySells(), 0u);
 }
@@ -193,7 +194,7 @@ TEST_F(ElapsedTimeTest, ADayNumberGoingBackwardsNeverRedraws) {
         SaveToday()->setMissionNew(false);
         SaveToday()->setTodaySells(70);
         advanceClock(10);
-        mpRules->onTimeElapsed();
+        mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveTime()->getPlayDay(), 6u);
         EXPECT_FALSE(SaveToday()->getMissionNew());
         EXPECT_EQ(SaveToday()->getTodaySells(), 70u);
@@ -201,7 +202,7 @@ TEST_F(ElapsedTimeTest, ADayNumberGoingBackwardsNeverRedraws) {
     // Once the calendar reaches a later play day, days change again.
     SaveTime()->setStartDay(today - 3);
     advanceClock(3 * kDay);
-    mpRules->onTimeElapsed();
+    mpRules->clock().onTimeElapsed();
     EXPECT_EQ(SaveTime()->getPlayDay(), 7u);
     EXPECT_TRUE(SaveToday()->getMissionNew());
 }
@@ -221,7 +222,7 @@ TEST_F(ElapsedTimeTest, DayNumbersCountThreeHundredSixtyFiveDaysAYear) {
         SaveTime()->setPlayDay(1);
         SaveTime()->setLastUpdateTime(static_cast<unsigned>(c.lastEvening));
         advanceClock(kDay);
-        mpRules->onTimeElapsed();
+        mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveTime()->getPlayDay(), c.playDay);
     }
 }

@@ -1,6 +1,7 @@
 // What the game hands the host when it goes to the background: the two local notices and the
 // progress summary.
 #include "RulesTestFixture.h"
+#include "rules/CClockRules.h"
 
 #include <algorithm>
 #include <string>
@@ -38,7 +39,7 @@ TEST_F(HostHandoverTest, NoticesFollowTheSettings) {
         mpHost->calls.clear();
         SaveConfig()->setSellsPushEnable(c.sells);
         SaveConfig()->setStaminaPushEnable(c.stamina);
-        mpRules->setNotifications();
+        mpRules->clock().setNotifications();
 
         EXPECT_EQ(mpHost->notifications.count(1), c.sells ? 1u : 0u);
         EXPECT_EQ(mpHost->notifications.count(2), c.stamina ? 1u : 0u);
@@ -72,7 +73,7 @@ TEST_F(HostHandoverTest, NothingToAnnounceSchedulesNothing) {
         SaveUser()->setStamina(10);
         SaveShop()->setAutoSellsStartTime(c.start);
         SaveShop()->setAutoSellsFinishTime(c.finish);
-        mpRules->setNotifications();
+        mpRules->clock().setNotifications();
         EXPECT_TRUE(mpHost->notifications.empty());
         EXPECT_FALSE(called(*mpHost, "setNotification 1"));
         EXPECT_FALSE(called(*mpHost, "setNotification 2"));
@@ -82,9 +83,9 @@ TEST_F(HostHandoverTest, NothingToAnnounceSchedulesNothing) {
 TEST_F(HostHandoverTest, ReturningRemovesBothNoticesEvenWhenNoneWasScheduled) {
     SaveConfig()->setSellsPushEnable(false);
     SaveConfig()->setStaminaPushEnable(false);
-    mpRules->setNotifications();
+    mpRules->clock().setNotifications();
     mpHost->calls.clear();
-    mpRules->removeNotifications();
+    mpRules->clock().removeNotifications();
     EXPECT_EQ(mpHost->calls, (std::vector<std::string>{"removeNotification 1", "removeNotification 2"}));
 }
 
@@ -95,14 +96,14 @@ TEST_F(RulesTest, ProgressSummaryIsTheCompactJsonOfFiveValues) {
     for (unsigned item = 1; item <= 12; ++item) SaveItem()->setVisible(item, true);
     for (unsigned item : {2u, 7u, 30u}) SaveItem()->setGotBonus(item, true);
 
-    mpRules->setupConvertData();
+    mpRules->clock().setupConvertData();
     EXPECT_EQ(mpHost->sharedValues.at("convert/convert"),
               R"({"bonus":3.000000,"item":12.000000,"money":1500.000000,"name":"ABC","progress":2.000000})");
 }
 
 TEST_F(RulesTest, ProgressSummaryEscapesTheShopName) {
     SaveUser()->setName("お店 \"1\"");
-    mpRules->setupConvertData();
+    mpRules->clock().setupConvertData();
     const nlohmann::json parsed = nlohmann::json::parse(mpHost->sharedValues.at("convert/convert"));
     EXPECT_EQ(parsed.at("name"), "お店 \"1\"");
     EXPECT_EQ(parsed.size(), 5u);

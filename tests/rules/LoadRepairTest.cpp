@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/base/UserDefault.h"
+#include "rules/CQuestRules.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(LoadRepairTest, ClearedDungeonsAddMercenaryCapacity) {
         SaveUser()->setQuestCleared(4, true);
     }));
     EXPECT_EQ(SaveUser()->getBonusSoldierCapacity(), 2u);
-    EXPECT_EQ(mpRules->getSoldierCapacity(), 3u);
+    EXPECT_EQ(mpRules->quests().getSoldierCapacity(), 3u);
     EXPECT_EQ(SaveShop()->getGrowLevel(), 0u);
 }
 

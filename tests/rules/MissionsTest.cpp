@@ -1,5 +1,6 @@
 // Drawing today's three missions.
 #include "RulesTestFixture.h"
+#include "rules/CMissionRules.h"
 
 #include <algorithm>
 #include <set>
@@ -19,7 +20,7 @@ TEST_F(RulesTest, DrawingMissionsStartsAFreshDay) {
     SaveToday()->setTodaySells(900);
     SaveToday()->setMissionFinished(true);
     SaveToday()->setMissionCurrent(1, 4);
-    mpRules->updateTodayData();
+    mpRules->missions().updateTodayData();
     EXPECT_EQ(SaveToday()->getTodaySells(), 0u);
     EXPECT_FALSE(SaveToday()->getMissionFinished());
     EXPECT_TRUE(SaveToday()->getMissionNew());
@@ -41,7 +42,7 @@ TEST_F(RulesTest, WithThreeOrFewerCandidatesTheMissionsAreTheFirstThreeItems) {
             mpRules = Savedata();
             CRandom::setSeed(seed);
             for (unsigned item : c.visible) SaveItem()->setVisible(item, true);
-            mpRules->updateTodayData();
+            mpRules->missions().updateTodayData();
             std::vector<unsigned> items = missionItems();
             orders.insert(items);
             std::sort(items.begin(), items.end());
@@ -57,7 +58,7 @@ TEST_F(RulesTest, MissionsAreThreeDifferentFoundItemsOfRankThreeOrLess) {
     SaveItem()->setVisible(2, false);
     std::set<unsigned> drawn;
     for (int day = 0; day < 200; ++day) {
-        mpRules->updateTodayData();
+        mpRules->missions().updateTodayData();
         const std::vector<unsigned> items = missionItems();
         EXPECT_EQ(std::set<unsigned>(items.begin(), items.end()).size(), 3u);
         for (unsigned mission = 1; mission <= 3; ++mission) {
@@ -86,7 +87,7 @@ TEST_F(RulesTest, MissionNormsOfTheTableExamples) {
         for (unsigned item : {c.item, 3u, 4u, 9u}) SaveItem()->setVisible(item, true);
         bool seen = false;
         for (int day = 0; day < 50 && !seen; ++day) {
-            mpRules->updateTodayData();
+            mpRules->missions().updateTodayData();
             for (unsigned mission = 1; mission <= 3; ++mission) {
                 if (SaveToday()->getMissionItem(mission) != c.item) continue;
                 seen = true;

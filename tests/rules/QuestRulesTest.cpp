@@ -7,7 +7,7 @@ namespace {
 
 class QuestRulesTest : public RulesTest {
 protected:
-    CQuestRules rules() { return mpRules->questRules(); }
+    CQuestRules rules() { return mpRules->quests(); }
 };
 
 TEST_F(QuestRulesTest, TheWageDiscountIsTruncatedPerMercenary) {
@@ -119,11 +119,11 @@ TEST_F(QuestRulesTest, FoundItemsJoinTheStockAtOnce) {
 TEST_F(QuestRulesTest, OnlyTheFirstClearOfADungeonGrantsAMercenaryPlace) {
     EXPECT_TRUE(rules().recordSuccess(3));
     EXPECT_TRUE(SaveUser()->getQuestCleared(3));
-    EXPECT_EQ(mpRules->getSoldierCapacity(), 2u);
+    EXPECT_EQ(mpRules->quests().getSoldierCapacity(), 2u);
     EXPECT_FALSE(rules().recordSuccess(3));
-    EXPECT_EQ(mpRules->getSoldierCapacity(), 2u);
+    EXPECT_EQ(mpRules->quests().getSoldierCapacity(), 2u);
     EXPECT_TRUE(rules().recordSuccess(4));
-    EXPECT_EQ(mpRules->getSoldierCapacity(), 3u);
+    EXPECT_EQ(mpRules->quests().getSoldierCapacity(), 3u);
 }
 
 } // namespace

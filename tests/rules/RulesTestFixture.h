@@ -19,6 +19,7 @@
 #include "frame/CRandom.h"
 #include "platform/CPlatformUtility.h"
 #include "platform/CRecordingHost.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "save/CSavedataBase.h"
 
@@ -62,7 +63,7 @@ protected:
     void stockShelf(unsigned shelf, unsigned item, unsigned units) {
         SaveItem()->addStock(item, units);
         SaveItem()->setVisible(item, true);
-        mpRules->setItemToShelf(shelf, item, units);
+        mpRules->sales().setItemToShelf(shelf, item, units);
     }
 
     engine::AutoreleasePool mPool;

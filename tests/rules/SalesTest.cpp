@@ -1,6 +1,9 @@
 // What one visitor at a shelf does to the records: the countdown, the sale, the sales bonus, the
 // fever points and today's missions.
 #include "RulesTestFixture.h"
+#include "rules/CFloorRules.h"
+#include "rules/CQuestRules.h"
+#include "rules/CSalesRules.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ TEST_F(RulesTest, VisitorAtAnEmptyShelfChangesNothing) {
         SaveShop()->setItem(1, c.item);
         SaveShop()->setStock(1, c.stock);
         SaveShop()->setCountForSell(1, 1);
-        EXPECT_EQ(mpRules->onVisitorPurchased(1, true), 0u);
+        EXPECT_EQ(mpRules->sales().onVisitorPurchased(1, true), 0u);
         EXPECT_EQ(SaveShop()->getStock(1), c.stock);
         EXPECT_EQ(SaveShop()->getCountForSell(1), 1u);
         EXPECT_EQ(SaveLog()->getVisitorCount(), 0u);
@@ -36,10 +39,10 @@ TEST_F(RulesTest, FourthPickOfACountFourItemSellsAndRestartsTheCountdown) {
     ASSERT_EQ(SaveShop()->getCountForSell(1), 4u);
 
     for (unsigned pick = 1; pick <= 3; ++pick) {
-        EXPECT_EQ(mpRules->onVisitorPurchased(1, false), 0u) << "pick " << pick;
+        EXPECT_EQ(mpRules->sales().onVisitorPurchased(1, false), 0u) << "pick " << pick;
         EXPECT_EQ(SaveShop()->getCountForSell(1), 4 - pick);
     }
-    EXPECT_EQ(mpRules->onVisitorPurchased(1, false), 130u);
+    EXPECT_EQ(mpRules->sales().onVisitorPurchased(1, false), 130u);
 
     EXPECT_EQ(SaveShop()->getStock(1), 2u);
     EXPECT_EQ(SaveShop()->getCountForSell(1), 4u);
@@ -57,15 +60,15 @@ TEST_F(RulesTest, FourthPickOfACountFourItemSellsAndRestartsTheCountdown) {
 TEST_F(RulesTest, SellNowSellsOnTheFirstPickAndTheLastUnitEmptiesTheShelf) {
     stockShelf(1, kSlowItem, 2);
 
-    EXPECT_EQ(mpRules->onVisitorPurchased(1, true), 130u);
+    EXPECT_EQ(mpRules->sales().onVisitorPurchased(1, true), 130u);
     EXPECT_EQ(SaveShop()->getStock(1), 1u);
     EXPECT_EQ(SaveShop()->getCountForSell(1), 4u);
 
-    EXPECT_EQ(mpRules->onVisitorPurchased(1, true), 130u);
+    EXPECT_EQ(mpRules->sales().onVisitorPurchased(1, true), 130u);
     EXPECT_EQ(SaveShop()->getStock(1), 0u);
     EXPECT_EQ(SaveShop()->getItem(1), 0u);
     EXPECT_EQ(SaveItem()->getStock(kSlowItem), 0u);
-    EXPECT_EQ(mpRules->onVisitorPurchased(1, true), 0u);
+    EXPECT_EQ(mpRules->sales().onVisitorPurchased(1, true), 0u);
     EXPECT_EQ(SaveLog()->getVisitorCount(), 2u);
 }
 
@@ -73,24 +76,24 @@ TEST_F(RulesTest, SaleThatReachesTheNormEarnsTheBonusOnce) {
     SaveItem()->addStock(kBonusItem, 10);
     SaveItem()->setTotalSellCount(kBonusItem, 4);
 
-    mpRules->onItemSell(kBonusItem, 1);
+    mpRules->sales().onItemSell(kBonusItem, 1);
     EXPECT_TRUE(SaveItem()->isGotBonus(kBonusItem));
-    EXPECT_EQ(mpRules->getSoldierAttackBonus(), 2u);
+    EXPECT_EQ(mpRules->quests().getSoldierAttackBonus(), 2u);
     EXPECT_EQ(SaveShop()->getGrowLevel(), 1u);
-    ASSERT_EQ(mpRules->newBonusItems().size(), 1u);
-    EXPECT_EQ(mpRules->newBonusItems()[0]->id, kBonusItem);
+    ASSERT_EQ(mpRules->sales().newBonusItems().size(), 1u);
+    EXPECT_EQ(mpRules->sales().newBonusItems()[0]->id, kBonusItem);
     // Development level 1 unlocks the second mercenary.
-    EXPECT_TRUE(mpRules->checkNewSoldier());
-    EXPECT_FALSE(mpRules->checkNewSoldier());
+    EXPECT_TRUE(mpRules->sales().checkNewSoldier());
+    EXPECT_FALSE(mpRules->sales().checkNewSoldier());
 
-    mpRules->onItemSell(kBonusItem, 1);
-    mpRules->onItemSell(kBonusItem, 3);
-    EXPECT_EQ(mpRules->getSoldierAttackBonus(), 2u);
+    mpRules->sales().onItemSell(kBonusItem, 1);
+    mpRules->sales().onItemSell(kBonusItem, 3);
+    EXPECT_EQ(mpRules->quests().getSoldierAttackBonus(), 2u);
     EXPECT_EQ(SaveShop()->getGrowLevel(), 1u);
-    EXPECT_EQ(mpRules->newBonusItems().size(), 1u);
+    EXPECT_EQ(mpRules->sales().newBonusItems().size(), 1u);
 
-    EXPECT_EQ(mpRules->takeNewBonusItem()->id, kBonusItem);
-    EXPECT_EQ(mpRules->takeNewBonusItem(), nullptr);
+    EXPECT_EQ(mpRules->sales().takeNewBonusItem()->id, kBonusItem);
+    EXPECT_EQ(mpRules->sales().takeNewBonusItem(), nullptr);
 }
 
 TEST_F(RulesTest, EachBonusKindRaisesItsOwnValue) {
@@ -102,10 +105,10 @@ TEST_F(RulesTest, EachBonusKindRaisesItsOwnValue) {
     const Case cases[] = {
         {1, [](CSavedataUtility*) { return SaveUser()->getStaminaMax(); }, 11},
         {16, [](CSavedataUtility*) { return SaveUser()->getBonusHealing(); }, 5},
-        {8, [](CSavedataUtility* r) { return static_cast<unsigned>(r->getFeverTimeMax()); }, 35},
-        {40, [](CSavedataUtility* r) { return r->getSoldierCapacity(); }, 2},
-        {6, [](CSavedataUtility* r) { return r->getSoldierAttackBonus(); }, 2},
-        {7, [](CSavedataUtility* r) { return static_cast<unsigned>(r->getSoldierCostRate() * 100.0f + 0.5f); }, 95},
+        {8, [](CSavedataUtility* r) { return static_cast<unsigned>(r->floor().getFeverTimeMax()); }, 35},
+        {40, [](CSavedataUtility* r) { return r->quests().getSoldierCapacity(); }, 2},
+        {6, [](CSavedataUtility* r) { return r->quests().getSoldierAttackBonus(); }, 2},
+        {7, [](CSavedataUtility* r) { return static_cast<unsigned>(r->quests().getSoldierCostRate() * 100.0f + 0.5f); }, 95},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -113,20 +116,20 @@ TEST_F(RulesTest, EachBonusKindRaisesItsOwnValue) {
         mpRules = Savedata();
         // Level 1 of 2 after the bonus: no mercenary is unlocked at 2.
         SaveShop()->setGrowLevel(1);
-        mpRules->onGetBonus(c.item);
+        mpRules->sales().onGetBonus(c.item);
         EXPECT_EQ(c.value(mpRules), c.expected);
         EXPECT_EQ(SaveShop()->getGrowLevel(), 2u);
-        EXPECT_FALSE(mpRules->checkNewSoldier());
+        EXPECT_FALSE(mpRules->sales().checkNewSoldier());
     }
 }
 
 TEST_F(RulesTest, DerivedValuesWithoutBonuses) {
-    EXPECT_FLOAT_EQ(mpRules->getFeverTimeMax(), 30.0f);
-    EXPECT_EQ(mpRules->getSoldierCapacity(), 1u);
-    EXPECT_EQ(mpRules->getSoldierAttackBonus(), 0u);
-    EXPECT_FLOAT_EQ(mpRules->getSoldierCostRate(), 1.0f);
+    EXPECT_FLOAT_EQ(mpRules->floor().getFeverTimeMax(), 30.0f);
+    EXPECT_EQ(mpRules->quests().getSoldierCapacity(), 1u);
+    EXPECT_EQ(mpRules->quests().getSoldierAttackBonus(), 0u);
+    EXPECT_FLOAT_EQ(mpRules->quests().getSoldierCostRate(), 1.0f);
     SaveUser()->setBonusSoldierCost(15);
-    EXPECT_FLOAT_EQ(mpRules->getSoldierCostRate(), 0.85f);
+    EXPECT_FLOAT_EQ(mpRules->quests().getSoldierCostRate(), 0.85f);
 }
 
 TEST_F(RulesTest, FeverPointsGrowWithHowHardTheItemSells) {
@@ -141,7 +144,7 @@ TEST_F(RulesTest, FeverPointsGrowWithHowHardTheItemSells) {
         ASSERT_EQ(DatabaseItem()->allData()[c.item - 1]->count, c.count);
         SaveShop()->setFeverPoint(0);
         SaveItem()->addStock(c.item, 1);
-        mpRules->onItemSell(c.item, 1);
+        mpRules->sales().onItemSell(c.item, 1);
         EXPECT_EQ(SaveShop()->getFeverPoint(), c.points);
     }
 }
@@ -153,7 +156,7 @@ TEST_F(RulesTest, SaleDuringAFeverAddsNoFeverPoints) {
         SaveShop()->setFeverPoint(0);
         SaveShop()->setFeverTime(left);
         SaveItem()->addStock(1, 1);
-        EXPECT_EQ(mpRules->onItemSell(1, 1), 30u);
+        EXPECT_EQ(mpRules->sales().onItemSell(1, 1), 30u);
         EXPECT_EQ(SaveShop()->getFeverPoint(), 0u);
     }
 }
@@ -168,21 +171,21 @@ TEST_F(RulesTest, MissionsCountOnlyUntilClearedAndTheLastOneRaisesTheBadge) {
     }
     SaveToday()->setMissionCurrent(2, 1);
 
-    mpRules->onItemSell(2, 1);
+    mpRules->sales().onItemSell(2, 1);
     EXPECT_EQ(SaveToday()->getMissionCurrent(2), 1u) << "a cleared mission counts no further";
-    mpRules->onItemSell(1, 1);
-    mpRules->onItemSell(1, 1);
+    mpRules->sales().onItemSell(1, 1);
+    mpRules->sales().onItemSell(1, 1);
     EXPECT_EQ(SaveToday()->getMissionCurrent(1), 2u);
     EXPECT_FALSE(SaveToday()->getMissionNew());
 
-    mpRules->onItemSell(3, 1);
+    mpRules->sales().onItemSell(3, 1);
     EXPECT_TRUE(SaveToday()->getMissionCleared());
     EXPECT_TRUE(SaveToday()->getMissionNew());
 
     // The poster took the badge down; later sales of mission items do not raise it again.
     SaveToday()->setMissionNew(false);
-    mpRules->onItemSell(3, 1);
-    mpRules->onItemSell(1, 1);
+    mpRules->sales().onItemSell(3, 1);
+    mpRules->sales().onItemSell(1, 1);
     EXPECT_FALSE(SaveToday()->getMissionNew());
     EXPECT_EQ(SaveToday()->getMissionCurrent(3), 1u);
 }
@@ -190,7 +193,7 @@ TEST_F(RulesTest, MissionsCountOnlyUntilClearedAndTheLastOneRaisesTheBadge) {
 TEST_F(RulesTest, CollectedCoinsMoveFromThePoolToThePurse) {
     SaveShop()->setPoolMoney(500);
     SaveUser()->setMoney(40);
-    mpRules->transferPoolingMoney(200);
+    mpRules->sales().transferPoolingMoney(200);
     EXPECT_EQ(SaveUser()->getMoney(), 240u);
     EXPECT_EQ(SaveShop()->getPoolMoney(), 300u);
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "RulesTestFixture.h"
+#include "rules/CSalesRules.h"
+#include "rules/CSettingsRules.h"
 
 namespace {
 
@@ -14,11 +16,11 @@ struct Switch {
 };
 
 const Switch kSwitches[] = {
-    {"music", [] { return Savedata()->switchBgmEnable(); }, [] { return SaveConfig()->getBgmEnable(); }},
-    {"effects", [] { return Savedata()->switchSeEnable(); }, [] { return SaveConfig()->getSeEnable(); }},
-    {"sell-out notice", [] { return Savedata()->switchSellsPushEnable(); },
+    {"music", [] { return Savedata()->settings().switchBgmEnable(); }, [] { return SaveConfig()->getBgmEnable(); }},
+    {"effects", [] { return Savedata()->settings().switchSeEnable(); }, [] { return SaveConfig()->getSeEnable(); }},
+    {"sell-out notice", [] { return Savedata()->settings().switchSellsPushEnable(); },
      [] { return SaveConfig()->getSellsPushEnable(); }},
-    {"stamina notice", [] { return Savedata()->switchStaminaPushEnable(); },
+    {"stamina notice", [] { return Savedata()->settings().switchStaminaPushEnable(); },
      [] { return SaveConfig()->getStaminaPushEnable(); }},
 };
 
@@ -55,17 +57,17 @@ TEST_F(SettingsRulesTest, EachSwitchFlipsOnlyItsOwnSettingAndKeepsItAcrossAResta
 }
 
 TEST_F(SettingsRulesTest, ASwitchBeforeTheGameIsLoadedWritesNothing) {
-    EXPECT_FALSE(mpRules->switchBgmEnable());
+    EXPECT_FALSE(mpRules->settings().switchBgmEnable());
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(mDirectory.path() + "/config.dat"));
 }
 
 TEST_F(SettingsRulesTest, ASeenItemLosesItsNewMarkOnDisk) {
     ASSERT_TRUE(mpRules->doLoad());
-    mpRules->onGetItem(3, 1);
+    mpRules->sales().onGetItem(3, 1);
     ASSERT_TRUE(SaveItem()->isNew(3));
     mpRules->doSave();
 
-    EXPECT_TRUE(mpRules->markItemSeen(3));
+    EXPECT_TRUE(mpRules->settings().markItemSeen(3));
     EXPECT_FALSE(SaveItem()->isNew(3));
     reloadFromDisk();
     EXPECT_FALSE(SaveItem()->isNew(3));
@@ -74,8 +76,8 @@ TEST_F(SettingsRulesTest, ASeenItemLosesItsNewMarkOnDisk) {
 
 TEST_F(SettingsRulesTest, AnItemOutsideTheTableIsRefused) {
     ASSERT_TRUE(mpRules->doLoad());
-    EXPECT_FALSE(mpRules->markItemSeen(0));
-    EXPECT_FALSE(mpRules->markItemSeen(SaveItem()->unitCount() + 1));
+    EXPECT_FALSE(mpRules->settings().markItemSeen(0));
+    EXPECT_FALSE(mpRules->settings().markItemSeen(SaveItem()->unitCount() + 1));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Placing items on shelves, the free stock behind it, and items found.
 #include "RulesTestFixture.h"
+#include "rules/CSalesRules.h"
 
 namespace {
 
@@ -26,30 +27,30 @@ TEST_F(RulesTest, PlacementIsLimitedByFreeStockAndShelfSize) {
         CSavedata::resetSharedSavedata();
         mpRules = Savedata();
         SaveItem()->setStock(kItem, c.owned);
-        if (c.onOtherShelf > 0) mpRules->setItemToShelf(2, kItem, c.onOtherShelf);
+        if (c.onOtherShelf > 0) mpRules->sales().setItemToShelf(2, kItem, c.onOtherShelf);
 
-        mpRules->setItemToShelf(1, kItem, c.asked);
+        mpRules->sales().setItemToShelf(1, kItem, c.asked);
         EXPECT_EQ(SaveShop()->getStock(1), c.placed);
         EXPECT_EQ(SaveShop()->getItem(1), kItem);
         EXPECT_EQ(SaveShop()->getCountForSell(1), 4u);
-        EXPECT_EQ(mpRules->getFreeStock(kItem), c.owned - c.onOtherShelf - c.placed);
+        EXPECT_EQ(mpRules->sales().getFreeStock(kItem), c.owned - c.onOtherShelf - c.placed);
         EXPECT_EQ(SaveItem()->getStock(kItem), c.owned) << "owned stock includes the shelves";
     }
 }
 
 TEST_F(RulesTest, MovingTheSameItemOnItsShelfReusesItsOwnUnits) {
     SaveItem()->setStock(kItem, 8);
-    mpRules->setItemToShelf(1, kItem, 8);
-    ASSERT_EQ(mpRules->getFreeStock(kItem), 0u);
+    mpRules->sales().setItemToShelf(1, kItem, 8);
+    ASSERT_EQ(mpRules->sales().getFreeStock(kItem), 0u);
     SaveShop()->setCountForSell(1, 1);
 
-    mpRules->setItemToShelf(1, kItem, 6);
+    mpRules->sales().setItemToShelf(1, kItem, 6);
     EXPECT_EQ(SaveShop()->getStock(1), 6u);
     EXPECT_EQ(SaveShop()->getCountForSell(1), 4u);
-    EXPECT_EQ(mpRules->getFreeStock(kItem), 2u);
+    EXPECT_EQ(mpRules->sales().getFreeStock(kItem), 2u);
 
     // The two-argument form fills the shelf as far as stock and size allow.
-    mpRules->setItemToShelf(1, kItem);
+    mpRules->sales().setItemToShelf(1, kItem);
     EXPECT_EQ(SaveShop()->getStock(1), 8u);
 }
 
@@ -59,20 +60,20 @@ TEST_F(RulesTest, NoItemOrNoCountEmptiesTheShelf) {
         void (*place)(CSavedataUtility*);
     };
     const Case cases[] = {
-        {"count 0", [](CSavedataUtility* r) { r->setItemToShelf(1, kItem, 0); }},
-        {"item 0", [](CSavedataUtility* r) { r->setItemToShelf(1, 0, 5); }},
-        {"item 0, whole stock", [](CSavedataUtility* r) { r->setItemToShelf(1, 0); }},
-        {"nothing owned, whole stock", [](CSavedataUtility* r) { r->setItemToShelf(1, 7); }},
+        {"count 0", [](CSavedataUtility* r) { r->sales().setItemToShelf(1, kItem, 0); }},
+        {"item 0", [](CSavedataUtility* r) { r->sales().setItemToShelf(1, 0, 5); }},
+        {"item 0, whole stock", [](CSavedataUtility* r) { r->sales().setItemToShelf(1, 0); }},
+        {"nothing owned, whole stock", [](CSavedataUtility* r) { r->sales().setItemToShelf(1, 7); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveItem()->setStock(kItem, 5);
-        mpRules->setItemToShelf(1, kItem, 5);
+        mpRules->sales().setItemToShelf(1, kItem, 5);
         c.place(mpRules);
         EXPECT_EQ(SaveShop()->getItem(1), 0u);
         EXPECT_EQ(SaveShop()->getStock(1), 0u);
         EXPECT_EQ(SaveShop()->getCountForSell(1), 0u);
-        EXPECT_EQ(mpRules->getFreeStock(kItem), 5u);
+        EXPECT_EQ(mpRules->sales().getFreeStock(kItem), 5u);
     }
 }
 
@@ -83,13 +84,13 @@ TEST_F(RulesTest, FreeStockNeverWrapsWhenShelvesHoldMoreThanIsOwned) {
     SaveShop()->setItem(4, kItem);
     SaveShop()->setStock(4, 2);
     SaveItem()->setStock(kItem, 5);
-    EXPECT_EQ(mpRules->getFreeStock(kItem), 0u);
-    mpRules->setItemToShelf(2, kItem, 10);
+    EXPECT_EQ(mpRules->sales().getFreeStock(kItem), 0u);
+    mpRules->sales().setItemToShelf(2, kItem, 10);
     EXPECT_EQ(SaveShop()->getStock(2), 0u);
 }
 
 TEST_F(RulesTest, FoundItemsAreNewOnlyTheFirstTime) {
-    mpRules->onGetItem(kItem, 3);
+    mpRules->sales().onGetItem(kItem, 3);
     EXPECT_TRUE(SaveItem()->getVisible(kItem));
     EXPECT_TRUE(SaveItem()->isNew(kItem));
     EXPECT_EQ(SaveItem()->getStock(kItem), 3u);
@@ -98,7 +99,7 @@ TEST_F(RulesTest, FoundItemsAreNewOnlyTheFirstTime) {
     // The item book took the mark off; finding more later does not put it back.
     SaveItem()->setNew(kItem, false);
     advanceClock(90);
-    mpRules->onGetItem(kItem, 2);
+    mpRules->sales().onGetItem(kItem, 2);
     EXPECT_FALSE(SaveItem()->isNew(kItem));
     EXPECT_EQ(SaveItem()->getStock(kItem), 5u);
     EXPECT_EQ(SaveItem()->getLastGetTime(kItem), static_cast<unsigned>(kNoon + 90));

@@ -1,12 +1,17 @@
 // The purchases and payments of the shop's windows: each one checks, pays and records in one call,
 // and a refusal changes nothing.
 #include "RulesTestFixture.h"
+#include "rules/CClockRules.h"
+#include "rules/CFloorRules.h"
+#include "rules/CMissionRules.h"
+#include "rules/CSalesRules.h"
+#include "rules/CStoryRules.h"
 
 #include <tuple>
 
 namespace {
 
-using Result = CShopPurchases::nResult;
+using Result = nPurchaseResult;
 
 struct Wallet {
     unsigned money;
@@ -17,10 +22,7 @@ Wallet wallet() { return {SaveUser()->getMoney(), SaveUser()->getGem()}; }
 
 } // namespace
 
-class ShopPurchasesTest : public RulesTest {
-protected:
-    CShopPurchases& purchases() { return mpRules->purchases(); }
-};
+using ShopPurchasesTest = RulesTest;
 
 TEST_F(ShopPurchasesTest, ARepaymentPaysTheStepAndMovesTheStoryOn) {
     struct Case {
@@ -30,22 +32,22 @@ TEST_F(ShopPurchasesTest, ARepaymentPaysTheStepAndMovesTheStoryOn) {
         unsigned moneyAfter;
     };
     for (const Case& c : {
-             Case{1, 1000, CShopPurchases::kResultDone, 0},          // exactly enough
-             Case{1, 999, CShopPurchases::kResultNotEnoughMoney, 999},
-             Case{2, 25000, CShopPurchases::kResultDone, 15000},
-             Case{6, 1000000, CShopPurchases::kResultDone, 0},       // the last step
-             Case{7, 5000000, CShopPurchases::kResultAlreadyRepaid, 5000000},
-             Case{0, 5000, CShopPurchases::kResultNotOffered, 5000},      // the first story has not played
+             Case{1, 1000, nPurchaseResult::kDone, 0},          // exactly enough
+             Case{1, 999, nPurchaseResult::kNotEnoughMoney, 999},
+             Case{2, 25000, nPurchaseResult::kDone, 15000},
+             Case{6, 1000000, nPurchaseResult::kDone, 0},       // the last step
+             Case{7, 5000000, nPurchaseResult::kAlreadyRepaid, 5000000},
+             Case{0, 5000, nPurchaseResult::kNotOffered, 5000},      // the first story has not played
          }) {
         SCOPED_TRACE(c.progress);
         SCOPED_TRACE(c.money);
         SaveUser()->setStoryProgress(c.progress);
         SaveUser()->setMoney(c.money);
         unsigned story = 99;
-        EXPECT_EQ(purchases().canRepay(), c.result);
-        EXPECT_EQ(purchases().repay(story), c.result);
+        EXPECT_EQ(mpRules->story().canRepay(), c.result);
+        EXPECT_EQ(mpRules->story().repay(story), c.result);
         EXPECT_EQ(SaveUser()->getMoney(), c.moneyAfter);
-        const bool paid = c.result == CShopPurchases::kResultDone;
+        const bool paid = c.result == nPurchaseResult::kDone;
         EXPECT_EQ(SaveUser()->getStoryProgress(), paid ? c.progress + 1 : c.progress);
         EXPECT_EQ(story, paid ? c.progress : 99u) << "the story of the repayment";
     }
@@ -56,12 +58,12 @@ TEST_F(ShopPurchasesTest, TwoRepaymentCallsPayTwoDifferentSteps) {
     SaveUser()->setMoney(11000);
     unsigned first = 0;
     unsigned second = 0;
-    ASSERT_EQ(purchases().repay(first), CShopPurchases::kResultDone);
-    EXPECT_EQ(purchases().repaymentPrice(), 10000u);
-    ASSERT_EQ(purchases().repay(second), CShopPurchases::kResultDone);
+    ASSERT_EQ(mpRules->story().repay(first), nPurchaseResult::kDone);
+    EXPECT_EQ(mpRules->story().repaymentPrice(), 10000u);
+    ASSERT_EQ(mpRules->story().repay(second), nPurchaseResult::kDone);
     EXPECT_EQ(std::tie(first, second), std::make_tuple(1u, 2u));
     EXPECT_EQ(SaveUser()->getMoney(), 0u);
-    EXPECT_EQ(purchases().repay(second), CShopPurchases::kResultNotEnoughMoney);
+    EXPECT_EQ(mpRules->story().repay(second), nPurchaseResult::kNotEnoughMoney);
 }
 
 TEST_F(ShopPurchasesTest, TheRushCostsOneGemAndIsRefusedDuringARush) {
@@ -71,16 +73,16 @@ TEST_F(ShopPurchasesTest, TheRushCostsOneGemAndIsRefusedDuringARush) {
         Result result;
     };
     for (const Case& c : {
-             Case{1, 0.0f, CShopPurchases::kResultDone},
-             Case{0, 0.0f, CShopPurchases::kResultNotEnoughGems},
-             Case{5, 0.5f, CShopPurchases::kResultFeverRunning},
+             Case{1, 0.0f, nPurchaseResult::kDone},
+             Case{0, 0.0f, nPurchaseResult::kNotEnoughGems},
+             Case{5, 0.5f, nPurchaseResult::kFeverRunning},
          }) {
         SCOPED_TRACE(c.gems);
         SaveUser()->setGem(c.gems);
         SaveShop()->setFeverTime(c.feverTime);
         SaveShop()->setFeverPoint(300);
-        EXPECT_EQ(purchases().advertise(), c.result);
-        const bool done = c.result == CShopPurchases::kResultDone;
+        EXPECT_EQ(mpRules->floor().advertise(), c.result);
+        const bool done = c.result == nPurchaseResult::kDone;
         EXPECT_EQ(SaveUser()->getGem(), done ? c.gems - 1 : c.gems);
         EXPECT_EQ(SaveShop()->getFeverPoint(), done ? 1000u : 300u);
     }
@@ -89,8 +91,8 @@ TEST_F(ShopPurchasesTest, TheRushCostsOneGemAndIsRefusedDuringARush) {
 TEST_F(ShopPurchasesTest, ARushBoughtButNotYetStartedCannotBeBoughtAgain) {
     SaveUser()->setGem(2);
     SaveShop()->setFeverPoint(990);
-    ASSERT_EQ(purchases().advertise(), CShopPurchases::kResultDone);
-    EXPECT_EQ(purchases().advertise(), CShopPurchases::kResultFeverRunning);
+    ASSERT_EQ(mpRules->floor().advertise(), nPurchaseResult::kDone);
+    EXPECT_EQ(mpRules->floor().advertise(), nPurchaseResult::kFeverRunning);
     EXPECT_EQ(SaveUser()->getGem(), 1u);
 }
 
@@ -98,23 +100,23 @@ TEST_F(ShopPurchasesTest, TheButlersFeeRisesTenGoldForEveryFull3000) {
     for (const auto& [money, fee] : std::initializer_list<std::pair<unsigned, unsigned>>{
              {0, 10}, {3000, 10}, {3001, 10}, {5999, 10}, {6000, 20}, {100000, 330}}) {
         SaveUser()->setMoney(money);
-        EXPECT_EQ(purchases().stockingFee(), fee) << money;
+        EXPECT_EQ(mpRules->sales().stockingFee(), fee) << money;
     }
 }
 
 TEST_F(ShopPurchasesTest, TheButlerShelvesItemsShortOfTheirBonusFirstThenTheBestEarners) {
     SaveShop()->setShelfLevel(4);
     // Item 8 earns by far the most per pick (270 G) but already has its bonus.
-    mpRules->onGetItem(8, 5);
+    mpRules->sales().onGetItem(8, 5);
     SaveItem()->setGotBonus(8, true);
     // Items 2 and 3 earn the same (20 G per pick): the record's order decides.
-    mpRules->onGetItem(3, 4);
-    mpRules->onGetItem(2, 4);
+    mpRules->sales().onGetItem(3, 4);
+    mpRules->sales().onGetItem(2, 4);
     // Item 5 earns 32.5 G per pick.
-    mpRules->onGetItem(5, 3);
+    mpRules->sales().onGetItem(5, 3);
     SaveUser()->setMoney(9000);
 
-    EXPECT_EQ(purchases().stockEveryShelf(), 30u);
+    EXPECT_EQ(mpRules->sales().stockEveryShelf(), 30u);
     EXPECT_EQ(SaveShop()->getItem(1), 5u);
     EXPECT_EQ(SaveShop()->getItem(2), 2u);
     EXPECT_EQ(SaveShop()->getItem(3), 3u);
@@ -125,11 +127,11 @@ TEST_F(ShopPurchasesTest, TheButlerShelvesItemsShortOfTheirBonusFirstThenTheBest
 
 TEST_F(ShopPurchasesTest, AnItemWithMoreThanAShelfHoldsFillsTheNextShelvesToo) {
     SaveShop()->setShelfLevel(5);
-    mpRules->onGetItem(1, 25);
-    mpRules->onGetItem(4, 3);
+    mpRules->sales().onGetItem(1, 25);
+    mpRules->sales().onGetItem(4, 3);
     // Shelf 5 held something the butler takes down first.
     stockShelf(5, 2, 4);
-    purchases().stockEveryShelf();
+    mpRules->sales().stockEveryShelf();
     const std::vector<std::pair<unsigned, unsigned>> expected{{1, 10}, {1, 10}, {1, 5}, {4, 3}, {2, 4}};
     for (unsigned shelf = 1; shelf <= 5; ++shelf) {
         EXPECT_EQ(std::make_pair(SaveShop()->getItem(shelf), SaveShop()->getStock(shelf)), expected[shelf - 1])
@@ -142,7 +144,7 @@ TEST_F(ShopPurchasesTest, WithNothingInStoreEveryShelfIsEmptiedAndTheFeeStillCha
     stockShelf(1, 1, 3);
     SaveItem()->setStock(1, 0);
     SaveUser()->setMoney(4);
-    EXPECT_EQ(purchases().stockEveryShelf(), 10u);
+    EXPECT_EQ(mpRules->sales().stockEveryShelf(), 10u);
     EXPECT_EQ(SaveShop()->getItem(1), 0u);
     EXPECT_EQ(SaveShop()->getStock(1), 0u);
     EXPECT_EQ(SaveUser()->getMoney(), 0u) << "the fee takes what there is";
@@ -152,18 +154,18 @@ TEST_F(ShopPurchasesTest, WithNothingInStoreEveryShelfIsEmptiedAndTheFeeStillCha
 TEST_F(ShopPurchasesTest, EachUpgradeClimbsToItsTopAndIsThenNoLongerOffered) {
     SaveUser()->setMoney(CSavedataUser::kMoneyLimit);
     std::vector<unsigned> shelfPrices;
-    while (purchases().isUpgradeOffered(CShopPurchases::kUpgradeShelfCount)) {
-        shelfPrices.push_back(purchases().upgradePrice(CShopPurchases::kUpgradeShelfCount));
-        ASSERT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfCount), CShopPurchases::kResultDone);
+    while (mpRules->sales().isUpgradeOffered(CSalesRules::kUpgradeShelfCount)) {
+        shelfPrices.push_back(mpRules->sales().upgradePrice(CSalesRules::kUpgradeShelfCount));
+        ASSERT_EQ(mpRules->sales().upgrade(CSalesRules::kUpgradeShelfCount), nPurchaseResult::kDone);
     }
     EXPECT_EQ(shelfPrices, (std::vector<unsigned>{500, 2000, 10000, 50000, 150000}));
     EXPECT_EQ(SaveShop()->getShelfLevel(), 6u);
 
     unsigned stockSpent = 0;
     unsigned steps = 0;
-    while (purchases().isUpgradeOffered(CShopPurchases::kUpgradeShelfStock)) {
-        stockSpent += purchases().upgradePrice(CShopPurchases::kUpgradeShelfStock);
-        ASSERT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfStock), CShopPurchases::kResultDone);
+    while (mpRules->sales().isUpgradeOffered(CSalesRules::kUpgradeShelfStock)) {
+        stockSpent += mpRules->sales().upgradePrice(CSalesRules::kUpgradeShelfStock);
+        ASSERT_EQ(mpRules->sales().upgrade(CSalesRules::kUpgradeShelfStock), nPurchaseResult::kDone);
         ++steps;
     }
     EXPECT_EQ(steps, 20u);
@@ -173,39 +175,39 @@ TEST_F(ShopPurchasesTest, EachUpgradeClimbsToItsTopAndIsThenNoLongerOffered) {
     EXPECT_EQ(SaveUser()->getMoney(), CSavedataUser::kMoneyLimit - 212500 - stockSpent);
 
     const Wallet before = wallet();
-    EXPECT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfCount), CShopPurchases::kResultNotOffered);
-    EXPECT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfStock), CShopPurchases::kResultNotOffered);
+    EXPECT_EQ(mpRules->sales().upgrade(CSalesRules::kUpgradeShelfCount), nPurchaseResult::kNotOffered);
+    EXPECT_EQ(mpRules->sales().upgrade(CSalesRules::kUpgradeShelfStock), nPurchaseResult::kNotOffered);
     EXPECT_EQ(wallet().money, before.money);
 }
 
 TEST_F(ShopPurchasesTest, AnUpgradeNeedsItsWholePrice) {
     SaveUser()->setMoney(499);
-    EXPECT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfCount), CShopPurchases::kResultNotEnoughMoney);
+    EXPECT_EQ(mpRules->sales().upgrade(CSalesRules::kUpgradeShelfCount), nPurchaseResult::kNotEnoughMoney);
     EXPECT_EQ(SaveShop()->getShelfLevel(), 1u);
     EXPECT_EQ(SaveUser()->getMoney(), 499u);
     SaveUser()->setMoney(500);
-    EXPECT_EQ(purchases().upgrade(CShopPurchases::kUpgradeShelfCount), CShopPurchases::kResultDone);
+    EXPECT_EQ(mpRules->sales().upgrade(CSalesRules::kUpgradeShelfCount), nPurchaseResult::kDone);
     EXPECT_EQ(SaveUser()->getMoney(), 0u);
     EXPECT_EQ(SaveShop()->getShelfLevel(), 2u);
 }
 
 TEST_F(ShopPurchasesTest, TheDailyGemNeedsAllThreeTargetsAndIsPaidOncePerDay) {
-    mpRules->onTimeElapsed();
+    mpRules->clock().onTimeElapsed();
     SaveUser()->setGem(2);
     for (unsigned mission = 1; mission <= 2; ++mission) {
         SaveToday()->setMissionCurrent(mission, SaveToday()->getMissionNorm(mission));
     }
-    EXPECT_EQ(purchases().claimMissionBonus(), CShopPurchases::kResultTargetsNotMet) << "two of three";
+    EXPECT_EQ(mpRules->missions().claimMissionBonus(), nPurchaseResult::kTargetsNotMet) << "two of three";
     EXPECT_EQ(SaveUser()->getGem(), 2u);
 
     SaveToday()->setMissionCurrent(3, SaveToday()->getMissionNorm(3) + 4);
-    EXPECT_EQ(purchases().claimMissionBonus(), CShopPurchases::kResultDone);
-    EXPECT_EQ(purchases().claimMissionBonus(), CShopPurchases::kResultAlreadyClaimed);
+    EXPECT_EQ(mpRules->missions().claimMissionBonus(), nPurchaseResult::kDone);
+    EXPECT_EQ(mpRules->missions().claimMissionBonus(), nPurchaseResult::kAlreadyClaimed);
     EXPECT_EQ(SaveUser()->getGem(), 3u);
     EXPECT_TRUE(SaveToday()->getMissionFinished());
 
     // A new day draws new targets and the gem can be earned again.
     advanceClock(kDay);
-    mpRules->onTimeElapsed();
-    EXPECT_EQ(purchases().claimMissionBonus(), CShopPurchases::kResultTargetsNotMet);
+    mpRules->clock().onTimeElapsed();
+    EXPECT_EQ(mpRules->missions().claimMissionBonus(), nPurchaseResult::kTargetsNotMet);
 }

@@ -1,7 +1,8 @@
 // The shop floor's rules: the rush clock, the prompts due when the shop opens, the floor pool
 // shown as coins, the royal visitors' turn and the away period cancelled.
 #include "RulesTestFixture.h"
-#include "rules/CShopRules.h"
+#include "rules/CFloorRules.h"
+#include "rules/CSalesRules.h"
 
 namespace {
 
@@ -9,13 +10,13 @@ class ShopRulesTest : public RulesTest {};
 
 TEST_F(ShopRulesTest, ARushStartsAtAThousandPointsNotBefore) {
     SaveShop()->setFeverPoint(999);
-    EXPECT_EQ(CShopRules::advanceFever(0.1f), CShopRules::kFeverIdle);
+    EXPECT_EQ(Savedata()->floor().advanceFever(0.1f), CFloorRules::kFeverIdle);
     EXPECT_FLOAT_EQ(SaveShop()->getFeverTime(), 0.0f);
     EXPECT_EQ(SaveLog()->getFeverCount(), 0u);
 
     SaveUser()->setBonusFeverTime(4);
     SaveShop()->setFeverPoint(1000);
-    EXPECT_EQ(CShopRules::advanceFever(0.1f), CShopRules::kFeverStarted);
+    EXPECT_EQ(Savedata()->floor().advanceFever(0.1f), CFloorRules::kFeverStarted);
     EXPECT_FLOAT_EQ(SaveShop()->getFeverTime(), 34.0f) << "thirty seconds and the earned bonus";
     EXPECT_EQ(SaveLog()->getFeverCount(), 1u);
     EXPECT_EQ(SaveShop()->getFeverPoint(), 1000u) << "the gauge stays full while the rush runs";
@@ -24,12 +25,12 @@ TEST_F(ShopRulesTest, ARushStartsAtAThousandPointsNotBefore) {
 TEST_F(ShopRulesTest, TheRushRunsDownAndItsEndEmptiesThePoints) {
     SaveShop()->setFeverPoint(1000);
     SaveShop()->setFeverTime(1.0f);
-    EXPECT_EQ(CShopRules::advanceFever(0.6f), CShopRules::kFeverRunning);
+    EXPECT_EQ(Savedata()->floor().advanceFever(0.6f), CFloorRules::kFeverRunning);
     EXPECT_NEAR(SaveShop()->getFeverTime(), 0.4f, 1e-5);
-    EXPECT_EQ(CShopRules::advanceFever(0.6f), CShopRules::kFeverEnded);
+    EXPECT_EQ(Savedata()->floor().advanceFever(0.6f), CFloorRules::kFeverEnded);
     EXPECT_FLOAT_EQ(SaveShop()->getFeverTime(), 0.0f);
     EXPECT_EQ(SaveShop()->getFeverPoint(), 0u);
-    EXPECT_EQ(CShopRules::advanceFever(0.6f), CShopRules::kFeverIdle) << "no new rush from empty points";
+    EXPECT_EQ(Savedata()->floor().advanceFever(0.6f), CFloorRules::kFeverIdle) << "no new rush from empty points";
     EXPECT_EQ(SaveLog()->getFeverCount(), 0u) << "only a start counts";
 }
 
@@ -38,7 +39,7 @@ struct PromptCase {
     bool jumpConfirmed;
     bool reviewConfirmed;
     bool newAppConfirmed;
-    CShopRules::nStoryPrompt expected;
+    CFloorRules::nStoryPrompt expected;
 };
 
 class StoryPromptTest : public RulesTest, public ::testing::WithParamInterface<PromptCase> {};
@@ -49,33 +50,33 @@ TEST_P(StoryPromptTest, TheShopAnnouncesWhatIsDueAndRemembersIt) {
     SaveUser()->setJumpConfirmed(c.jumpConfirmed);
     SaveUser()->setReviewConfirmed(c.reviewConfirmed);
     SaveUser()->setNewAppConfirmed(c.newAppConfirmed);
-    EXPECT_EQ(CShopRules::takeStoryPrompt(), c.expected);
-    if (c.expected != CShopRules::kPromptFirstStory) {
-        EXPECT_EQ(CShopRules::takeStoryPrompt(), CShopRules::kPromptNone) << "each prompt comes once";
+    EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), c.expected);
+    if (c.expected != CFloorRules::kPromptFirstStory) {
+        EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), CFloorRules::kPromptNone) << "each prompt comes once";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, StoryPromptTest,
-    ::testing::Values(PromptCase{0, false, false, false, CShopRules::kPromptFirstStory},
-                      PromptCase{1, false, false, false, CShopRules::kPromptNone},
-                      PromptCase{2, false, false, false, CShopRules::kPromptNewApp},
-                      PromptCase{3, false, false, true, CShopRules::kPromptNone},
-                      PromptCase{7, false, false, true, CShopRules::kPromptSequel},
-                      PromptCase{7, false, true, true, CShopRules::kPromptSequelReviewed},
-                      PromptCase{7, true, false, false, CShopRules::kPromptNewApp}));
+    ::testing::Values(PromptCase{0, false, false, false, CFloorRules::kPromptFirstStory},
+                      PromptCase{1, false, false, false, CFloorRules::kPromptNone},
+                      PromptCase{2, false, false, false, CFloorRules::kPromptNewApp},
+                      PromptCase{3, false, false, true, CFloorRules::kPromptNone},
+                      PromptCase{7, false, false, true, CFloorRules::kPromptSequel},
+                      PromptCase{7, false, true, true, CFloorRules::kPromptSequelReviewed},
+                      PromptCase{7, true, false, false, CFloorRules::kPromptNewApp}));
 
 TEST_F(ShopRulesTest, TheFirstStoryIsCountedAsStartedAtOnce) {
     SaveUser()->setStoryProgress(0);
-    EXPECT_EQ(CShopRules::takeStoryPrompt(), CShopRules::kPromptFirstStory);
+    EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), CFloorRules::kPromptFirstStory);
     EXPECT_EQ(SaveUser()->getStoryProgress(), 1u);
 }
 
 TEST_F(ShopRulesTest, APlayerTooNewForTheRecommendationIsNeverAskedLater) {
     SaveUser()->setStoryProgress(1);
-    EXPECT_EQ(CShopRules::takeStoryPrompt(), CShopRules::kPromptNone);
+    EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), CFloorRules::kPromptNone);
     SaveUser()->setStoryProgress(4);
-    EXPECT_EQ(CShopRules::takeStoryPrompt(), CShopRules::kPromptNone);
+    EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), CFloorRules::kPromptNone);
 }
 
 TEST_F(ShopRulesTest, OnlyThePoolAboveTheFloorLimitGoesToThePurse) {
@@ -88,7 +89,7 @@ TEST_F(ShopRulesTest, OnlyThePoolAboveTheFloorLimitGoesToThePurse) {
                           Case{123456, 50000, 73456}}) {
         SaveUser()->setMoney(10);
         SaveShop()->setPoolMoney(c.pool);
-        EXPECT_EQ(CShopRules::settleFloorPool(), c.dropped) << c.pool;
+        EXPECT_EQ(Savedata()->floor().settleFloorPool(), c.dropped) << c.pool;
         EXPECT_EQ(SaveUser()->getMoney(), 10 + c.toPurse) << c.pool;
         EXPECT_EQ(SaveShop()->getPoolMoney(), c.dropped) << c.pool;
     }
@@ -96,21 +97,21 @@ TEST_F(ShopRulesTest, OnlyThePoolAboveTheFloorLimitGoesToThePurse) {
 
 TEST_F(ShopRulesTest, EveryEightiethVisitorIsRoyalCountingAcrossVisits) {
     SaveShop()->setBonusCharacterPoint(0);
-    for (unsigned visitor = 1; visitor < CShopRules::kRoyalVisitorPoints; ++visitor) {
-        ASSERT_FALSE(CShopRules::takeVisitorTurn()) << visitor;
+    for (unsigned visitor = 1; visitor < CFloorRules::kRoyalVisitorPoints; ++visitor) {
+        ASSERT_FALSE(Savedata()->floor().takeVisitorTurn()) << visitor;
     }
     EXPECT_EQ(SaveShop()->getBonusCharacterPoint(), 79u) << "stored, so the count survives a restart";
-    EXPECT_TRUE(CShopRules::takeVisitorTurn());
+    EXPECT_TRUE(Savedata()->floor().takeVisitorTurn());
     EXPECT_EQ(SaveShop()->getBonusCharacterPoint(), 0u);
-    EXPECT_FALSE(CShopRules::takeVisitorTurn());
+    EXPECT_FALSE(Savedata()->floor().takeVisitorTurn());
 }
 
 TEST_F(ShopRulesTest, ACancelledAwayPeriodSellsNothing) {
     stockShelf(1, 1, 5);
-    mpRules->onStartAutoSells();
-    CShopRules::cancelAutoSells();
+    mpRules->sales().onStartAutoSells();
+    Savedata()->floor().cancelAutoSells();
     advanceClock(3600);
-    EXPECT_EQ(mpRules->onFinishAutoSells(), 0u);
+    EXPECT_EQ(mpRules->sales().onFinishAutoSells(), 0u);
     EXPECT_EQ(SaveShop()->getStock(1), 5u);
 }
 

@@ -7,6 +7,12 @@
 #include <set>
 
 #include "data/CDatabase.h"
+#include "rules/CClockRules.h"
+#include "rules/CFloorRules.h"
+#include "rules/CMissionRules.h"
+#include "rules/CQuestRules.h"
+#include "rules/CSalesRules.h"
+#include "rules/CStoryRules.h"
 
 namespace {
 
@@ -42,7 +48,7 @@ protected:
         ASSERT_LE(user->getStaminaMax(), CSavedataUser::kStaminaMaxLimit);
         ASSERT_LE(user->getMoney(), CSavedataUser::kMoneyLimit);
         ASSERT_LE(SaveTime()->getHealTime(), CSavedataTime::kHealTimeLimit);
-        ASSERT_GT(mpRules->getSoldierCostRate(), 0.0f);
+        ASSERT_GT(mpRules->quests().getSoldierCostRate(), 0.0f);
 
         const CSavedataShop* shop = SaveShop();
         ASSERT_LE(shop->getPoolMoney(), CSavedataShop::kPoolLimit);
@@ -64,7 +70,7 @@ protected:
             ASSERT_LE(SaveItem()->getStock(item), CSavedataItem::kStockLimit);
             ASSERT_LE(SaveItem()->getTotalSellCount(item), CSavedataItem::kTotalSellLimit);
             ASSERT_LE(shelved[item], SaveItem()->getStock(item)) << "item " << item;
-            ASSERT_EQ(mpRules->getFreeStock(item), SaveItem()->getStock(item) - shelved[item]);
+            ASSERT_EQ(mpRules->sales().getFreeStock(item), SaveItem()->getStock(item) - shelved[item]);
             if (SaveItem()->isGotBonus(item)) ++earned;
         }
         ASSERT_EQ(shop->getGrowLevel(), earned);
@@ -83,7 +89,7 @@ protected:
 
     void collect(unsigned amount) {
         const unsigned before = SaveUser()->getMoney();
-        mpRules->transferPoolingMoney(amount);
+        mpRules->sales().transferPoolingMoney(amount);
         ASSERT_GE(SaveUser()->getMoney(), before) << "money wrapped";
         ASSERT_EQ(SaveUser()->getMoney(), std::min<uint64_t>(uint64_t{before} + amount, CSavedataUser::kMoneyLimit));
     }
@@ -93,7 +99,7 @@ protected:
         for (unsigned i = 0; i < finds; ++i) {
             // Late in the game the better dungeons, and their better items, are open.
             const unsigned reach = std::min(DatabaseItem()->numData(), 8 + mPlayDays / 8);
-            mpRules->onGetItem(1 + choices.below(reach), 1 + choices.below(40));
+            mpRules->sales().onGetItem(1 + choices.below(reach), 1 + choices.below(40));
         }
     }
 
@@ -103,9 +109,9 @@ protected:
             if (SaveShop()->getStock(shelf) > 0 && !choices.chance(20)) continue;
             const unsigned item = visible[choices.below(static_cast<unsigned>(visible.size()))]->getID();
             if (choices.chance(50)) {
-                mpRules->setItemToShelf(shelf, item);
+                mpRules->sales().setItemToShelf(shelf, item);
             } else {
-                mpRules->setItemToShelf(shelf, item, choices.below(40));
+                mpRules->sales().setItemToShelf(shelf, item, choices.below(40));
             }
         }
     }
@@ -113,10 +119,10 @@ protected:
     void serveVisitors(Choices& choices) {
         const unsigned visitors = choices.below(400);
         for (unsigned i = 0; i < visitors; ++i) {
-            if (choices.chance(2)) SaveShop()->setFeverTime(mpRules->getFeverTimeMax());
+            if (choices.chance(2)) SaveShop()->setFeverTime(mpRules->floor().getFeverTimeMax());
             const unsigned shelf = 1 + choices.below(SaveShop()->getShelfLevel());
             const unsigned poolBefore = SaveShop()->getPoolMoney();
-            const unsigned earned = mpRules->onVisitorPurchased(shelf, choices.chance(10));
+            const unsigned earned = mpRules->sales().onVisitorPurchased(shelf, choices.chance(10));
             ASSERT_EQ(SaveShop()->getPoolMoney(), std::min<uint64_t>(uint64_t{poolBefore} + earned, CSavedataShop::kPoolLimit));
             if (SaveShop()->getFeverTime() > 0.0f) SaveShop()->subFeverTime(1.0f);
             if (choices.chance(30)) collect(SaveShop()->getPoolMoney() / 2);
@@ -125,39 +131,38 @@ protected:
     }
 
     void spend(Choices& choices) {
-        CShopPurchases& purchases = mpRules->purchases();
         // The opening story has been seen.
         if (SaveUser()->getStoryProgress() == 0) SaveUser()->setStoryProgress(1);
         unsigned story = 0;
         const unsigned progress = SaveUser()->getStoryProgress();
-        if (purchases.repay(story) == CShopPurchases::kResultDone) {
+        if (mpRules->story().repay(story) == nPurchaseResult::kDone) {
             ASSERT_EQ(story, progress);
             ASSERT_EQ(SaveUser()->getStoryProgress(), progress + 1);
         }
-        purchases.upgrade(CShopPurchases::kUpgradeShelfCount);
-        purchases.upgrade(CShopPurchases::kUpgradeShelfStock);
-        if (purchases.claimMissionBonus() == CShopPurchases::kResultDone) ++mMissionBonuses;
+        mpRules->sales().upgrade(CSalesRules::kUpgradeShelfCount);
+        mpRules->sales().upgrade(CSalesRules::kUpgradeShelfStock);
+        if (mpRules->missions().claimMissionBonus() == nPurchaseResult::kDone) ++mMissionBonuses;
         if (choices.chance(10)) {
             const unsigned gems = SaveUser()->getGem();
-            if (purchases.advertise() == CShopPurchases::kResultDone) {
+            if (mpRules->floor().advertise() == nPurchaseResult::kDone) {
                 ASSERT_EQ(SaveUser()->getGem(), gems - 1);
             }
         }
         if (choices.chance(15)) {
             const unsigned money = SaveUser()->getMoney();
-            const unsigned fee = purchases.stockEveryShelf();
+            const unsigned fee = mpRules->sales().stockEveryShelf();
             ASSERT_EQ(SaveUser()->getMoney(), money - std::min(money, fee));
         }
     }
 
     void leaveTheShop(Choices& choices) {
-        mpRules->onStartAutoSells();
+        mpRules->sales().onStartAutoSells();
         const unsigned unitsBefore = unitsOnShelves();
         const unsigned poolBefore = SaveShop()->getPoolMoney();
         const unsigned soldBefore = SaveLog()->getSellCount();
         const bool pending = SaveShop()->getAutoSellsStartTime() != 0;
         if (pending) {
-            ASSERT_EQ(SaveShop()->getAutoSellsStartTime(), mpRules->getCurrentTime());
+            ASSERT_EQ(SaveShop()->getAutoSellsStartTime(), mpRules->clock().getCurrentTime());
             ASSERT_GE(SaveShop()->getAutoSellsFinishTime(), SaveShop()->getAutoSellsStartTime() + 24);
         }
 
@@ -167,8 +172,8 @@ protected:
         } else {
             advanceClock(choices.below(36 * 3600));
         }
-        mpRules->onTimeElapsed();
-        const unsigned earned = mpRules->onFinishAutoSells();
+        mpRules->clock().onTimeElapsed();
+        const unsigned earned = mpRules->sales().onFinishAutoSells();
 
         const unsigned unitsAfter = unitsOnShelves();
         ASSERT_LE(unitsAfter, unitsBefore) << "the butler put nothing on the shelves";
@@ -184,12 +189,12 @@ protected:
     void playDays(uint32_t seed, unsigned days) {
         CRandom::setSeed(seed);
         Choices choices(seed);
-        mpRules->onTimeElapsed();
-        mpRules->onGetItem(1, 20);
+        mpRules->clock().onTimeElapsed();
+        mpRules->sales().onGetItem(1, 20);
         for (mPlayDays = 0; mPlayDays < days; ++mPlayDays) {
             const unsigned playDay = SaveTime()->getPlayDay();
             advanceClock(kDay - 2 * 3600 + choices.below(4 * 3600));
-            mpRules->onTimeElapsed();
+            mpRules->clock().onTimeElapsed();
             ASSERT_GE(SaveTime()->getPlayDay(), playDay) << "play days never go back";
             ASSERT_NO_FATAL_FAILURE(checkLimits("day start"));
 

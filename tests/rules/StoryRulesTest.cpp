@@ -35,7 +35,7 @@ TEST_F(StoryRulesTest, ANameIsStoredAsTypedOnlyWhenItCanBeSavedSafely) {
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
         SaveUser()->setName("元の名前");
-        EXPECT_EQ(mpRules->renameShop(c.name), c.result);
+        EXPECT_EQ(mpRules->story().renameShop(c.name), c.result);
         EXPECT_EQ(SaveUser()->getName(), c.result == CStoryRules::kNameStored ? c.name : "元の名前");
     }
 }
@@ -43,7 +43,7 @@ TEST_F(StoryRulesTest, ANameIsStoredAsTypedOnlyWhenItCanBeSavedSafely) {
 TEST_F(StoryRulesTest, AStoredNameWithSpacesAndSymbolsSurvivesSaveAndLoad) {
     ASSERT_TRUE(mpRules->doLoad());
     const std::string name = "お店 \"A&B\" \\ 壱";
-    ASSERT_EQ(mpRules->renameShop(name), CStoryRules::kNameStored);
+    ASSERT_EQ(mpRules->story().renameShop(name), CStoryRules::kNameStored);
     ASSERT_TRUE(mpRules->doSave());
     CSavedata::resetSharedSavedata();
     ASSERT_TRUE(Savedata()->doLoad());
@@ -51,9 +51,9 @@ TEST_F(StoryRulesTest, AStoredNameWithSpacesAndSymbolsSurvivesSaveAndLoad) {
 }
 
 TEST_F(StoryRulesTest, TheFirstStoryIsBegunOnceAndOnlyInANewGame) {
-    EXPECT_TRUE(mpRules->beginFirstStory());
+    EXPECT_TRUE(mpRules->story().beginFirstStory());
     EXPECT_EQ(SaveUser()->getStoryProgress(), 1u);
-    EXPECT_FALSE(mpRules->beginFirstStory()) << "never twice";
+    EXPECT_FALSE(mpRules->story().beginFirstStory()) << "never twice";
     EXPECT_EQ(SaveUser()->getStoryProgress(), 1u);
 }
 

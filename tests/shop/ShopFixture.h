@@ -14,6 +14,7 @@
 #include "engine/services/NullAudioBackend.h"
 #include "engine/ui/ControlButton.h"
 #include "flow/CSceneFlow.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShopScene.h"
 #include "support/SceneHarness.h"
@@ -42,8 +43,8 @@ protected:
     static void stock(std::initializer_list<std::pair<unsigned, unsigned>> shelves) {
         unsigned shelf = 1;
         for (auto [item, units] : shelves) {
-            Savedata()->onGetItem(item, units);
-            Savedata()->setItemToShelf(shelf++, item, units);
+            Savedata()->sales().onGetItem(item, units);
+            Savedata()->sales().setItemToShelf(shelf++, item, units);
         }
     }
 

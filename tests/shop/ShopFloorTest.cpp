@@ -10,7 +10,8 @@
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
 #include "frame/CUtility.h"
-#include "rules/CShopRules.h"
+#include "rules/CFloorRules.h"
+#include "rules/CSalesRules.h"
 #include "shop/CShelf.h"
 #include "shop/CShelfInfoWindow.h"
 #include "shop/CShopLayer.h"
@@ -172,14 +173,14 @@ TEST_F(ShopFloorTest, ACoinLeftAloneCollectsItselfTenSecondsAfterLanding) {
 
 TEST_F(ShopFloorTest, TheRushStartsAtFullPointsBringsFastBuyersEverySecondAndEnds) {
     stock({{kHerb, 10}});
-    Savedata()->onGetItem(kHerb, 90);
+    Savedata()->sales().onGetItem(kHerb, 90);
     SaveUser()->setName("テスト商店");
-    SaveShop()->setFeverPoint(CShopRules::kFeverPointsToStart);
+    SaveShop()->setFeverPoint(CFloorRules::kFeverPointsToStart);
     ASSERT_TRUE(openShop());
     ASSERT_TRUE(waitForTalk());
     EXPECT_EQ(talkText(), engine::format(shop_texts::kFeverStarted, "テスト商店"));
     EXPECT_EQ(SaveLog()->getFeverCount(), 1u);
-    EXPECT_FLOAT_EQ(SaveShop()->getFeverTime(), Savedata()->getFeverTimeMax());
+    EXPECT_FLOAT_EQ(SaveShop()->getFeverTime(), Savedata()->floor().getFeverTimeMax());
     EXPECT_TRUE(shop()->getAdviser()->isDancing());
     EXPECT_EQ(played("bgm_fever"), 1u);
     ASSERT_TRUE(closeTalk());
@@ -213,7 +214,7 @@ TEST_F(ShopFloorTest, TheAnnouncementsComeOneAtATimeInTheirOrder) {
     stock({{kHerb, 10}});
     // The shop was left with ten herbs on the shelf an hour ago; the butler sold them all, which
     // earns the herbs' sales bonus, which raises the kingdom enough for a new mercenary.
-    Savedata()->onStartAutoSells();
+    Savedata()->sales().onStartAutoSells();
     scene_test::SceneHarness::advanceClock(3600);
     const CItemData* herb = DatabaseItem()->rowWithID(kHerb);
     const std::vector<std::string> expected{
@@ -271,12 +272,12 @@ TEST_F(ShopFloorTest, TheButlerSellsWhileTheGameIsAwayAndTheFloorReportsItOnRetu
 }
 
 TEST_F(ShopFloorTest, AwaySalesAboveTheFloorLimitGoStraightToThePurse) {
-    SaveShop()->setPoolMoney(CShopRules::kFloorPoolShown + 1230);
+    SaveShop()->setPoolMoney(CFloorRules::kFloorPoolShown + 1230);
     ASSERT_TRUE(openShop());
     game.step(2);
     EXPECT_EQ(SaveUser()->getMoney(), 1230u);
-    EXPECT_EQ(SaveShop()->getPoolMoney(), CShopRules::kFloorPoolShown);
-    EXPECT_EQ(coinsOnFloor(), CShopRules::kFloorPoolShown);
+    EXPECT_EQ(SaveShop()->getPoolMoney(), CFloorRules::kFloorPoolShown);
+    EXPECT_EQ(coinsOnFloor(), CFloorRules::kFloorPoolShown);
     EXPECT_EQ(talkWindow(), nullptr) << "coins from an earlier visit are no news";
 }
 
@@ -321,8 +322,8 @@ class ShelfButtonTest : public ShopFixture, public ::testing::WithParamInterface
 TEST_P(ShelfButtonTest, TheShelfWindowsButtonsChangeTheStockWithinItsLimits) {
     const ShelfButtonCase& c = GetParam();
     SaveShop()->setStockMax(c.stockMax);
-    Savedata()->onGetItem(kHerb, c.owned);
-    Savedata()->setItemToShelf(1, kHerb, c.onShelf);
+    Savedata()->sales().onGetItem(kHerb, c.owned);
+    Savedata()->sales().setItemToShelf(1, kHerb, c.onShelf);
     ASSERT_TRUE(openShop());
     game.tapAt({shop()->getShelf()->getShelfCenterX(1), CShelf::kPosition.y});
     game.run(0.2f);

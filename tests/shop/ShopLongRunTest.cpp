@@ -8,6 +8,7 @@
 
 #include "ShopFixture.h"
 #include "frame/CRandom.h"
+#include "rules/CSalesRules.h"
 #include "shop/CShelf.h"
 #include "shop/CShelfInfoWindow.h"
 #include "shop/CShopMoneyManager.h"
@@ -93,8 +94,8 @@ protected:
 TEST_F(ShopLongRunTest, TenMinutesOfPlayKeepTheMoneyTheShelvesAndTheVisitorsInOrder) {
     SaveShop()->setShelfLevel(3);
     SaveShop()->setFeverPoint(900);
-    for (unsigned item : kItems) Savedata()->onGetItem(item, kOwned);
-    for (unsigned shelf = 1; shelf <= 3; ++shelf) Savedata()->setItemToShelf(shelf, kItems[shelf - 1]);
+    for (unsigned item : kItems) Savedata()->sales().onGetItem(item, kOwned);
+    for (unsigned shelf = 1; shelf <= 3; ++shelf) Savedata()->sales().setItemToShelf(shelf, kItems[shelf - 1]);
     mStartTotal = SaveUser()->getMoney() + SaveShop()->getPoolMoney() - SaveLog()->getSells();
     ASSERT_TRUE(openShop());
 

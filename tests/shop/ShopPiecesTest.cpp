@@ -8,8 +8,9 @@
 
 #include "ShopFixture.h"
 #include "frame/CUtility.h"
+#include "rules/CFloorRules.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
-#include "rules/CShopRules.h"
 #include "shop/CShelf.h"
 #include "shop/CShopAdviser.h"
 #include "shop/CShopLayer.h"
@@ -131,8 +132,8 @@ TEST(VisitorSelectorTest, TheKingdomsGrowthShortensTheWaitBetweenVisitorsDownToT
 // sent. However long the frames, the pace holds: the first after half an interval, then one each.
 TEST(VisitorSelectorTest, VisitorsComeAtTheIntervalsPaceWhateverTheFrames) {
     scene_test::SceneHarness game;
-    Savedata()->onGetItem(kHerb, 5);
-    Savedata()->setItemToShelf(1, kHerb);
+    Savedata()->sales().onGetItem(kHerb, 5);
+    Savedata()->sales().setItemToShelf(1, kHerb);
     struct Case {
         float fever;
         float dt;
@@ -153,7 +154,7 @@ TEST(VisitorSelectorTest, VisitorsComeAtTheIntervalsPaceWhateverTheFrames) {
 
 TEST_F(ShopFixture, TheEightiethBuyerIsRoyalAndACallMakesHimBuyAtEveryShelf) {
     SaveShop()->setShelfLevel(3);
-    SaveShop()->setBonusCharacterPoint(CShopRules::kRoyalVisitorPoints - 1);
+    SaveShop()->setBonusCharacterPoint(CFloorRules::kRoyalVisitorPoints - 1);
     stock({{kSlowItem, 5}, {kSlowItem, 5}, {2, 5}});
     ASSERT_TRUE(openShop());
     CVisitorManager* visitors = shop()->getVisitorManager();

@@ -19,6 +19,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefault.h"
 #include "data/CDatabaseGameParameter.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 
 extern char** environ;
@@ -104,8 +105,8 @@ protected:
         for (unsigned tutorial = 1; tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
             SaveUser()->setTutorialFinished(tutorial, true);
         }
-        Savedata()->onGetItem(kHerb, 8);
-        Savedata()->setItemToShelf(1, kHerb, 8);
+        Savedata()->sales().onGetItem(kHerb, 8);
+        Savedata()->sales().setItemToShelf(1, kHerb, 8);
         SaveShop()->setPoolMoney(500);
         SaveShop()->setFeverPoint(0);
         ASSERT_TRUE(Savedata()->doSave());

@@ -7,6 +7,7 @@
 #include "ShopFixture.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
+#include "rules/CSalesRules.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CItemSelectWindow.h"
 #include "shop/CPosterWindow.h"
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(ShopWindowCallsTest, ASecondTapOnAShelfChoosesItsItemFromTheListAndComesBackQuietly) {
     stock({{kHerb, 3}});
-    Savedata()->onGetItem(2, 6);
+    Savedata()->sales().onGetItem(2, 6);
     ASSERT_TRUE(openShop());
     CShopScene* floor = shop();
     const size_t tunes = played("bgm_shop");

@@ -3,6 +3,7 @@
 #include "ShopWindowsFixture.h"
 
 #include "flow/CSceneFlow.h"
+#include "rules/CSalesRules.h"
 #include "shop/ShopTexts.h"
 
 namespace {
@@ -128,8 +129,8 @@ TEST_F(ShopWindowsTest, WithoutAGemTheButlerOffersNoRush) {
 
 TEST_F(ShopWindowsTest, TheButlerStocksEveryShelfForHisFee) {
     SaveShop()->setShelfLevel(3);
-    Savedata()->onGetItem(1, 12);
-    Savedata()->onGetItem(5, 4);
+    Savedata()->sales().onGetItem(1, 12);
+    Savedata()->sales().onGetItem(5, 4);
     SaveUser()->setMoney(6500);
     openAdviser();
     tapAdviser(Adviser::kSetItemsButtonTag);
@@ -150,8 +151,8 @@ TEST_F(ShopWindowsTest, TheButlerStocksEveryShelfForHisFee) {
 
 TEST_F(ShopWindowsTest, WithNoItemInStockTheShelvesAreEmptiedAndTheFeeStillTaken) {
     SaveShop()->setShelfLevel(2);
-    Savedata()->onGetItem(1, 3);
-    Savedata()->setItemToShelf(1, 1);
+    Savedata()->sales().onGetItem(1, 3);
+    Savedata()->sales().setItemToShelf(1, 1);
     SaveItem()->setStock(1, 0);
     SaveUser()->setMoney(100);
     openAdviser();

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
+#include "rules/CClockRules.h"
+#include "rules/CSalesRules.h"
 #include "save/CSavedataItem.h"
 #include "shop/CItemSelectCell.h"
 #include "support/ScreenRects.h"
@@ -30,8 +32,8 @@ class ItemSelectWindowTest : public ShopWindowsTest {
 protected:
     void fillStoreRoom(std::initializer_list<Stock> stock) {
         for (const Stock& s : stock) {
-            Savedata()->onGetItem(s.item, s.units);
-            SaveItem()->setLastGetTime(s.item, Savedata()->getCurrentTime() - 60 * s.minutesAgo);
+            Savedata()->sales().onGetItem(s.item, s.units);
+            SaveItem()->setLastGetTime(s.item, Savedata()->clock().getCurrentTime() - 60 * s.minutesAgo);
         }
     }
     CItemSelectWindow* open(unsigned kind = 1, unsigned sort = 1) {
@@ -91,8 +93,8 @@ TEST_F(ItemSelectWindowTest, EveryOrderKeepsTiesInTheirOrderOverTheWholeStoreRoo
     for (unsigned item = 1; item <= items; ++item) fillStoreRoom({{item, 3 + item % 3 * 2, item % 4 * 10}});
     // The most units owned, but most of them on the shelf: 4 left free, fewer than most rows show.
     fillStoreRoom({{17, 7, 0}});
-    Savedata()->setItemToShelf(1, 17);
-    ASSERT_EQ(Savedata()->getFreeStock(17), 4u);
+    Savedata()->sales().setItemToShelf(1, 17);
+    ASSERT_EQ(Savedata()->sales().getFreeStock(17), 4u);
     CItemSelectWindow* window = open();
     ASSERT_EQ(window->shownCount(), items);
 
@@ -140,7 +142,7 @@ TEST_F(ItemSelectWindowTest, EveryOrderKeepsTiesInTheirOrderOverTheWholeStoreRoo
 TEST_F(ItemSelectWindowTest, TheFiltersLeaveOutWhatIsAllOnShelvesAndWhatHasItsBonus) {
     fillStoreRoom({{1, 5, 10}, {2, 6, 20}, {3, 4, 30}, {4, 3, 40}});
     // Item 3 stands wholly on a shelf; item 2 has its bonus.
-    Savedata()->setItemToShelf(1, 3);
+    Savedata()->sales().setItemToShelf(1, 3);
     SaveItem()->setGotBonus(2, true);
     CItemSelectWindow* window = open();
     EXPECT_EQ(shown(window), (std::vector<unsigned>{1, 2, 4}));
@@ -161,7 +163,7 @@ TEST_F(ItemSelectWindowTest, TheFiltersLeaveOutWhatIsAllOnShelvesAndWhatHasItsBo
 
 TEST_F(ItemSelectWindowTest, ARowShowsTheFreeUnitsAndTheBonusProgress) {
     fillStoreRoom({{1, 12, 10}, {5, 9, 20}});
-    Savedata()->setItemToShelf(1, 1);  // 10 of the 12 on the shelf
+    Savedata()->sales().setItemToShelf(1, 1);  // 10 of the 12 on the shelf
     SaveItem()->setTotalSellCount(1, 3);
     SaveItem()->setTotalSellCount(5, 8);  // its norm exactly
     CItemSelectWindow* window = open();
@@ -215,7 +217,7 @@ TEST_F(ItemSelectWindowTest, TheButlerExplainsTheListOnceItHasMovedIn) {
 // holds and a bonus one sale short: no two words of a row run into each other or off the row.
 TEST_F(ItemSelectWindowTest, EveryItemsRowKeepsItsWordsApartAtTheirLongest) {
     for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) {
-        Savedata()->onGetItem(itemID, CSavedataItem::kStockLimit);
+        Savedata()->sales().onGetItem(itemID, CSavedataItem::kStockLimit);
         SaveItem()->setTotalSellCount(itemID, DatabaseItem()->rowWithID(itemID)->bonusNorm - 1);
     }
     CItemSelectWindow* window = open();

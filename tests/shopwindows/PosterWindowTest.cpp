@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/CRecordingHost.h"
+#include "rules/CSalesRules.h"
 #include "shop/ShopTexts.h"
 #include "support/ScreenRects.h"
 #include "widgets/CSpriteFontLabel.h"
@@ -53,10 +54,10 @@ TEST_F(PosterWindowTest, ATargetWithoutAnItemShowsAnError) {
 }
 
 TEST_F(PosterWindowTest, ASaleWhileTheWindowIsOpenShowsAtOnceAfterSetup) {
-    Savedata()->onGetItem(1, 10);
-    Savedata()->setItemToShelf(1, 1);
+    Savedata()->sales().onGetItem(1, 10);
+    Savedata()->sales().setItemToShelf(1, 1);
     openPoster();
-    Savedata()->onVisitorPurchased(1, true);
+    Savedata()->sales().onVisitorPurchased(1, true);
     // The shop floor refreshes the open poster after every sale.
     floor->poster->setup();
     EXPECT_EQ(counts()[0], "1/5");

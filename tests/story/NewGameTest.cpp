@@ -10,6 +10,7 @@
 #include "engine/services/NullAudioBackend.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
 #include "story/COpeningLayer.h"
 #include "story/COpeningScene.h"
 #include "story/CStoryLayer.h"
@@ -133,7 +134,7 @@ TEST_F(NewGameTest, TheFirstStoryCarriesTheNameAndTheFirstTargetAndLeadsBackToTh
     settle(game);
 
     // What the shop does on its first entry in a new game.
-    ASSERT_TRUE(Savedata()->beginFirstStory());
+    ASSERT_TRUE(Savedata()->story().beginFirstStory());
     ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, 0));
     settle(game);
     auto* scene = running<CStoryScene>(game);

@@ -13,6 +13,7 @@
 #include "engine/services/NullAudioBackend.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
 #include "shop/CShopScene.h"
 #include "story/CStoryLayer.h"
 #include "story/CStoryScene.h"
@@ -38,7 +39,7 @@ protected:
     // What the butler's window does when the player repays: the rules pay, the story plays.
     CStoryLayer* repay() {
         unsigned storyNo = 0;
-        EXPECT_EQ(Savedata()->purchases().repay(storyNo), CShopPurchases::kResultDone);
+        EXPECT_EQ(Savedata()->story().repay(storyNo), nPurchaseResult::kDone);
         EXPECT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, storyNo));
         settle(game);
         auto* scene = running<CStoryScene>(game);

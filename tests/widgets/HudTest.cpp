@@ -6,6 +6,7 @@
 #include "WidgetTest.h"
 #include "engine/render/LabelTTF.h"
 #include "flow/CLayoutRegistry.h"
+#include "rules/CFloorRules.h"
 #include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CStatusBar.h"
@@ -161,7 +162,7 @@ TEST_F(StatusBarTest, TheFeverGaugeShowsThePointsAndThenTheRushRunningOut) {
         bool barShown;
         float barWidth;
     };
-    const float fullRush = Savedata()->getFeverTimeMax();
+    const float fullRush = Savedata()->floor().getFeverTimeMax();
     const std::vector<Case> cases{
         {0, 0, "0%", false, 0},
         {5, 0, "0%", true, 5},

@@ -4,6 +4,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
 #include "widgets/CTalkWindow.h"
 #include "widgets/CTalkWindowTutorialPresenter.h"
 
@@ -34,7 +35,7 @@ TEST_F(TutorialTest, ATutorialIsShownOnceWithItsPagesAndAnOkButton) {
     const std::vector<std::string> pages = DatabaseGameParameter()->getTutorial(tutorial);
     ASSERT_GE(pages.size(), 1u);
 
-    EXPECT_TRUE(Savedata()->showTutorialIfNeeded(tutorial));
+    EXPECT_TRUE(Savedata()->story().showTutorialIfNeeded(tutorial));
     EXPECT_TRUE(SaveUser()->getTutorialFinished(tutorial));
     // The box grows before the first page appears.
     run(0.2f);
@@ -42,7 +43,7 @@ TEST_F(TutorialTest, ATutorialIsShownOnceWithItsPagesAndAnOkButton) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getTextLabel()->getString(), pages[0]);
     EXPECT_EQ(window->getCancelButton()->getTitleForState(engine::Control::State::Normal), "OK");
-    EXPECT_FALSE(Savedata()->showTutorialIfNeeded(tutorial)) << "already shown while still open";
+    EXPECT_FALSE(Savedata()->story().showTutorialIfNeeded(tutorial)) << "already shown while still open";
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 
     for (size_t page = 1; page < pages.size(); ++page) window->showNextMessage();
@@ -50,24 +51,24 @@ TEST_F(TutorialTest, ATutorialIsShownOnceWithItsPagesAndAnOkButton) {
     window->dismiss(false);
     step();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
-    EXPECT_FALSE(Savedata()->showTutorialIfNeeded(tutorial));
+    EXPECT_FALSE(Savedata()->story().showTutorialIfNeeded(tutorial));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 
     // Each tutorial keeps its own mark.
     EXPECT_FALSE(SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialItemBook));
-    EXPECT_TRUE(Savedata()->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialItemBook));
+    EXPECT_TRUE(Savedata()->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialItemBook));
 }
 
 TEST_F(TutorialTest, WithoutAPresenterNothingIsShownButTheTutorialCountsAsSeen) {
     CTutorialPresenter::install(nullptr);
-    EXPECT_FALSE(Savedata()->showTutorialIfNeeded(CDatabaseGameParameter::kTutorialStockList));
+    EXPECT_FALSE(Savedata()->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialStockList));
     EXPECT_TRUE(SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialStockList));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 TEST_F(TutorialTest, ANumberWithoutPagesShowsNothing) {
     const auto unknown = static_cast<nTutorial>(14);
-    EXPECT_FALSE(Savedata()->showTutorialIfNeeded(unknown));
+    EXPECT_FALSE(Savedata()->story().showTutorialIfNeeded(unknown));
     EXPECT_FALSE(SaveUser()->getTutorialFinished(14));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "flow/CBaseScene.h"
+#include "rules/CFloorRules.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CStatusBar.h"
 #include "widgets/CDappleFontLabel.h"
@@ -140,7 +141,7 @@ TEST_F(WidgetPictureTest, StatusBarsLabelsGaugesAndWalkingCharacters) {
 
     SaveUser()->setMoney(12345678);
     SaveShop()->setFeverPoint(1000);
-    SaveShop()->setFeverTime(Savedata()->getFeverTimeMax() / 2);
+    SaveShop()->setFeverTime(Savedata()->floor().getFeverTimeMax() / 2);
     CStatusBar* rush = CStatusBar::createFromLayout();
     ASSERT_NE(rush, nullptr);
     scene->addChild(rush);
@@ -183,7 +184,7 @@ TEST_F(WidgetPictureTest, StatusBarsLabelsGaugesAndWalkingCharacters) {
 TEST_F(WidgetPictureTest, TheFeverGaugesLabelReadsOverTheBarAndTheEmptyPart) {
     for (const auto& [points, rushLeft] : std::vector<std::pair<unsigned, float>>{{900, 0.0f}, {1000, 0.6f}}) {
         SaveShop()->setFeverPoint(points);
-        SaveShop()->setFeverTime(Savedata()->getFeverTimeMax() * rushLeft);
+        SaveShop()->setFeverTime(Savedata()->floor().getFeverTimeMax() * rushLeft);
         CStatusBar* status = CStatusBar::createFromLayout();
         ASSERT_NE(status, nullptr);
         scene->addChild(status);

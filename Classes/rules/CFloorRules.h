@@ -1,14 +1,20 @@
-// The shop floor's own rules over the records: the rush clock, the royal visitors' turn, the calls
-// that bring a visitor in, the floor pool shown as coins, and the prompts due when the shop opens.
+// The shop floor's own rules over the records: the rush clock and the rush bought with a gem, the
+// royal visitors' turn, the calls that bring a visitor in, the floor pool shown as coins, and the
+// prompts due when the shop opens.
 //
 // The shop scene calls one of these per event and shows the result; it never changes a record
 // itself.
 #pragma once
 
-class CShopRules final {
+#include "rules/CPurchaseResult.h"
+
+class CSavedataUtility;
+
+class CFloorRules final {
 public:
-    // From this many points a rush starts.
+    // Fever points at which the shop's next frame starts a rush.
     static constexpr unsigned kFeverPointsToStart = 1000;
+    static constexpr unsigned kAdvertiseGems = 1;
     // Every this many visitors at a stocked shelf, a royal one comes.
     static constexpr unsigned kRoyalVisitorPoints = 80;
     // At most this much of the floor pool is dropped as coins when the shop opens; the rest goes to
@@ -30,21 +36,28 @@ public:
         kPromptNewApp,          // the recommendation shown once to a player under way
     };
 
-    CShopRules() = delete;
+    explicit CFloorRules(CSavedataUtility& rules) : mRules(rules) {}
 
+    // How long a rush lasts, with the earned bonuses.
+    float getFeverTimeMax() const;
     // Runs the rush clock by dt, or starts a rush when the points are full.
-    static nFeverStep advanceFever(float dt);
+    nFeverStep advanceFever(float dt);
+    nPurchaseResult canAdvertise() const;
+    // One gem for a rush: the fever points are filled, the rush itself starts in the shop's frame.
+    nPurchaseResult advertise();
+
     // What the shop must announce first when it opens; records that it has been announced.
-    static nStoryPrompt takeStoryPrompt();
+    nStoryPrompt takeStoryPrompt();
     // Moves whatever the floor pool holds above kFloorPoolShown into the purse; the amount left to
     // drop as coins.
-    static unsigned settleFloorPool();
+    unsigned settleFloorPool();
     // One more visitor for a stocked shelf; true when this one is a royal visitor.
-    static bool takeVisitorTurn();
+    bool takeVisitorTurn();
     // The player called a visitor in from the street.
-    static void countVisitorCall();
-    // The player has looked at today's missions.
-    static void markMissionsSeen();
+    void countVisitorCall();
     // Time spent in a window pushed over the shop earns no away sales.
-    static void cancelAutoSells();
+    void cancelAutoSells();
+
+private:
+    CSavedataUtility& mRules;
 };

@@ -1,0 +1,88 @@
+#include "rules/CFloorRules.h"
+
+#include "rules/CSalesRules.h"
+#include "rules/CSavedataUtility.h"
+#include "rules/CStoryRules.h"
+
+namespace {
+
+constexpr float kFeverTimeBase = 30.0f;
+constexpr unsigned kStoryFinished = 7;
+// A player still before the first repayment is too new to be sent elsewhere.
+constexpr unsigned kNewAppMinimumProgress = 2;
+
+} // namespace
+
+float CFloorRules::getFeverTimeMax() const {
+    return kFeverTimeBase + static_cast<float>(mRules.getUser()->getBonusFeverTime());
+}
+
+CFloorRules::nFeverStep CFloorRules::advanceFever(float dt) {
+    CSavedataShop* shop = mRules.getShop();
+    if (shop->getFeverTime() > 0) {
+        shop->subFeverTime(dt);
+        if (shop->getFeverTime() > 0) return kFeverRunning;
+        shop->setFeverTime(0);
+        shop->setFeverPoint(0);
+        return kFeverEnded;
+    }
+    if (shop->getFeverPoint() < kFeverPointsToStart) return kFeverIdle;
+    // The points stay full until the rush ends, so the gauge reads full throughout.
+    shop->setFeverTime(getFeverTimeMax());
+    mRules.getLog()->addFeverCount(1);
+    return kFeverStarted;
+}
+
+nPurchaseResult CFloorRules::canAdvertise() const {
+    // Full points are a rush bought and about to start in the shop's next frame: a second gem
+    // would buy nothing.
+    if (mRules.getShop()->getFeverTime() > 0.0f || mRules.getShop()->getFeverPoint() >= kFeverPointsToStart) {
+        return nPurchaseResult::kFeverRunning;
+    }
+    if (mRules.getUser()->getGem() < kAdvertiseGems) return nPurchaseResult::kNotEnoughGems;
+    return nPurchaseResult::kDone;
+}
+
+nPurchaseResult CFloorRules::advertise() {
+    const nPurchaseResult result = canAdvertise();
+    if (result != nPurchaseResult::kDone) return result;
+    mRules.getShop()->setFeverPoint(kFeverPointsToStart);
+    mRules.getUser()->subGem(kAdvertiseGems);
+    return nPurchaseResult::kDone;
+}
+
+CFloorRules::nStoryPrompt CFloorRules::takeStoryPrompt() {
+    if (mRules.story().beginFirstStory()) return kPromptFirstStory;
+    CSavedataUser* user = mRules.getUser();
+    const unsigned progress = user->getStoryProgress();
+    if (progress == kStoryFinished && !user->getJumpConfirmed()) {
+        user->setJumpConfirmed(true);
+        return user->getReviewConfirmed() ? kPromptSequelReviewed : kPromptSequel;
+    }
+    if (user->getNewAppConfirmed()) return kPromptNone;
+    // Asked once only: a player too new now is never asked later either.
+    user->setNewAppConfirmed(true);
+    return progress < kNewAppMinimumProgress ? kPromptNone : kPromptNewApp;
+}
+
+unsigned CFloorRules::settleFloorPool() {
+    const unsigned pool = mRules.getShop()->getPoolMoney();
+    if (pool <= kFloorPoolShown) return pool;
+    mRules.sales().transferPoolingMoney(pool - kFloorPoolShown);
+    return kFloorPoolShown;
+}
+
+bool CFloorRules::takeVisitorTurn() {
+    CSavedataShop* shop = mRules.getShop();
+    shop->addBonusCharacterPoint(1);
+    if (shop->getBonusCharacterPoint() < kRoyalVisitorPoints) return false;
+    shop->setBonusCharacterPoint(0);
+    return true;
+}
+
+void CFloorRules::countVisitorCall() { mRules.getLog()->addCallCount(1); }
+
+void CFloorRules::cancelAutoSells() {
+    mRules.getShop()->setAutoSellsStartTime(0);
+    mRules.getShop()->setAutoSellsFinishTime(0);
+}
