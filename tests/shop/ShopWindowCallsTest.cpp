@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "ShopFixture.h"
 #include "engine/ui/TableView.h"
@@ -22,6 +24,12 @@
 #include "widgets/CSpriteFontLabel.h"
 #include "widgets/CStatusBar.h"
 #include "engine/base/Format.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "data/CDatabase.h"
+#include "rules/CStoryRules.h"
+#include "story/CStoryLayer.h"
+#include "story/CStoryScene.h"
 #include "support/ScreenRects.h"
 
 namespace {
@@ -105,6 +113,38 @@ TEST_F(ShopWindowCallsTest, TheButlersWindowLeadsToTheUpgradesAndABoughtShelfSta
     EXPECT_EQ(SaveShop()->getShelfLevel(), 2u);
     EXPECT_EQ(floor->getShelf()->getTableBatch()->getChildrenCount(), 6u) << "the floor's row has grown already";
     EXPECT_EQ(floor->getStatusBar()->getMoneyLabel()->getString(), engine::format("%uG", SaveUser()->getMoney()));
+}
+
+// Each of the six repayments, paid through the butler's window on the floor, opens the story of
+// its own step: its number, its treasure and its own first line.
+TEST_F(ShopWindowCallsTest, EachRepaymentThroughTheButlersWindowOpensItsOwnStory) {
+    SaveUser()->setName("まんぷく堂");
+    std::set<std::string> firstLines;
+    for (unsigned progress = 1; progress <= CStoryRules::kLastStoryNo; ++progress) {
+        SCOPED_TRACE(progress);
+        SaveUser()->setStoryProgress(progress);
+        SaveUser()->setMoney(DatabaseGameParameter()->payPriceWithStoryProgress(progress));
+        ASSERT_TRUE(openShop());
+        game.run(0.5f);
+        CShopScene* floor = shop();
+        ASSERT_NE(floor, nullptr);
+        game.tapAt(floor->getAdviser()->getPosition());
+        game.run(0.2f);
+        ASSERT_TRUE(floor->getAdviserWindow()->isShowing());
+        tapTagIn(floor->getAdviserWindow(), CAdviserWindow::kPayButtonTag);
+        ASSERT_TRUE(waitForTalk());
+        ASSERT_TRUE(game.tap("mpAddedButton"));
+        game.run(0.6f);
+
+        auto* story = dynamic_cast<CStoryScene*>(game.runningScene());
+        ASSERT_NE(story, nullptr) << "the repayment's story plays";
+        EXPECT_EQ(story->getLayer()->getStoryNo(), progress);
+        EXPECT_EQ(story->getLayer()->getSpItem()->getSpriteFrame(),
+                  engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(engine::format("spitem_%02u.png", progress)));
+        EXPECT_EQ(SaveUser()->getStoryProgress(), progress + 1);
+        EXPECT_EQ(SaveUser()->getMoney(), 0u);
+        EXPECT_TRUE(firstLines.insert(story->getLayer()->getText()->getString()).second) << "a story told before";
+    }
 }
 
 TEST_F(ShopWindowCallsTest, ThePosterOpensTodaysTargetsAndPutsOutItsBadge) {
