@@ -25,6 +25,7 @@
 #include "flow/CSceneFlow.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -42,16 +43,16 @@ constexpr int kCardOpeningFrames = 10;
 class BookStage {
 public:
     explicit BookStage(Output output) : mGame(output) {
-        SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, true);
-        SaveUser()->setStoryProgress(CBookScene::kMaxPages);
+        WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, true);
+        WriteUser()->setStoryProgress(CBookScene::kMaxPages);
         for (unsigned item = 1; item <= DatabaseItem()->numData(); ++item) {
             const CItemData* row = DatabaseItem()->rowWithID(item);
             if (!row) continue;
             Savedata()->sales().onGetItem(item, 1);
-            SaveItem()->setNew(item, false);
+            WriteItem()->setNew(item, false);
             const bool earned = item % 3 == 0;
-            SaveItem()->setTotalSellCount(item, earned ? row->bonusNorm : row->bonusNorm / 2);
-            SaveItem()->setGotBonus(item, earned);
+            WriteItem()->setTotalSellCount(item, earned ? row->bonusNorm : row->bonusNorm / 2);
+            WriteItem()->setGotBonus(item, earned);
         }
         leaveBook();
     }

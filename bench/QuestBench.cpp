@@ -20,6 +20,7 @@
 #include "quest/CQuestScene.h"
 #include "rules/CExpedition.h"
 #include "rules/CSavedataUtility.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ class QuestStage {
 public:
     explicit QuestStage(Output output) : mGame(output) {
         for (unsigned tutorial = 1; tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
-            SaveUser()->setTutorialFinished(tutorial, true);
+            WriteUser()->setTutorialFinished(tutorial, true);
         }
-        SaveUser()->setStoryProgress(1);
-        SaveUser()->setBonusSoldierOffense(100);
+        WriteUser()->setStoryProgress(1);
+        WriteUser()->setBonusSoldierOffense(100);
     }
 
     bool canRun(benchmark::State& state) const { return mGame.canRun(state); }
@@ -49,8 +50,8 @@ public:
     // A new quest tab on the forest's mercenary list with one mercenary hired, the forest never
     // cleared, so that its fall also opens the butler's message.
     CQuestScene* formParty() {
-        SaveUser()->setQuestCleared(kForest, false);
-        SaveUser()->setStamina(SaveUser()->getStaminaMax());
+        WriteUser()->setQuestCleared(kForest, false);
+        WriteUser()->setStamina(SaveUser()->getStaminaMax());
         CQuestScene* scene = CQuestScene::scene();
         engine::Director::getInstance()->replaceScene(scene);
         stepper().step();
@@ -102,7 +103,7 @@ void BM_ExpeditionModel(benchmark::State& state) {
     CExpeditionListener quiet;
     TimedFrames frames(state);
     for (auto _ : state) {
-        SaveUser()->setQuestCleared(kForest, false);
+        WriteUser()->setQuestCleared(kForest, false);
         CDeterministicRun::seed();
         CExpedition expedition(kForest, 10, {{kSwordsman, 103, 5}}, &quiet);
         FrameTime last;

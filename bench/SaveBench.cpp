@@ -15,6 +15,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefault.h"
 #include "save/CSavedata.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -41,15 +42,17 @@ private:
     std::string mPath;
 };
 
-std::array<CSavedataBase*, 7> recordsOf(const CSavedata& savedata) {
-    return {savedata.getUser(), savedata.getItem(),  savedata.getShop(),  savedata.getTime(),
-            savedata.getToday(), savedata.getLog(), savedata.getConfig()};
+std::array<CSavedataBase*, 7> recordsOf(CSavedata& savedata) {
+    using scene_test::RecordWriter;
+    return {RecordWriter::user(savedata),  RecordWriter::item(savedata), RecordWriter::shop(savedata),
+            RecordWriter::time(savedata),  RecordWriter::today(savedata), RecordWriter::log(savedata),
+            RecordWriter::config(savedata)};
 }
 
 // Every field away from its default, every item found, every shelf stocked: the largest records the
 // game writes.
 void makeLateGame(CSavedata& savedata) {
-    CSavedataUser* user = savedata.getUser();
+    CSavedataUser* user = scene_test::RecordWriter::user(savedata);
     user->setName("トロメリア 本店");
     user->setStaminaMax(120);
     user->setStamina(97);
@@ -68,7 +71,7 @@ void makeLateGame(CSavedata& savedata) {
         user->setQuestCleared(n, true);
         user->setTutorialFinished(n, true);
     }
-    CSavedataItem* items = savedata.getItem();
+    CSavedataItem* items = scene_test::RecordWriter::item(savedata);
     for (unsigned id = 1; id <= items->unitCount(); ++id) {
         items->setVisible(id, true);
         items->setStock(id, 900 + id);
@@ -77,7 +80,7 @@ void makeLateGame(CSavedata& savedata) {
         items->setNew(id, id % 2 == 0);
         items->setLastGetTime(id, 1766400000 + id);
     }
-    CSavedataShop* shop = savedata.getShop();
+    CSavedataShop* shop = scene_test::RecordWriter::shop(savedata);
     shop->setGrowLevel(80);
     shop->setShelfLevel(6);
     shop->setStockMax(30);
@@ -92,17 +95,17 @@ void makeLateGame(CSavedata& savedata) {
         shop->setStock(id, 30);
         shop->setCountForSell(id, 7);
     }
-    savedata.getTime()->setPlayDay(400);
-    savedata.getTime()->setLastUpdateTime(1766414400);
-    savedata.getTime()->setHealTime(1234);
-    CSavedataToday* today = savedata.getToday();
+    scene_test::RecordWriter::time(savedata)->setPlayDay(400);
+    scene_test::RecordWriter::time(savedata)->setLastUpdateTime(1766414400);
+    scene_test::RecordWriter::time(savedata)->setHealTime(1234);
+    CSavedataToday* today = scene_test::RecordWriter::today(savedata);
     today->setTodaySells(1234567);
     for (unsigned id = 1; id <= CSavedataToday::kMissionCount; ++id) {
         today->setMissionItem(id, 10 + id);
         today->setMissionNorm(id, 20);
         today->setMissionCurrent(id, 19);
     }
-    CSavedataLog* log = savedata.getLog();
+    CSavedataLog* log = scene_test::RecordWriter::log(savedata);
     log->setSells(98765432);
     log->setSellCount(765432);
     log->setVisitorCount(876543);
@@ -114,8 +117,8 @@ void makeLateGame(CSavedata& savedata) {
     log->setSoldierCost(9876543);
     log->setAdviserSells(7654321);
     log->setAdviserPocketMoney(654321);
-    savedata.getConfig()->setBgmVolume(0.7f);
-    savedata.getConfig()->setSeVolume(0.45f);
+    scene_test::RecordWriter::config(savedata)->setBgmVolume(0.7f);
+    scene_test::RecordWriter::config(savedata)->setSeVolume(0.45f);
 }
 
 // A late game that has been loaded once, so that it may save.

@@ -37,6 +37,7 @@
 #include "shop/CShopMoneyManager.h"
 #include "shop/CShopScene.h"
 #include "shop/CVisitorManager.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -60,17 +61,17 @@ public:
         CDeterministicRun::seed();
         CSplashScene::setupResources();
         CSavedata::resetSharedSavedata();
-        SaveUser()->setStoryProgress(1);
-        SaveUser()->setNewAppConfirmed(true);
+        WriteUser()->setStoryProgress(1);
+        WriteUser()->setNewAppConfirmed(true);
         for (unsigned tutorial = 1; tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
-            SaveUser()->setTutorialFinished(tutorial, true);
+            WriteUser()->setTutorialFinished(tutorial, true);
         }
         // No bonus left to earn, so no message stops the floor.
-        for (unsigned item = 1; item <= DatabaseItem()->numData(); ++item) SaveItem()->setGotBonus(item, true);
-        SaveShop()->setShelfLevel(kShelves);
-        SaveShop()->setStockMax(CSavedataShop::kStockMaxLimit);
-        SaveShop()->setFeverPoint(CSavedataShop::kFeverPointLimit);
-        SaveShop()->setFeverTime(CSavedataShop::kFeverTimeLimit);
+        for (unsigned item = 1; item <= DatabaseItem()->numData(); ++item) WriteItem()->setGotBonus(item, true);
+        WriteShop()->setShelfLevel(kShelves);
+        WriteShop()->setStockMax(CSavedataShop::kStockMaxLimit);
+        WriteShop()->setFeverPoint(CSavedataShop::kFeverPointLimit);
+        WriteShop()->setFeverTime(CSavedataShop::kFeverTimeLimit);
         mpShop = engine::RefPtr<CShopScene>(CShopScene::create());
         engine::Director::getInstance()->runWithScene(mpShop.get());
         for (int i = 0; i < 3; ++i) engine::Director::getInstance()->step(kFrame);
@@ -85,7 +86,7 @@ public:
 
     // Tops the crowd, the coins, the stock and the rush up again; nothing to do on most frames.
     void keepBusy() {
-        SaveShop()->setFeverTime(CSavedataShop::kFeverTimeLimit);
+        WriteShop()->setFeverTime(CSavedataShop::kFeverTimeLimit);
         CVisitorManager* visitors = mpShop->getVisitorManager();
         while (visitors->getVisitors().size() < kVisitors) {
             const unsigned shelf = 1 + static_cast<unsigned>(visitors->getVisitors().size()) % kShelves;

@@ -27,7 +27,7 @@ constexpr int32_t kClockSetBackLimit = -3599;
 unsigned CClockRules::getCurrentTime() const { return CDate::secondFrom1970(); }
 
 void CClockRules::onTimeElapsed() {
-    CSavedataTime* time = mRules.getTime();
+    CSavedataTime* time = mRules.editTime();
     const unsigned now = getCurrentTime();
     // Read as signed so that a clock set back shows as a negative step rather than decades ahead.
     const auto elapsed = static_cast<int32_t>(now - time->getLastUpdateTime());
@@ -38,13 +38,13 @@ void CClockRules::onTimeElapsed() {
         // Winding the clock back must not bring stamina sooner: the countdown grows by the
         // difference (the record stops it at its limit), and today's sales start again.
         time->addHealTime(0u - static_cast<unsigned>(elapsed));
-        mRules.getToday()->setTodaySells(0);
+        mRules.editToday()->setTodaySells(0);
     }
     time->setLastUpdateTime(now);
 }
 
 void CClockRules::applyDayChange() {
-    CSavedataTime* time = mRules.getTime();
+    CSavedataTime* time = mRules.editTime();
     const unsigned today = CDate::dayCountFrom1970();
     // A local day before the save's first day (a clock set far back, or no local time at all)
     // gives no play day; it is no day change, and the stored play day stays as it is.
@@ -56,8 +56,8 @@ void CClockRules::applyDayChange() {
 }
 
 void CClockRules::recoverStamina(unsigned elapsed) {
-    CSavedataUser* user = mRules.getUser();
-    CSavedataTime* time = mRules.getTime();
+    CSavedataUser* user = mRules.editUser();
+    CSavedataTime* time = mRules.editTime();
     unsigned healTime = time->getHealTime();
     unsigned points = 0;
     while (user->getStamina() + points < user->getStaminaMax()) {

@@ -59,7 +59,7 @@ void CExpedition::runNextEvent() {
 }
 
 void CExpedition::eventItem(float delay) {
-    CQuestRules rules = Savedata()->quests();
+    CQuestRules& rules = Savedata()->quests();
     FoundItem found;
     found.itemID = rules.drawItem(mQuestID);
     found.delay = delay;

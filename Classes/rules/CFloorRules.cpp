@@ -18,7 +18,7 @@ float CFloorRules::getFeverTimeMax() const {
 }
 
 CFloorRules::nFeverStep CFloorRules::advanceFever(float dt) {
-    CSavedataShop* shop = mRules.getShop();
+    CSavedataShop* shop = mRules.editShop();
     if (shop->getFeverTime() > 0) {
         shop->subFeverTime(dt);
         if (shop->getFeverTime() > 0) return kFeverRunning;
@@ -29,7 +29,7 @@ CFloorRules::nFeverStep CFloorRules::advanceFever(float dt) {
     if (shop->getFeverPoint() < kFeverPointsToStart) return kFeverIdle;
     // The points stay full until the rush ends, so the gauge reads full throughout.
     shop->setFeverTime(getFeverTimeMax());
-    mRules.getLog()->addFeverCount(1);
+    mRules.editLog()->addFeverCount(1);
     return kFeverStarted;
 }
 
@@ -46,14 +46,14 @@ nPurchaseResult CFloorRules::canAdvertise() const {
 nPurchaseResult CFloorRules::advertise() {
     const nPurchaseResult result = canAdvertise();
     if (result != nPurchaseResult::kDone) return result;
-    mRules.getShop()->setFeverPoint(kFeverPointsToStart);
-    mRules.getUser()->subGem(kAdvertiseGems);
+    mRules.editShop()->setFeverPoint(kFeverPointsToStart);
+    mRules.editUser()->subGem(kAdvertiseGems);
     return nPurchaseResult::kDone;
 }
 
 CFloorRules::nStoryPrompt CFloorRules::takeStoryPrompt() {
     if (mRules.story().beginFirstStory()) return kPromptFirstStory;
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     const unsigned progress = user->getStoryProgress();
     if (progress == kStoryFinished && !user->getJumpConfirmed()) {
         user->setJumpConfirmed(true);
@@ -73,16 +73,16 @@ unsigned CFloorRules::settleFloorPool() {
 }
 
 bool CFloorRules::takeVisitorTurn() {
-    CSavedataShop* shop = mRules.getShop();
+    CSavedataShop* shop = mRules.editShop();
     shop->addBonusCharacterPoint(1);
     if (shop->getBonusCharacterPoint() < kRoyalVisitorPoints) return false;
     shop->setBonusCharacterPoint(0);
     return true;
 }
 
-void CFloorRules::countVisitorCall() { mRules.getLog()->addCallCount(1); }
+void CFloorRules::countVisitorCall() { mRules.editLog()->addCallCount(1); }
 
 void CFloorRules::cancelAutoSells() {
-    mRules.getShop()->setAutoSellsStartTime(0);
-    mRules.getShop()->setAutoSellsFinishTime(0);
+    mRules.editShop()->setAutoSellsStartTime(0);
+    mRules.editShop()->setAutoSellsFinishTime(0);
 }

@@ -7,7 +7,7 @@
 #include "rules/CSavedataUtility.h"
 
 void CMissionRules::updateTodayData() {
-    CSavedataToday* today = mRules.getToday();
+    CSavedataToday* today = mRules.editToday();
     today->setTodaySells(0);
     today->setMissionFinished(false);
 
@@ -36,7 +36,7 @@ void CMissionRules::updateTodayData() {
 }
 
 void CMissionRules::advanceMissions(unsigned itemID, unsigned count) {
-    CSavedataToday* today = mRules.getToday();
+    CSavedataToday* today = mRules.editToday();
     for (unsigned mission = 1; mission <= CSavedataToday::kMissionCount; ++mission) {
         if (today->getMissionCleared(mission) || today->getMissionItem(mission) != itemID) continue;
         today->addMissionCurrent(mission, count);
@@ -45,7 +45,7 @@ void CMissionRules::advanceMissions(unsigned itemID, unsigned count) {
     }
 }
 
-void CMissionRules::markMissionsSeen() { mRules.getToday()->setMissionNew(false); }
+void CMissionRules::markMissionsSeen() { mRules.editToday()->setMissionNew(false); }
 
 nPurchaseResult CMissionRules::canClaimMissionBonus() const {
     if (mRules.getToday()->getMissionFinished()) return nPurchaseResult::kAlreadyClaimed;
@@ -56,7 +56,7 @@ nPurchaseResult CMissionRules::canClaimMissionBonus() const {
 nPurchaseResult CMissionRules::claimMissionBonus() {
     const nPurchaseResult result = canClaimMissionBonus();
     if (result != nPurchaseResult::kDone) return result;
-    mRules.getUser()->addGem(kMissionBonusGems);
-    mRules.getToday()->setMissionFinished(true);
+    mRules.editUser()->addGem(kMissionBonusGems);
+    mRules.editToday()->setMissionFinished(true);
     return nPurchaseResult::kDone;
 }

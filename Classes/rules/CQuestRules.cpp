@@ -23,13 +23,13 @@ bool CQuestRules::hasStaminaFor(unsigned questID) const {
 }
 
 CQuestRules::nDepartResult CQuestRules::depart(unsigned staminaCost, unsigned wageTotal, unsigned partySize) {
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     if (partySize == 0) return kDepartNoParty;
     if (user->getMoney() < wageTotal) return kDepartNoMoney;
     if (user->getStamina() < staminaCost) return kDepartNoStamina;
     user->subStamina(staminaCost);
     user->subMoney(wageTotal);
-    CSavedataLog* log = mRules.getLog();
+    CSavedataLog* log = mRules.editLog();
     log->addQuestCount(1);
     log->addSoldierCost(wageTotal);
     log->addSoldierCount(partySize);
@@ -47,7 +47,7 @@ CQuestRules::nRefillResult CQuestRules::refill() {
     // Checked again here: a second confirmation of the same refill must not cost a second gem.
     const nRefillResult result = checkRefill();
     if (result != kRefillOk) return result;
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     user->subGem(1);
     user->addStamina(user->getStaminaMax());
     return kRefillOk;
@@ -56,7 +56,7 @@ CQuestRules::nRefillResult CQuestRules::refill() {
 unsigned CQuestRules::drawItem(unsigned questID) {
     const CDatabaseItem::Rows items = DatabaseItem()->dataWithQuest(questID);
     if (items.empty()) return 0;
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     user->addQuestRareCount(questID, 1);
     if (user->getQuestRareCount(questID) >= kRareCycle) {
         user->setQuestRareCount(questID, 0);
@@ -77,7 +77,7 @@ unsigned CQuestRules::drawItem(unsigned questID) {
 void CQuestRules::recordFoundItem(unsigned itemID, unsigned count) { mRules.sales().onGetItem(itemID, count); }
 
 bool CQuestRules::recordSuccess(unsigned questID) {
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     if (user->getQuestCleared(questID)) return false;
     user->setQuestCleared(questID, true);
     user->addBonusSoldierCapacity(1);

@@ -48,13 +48,13 @@ unsigned CSalesRules::feverPointsForCount(unsigned count) {
 void CSalesRules::restoreEarnedBonuses() {
     std::array<unsigned, kBonusTypeEnd> sums{};
     unsigned earned = 0;
-    CSavedataItem* items = mRules.getItem();
+    CSavedataItem* items = mRules.editItem();
     for (const auto& row : DatabaseItem()->allData()) {
         if (!items->isGotBonus(row->id)) continue;
         ++earned;
         if (row->bonusType >= kBonusStaminaMax && row->bonusType < kBonusTypeEnd) sums[row->bonusType] += row->bonusValue;
     }
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     for (unsigned quest = 1; quest <= kQuestCount; ++quest) {
         if (user->getQuestCleared(quest)) ++sums[kBonusSoldierCapacity];
     }
@@ -65,11 +65,11 @@ void CSalesRules::restoreEarnedBonuses() {
     if (user->getBonusSoldierCost() < sums[kBonusSoldierCost]) user->setBonusSoldierCost(sums[kBonusSoldierCost]);
     if (user->getBonusFeverTime() < sums[kBonusFeverTime]) user->setBonusFeverTime(sums[kBonusFeverTime]);
     if (user->getBonusHealing() < sums[kBonusHealing]) user->setBonusHealing(sums[kBonusHealing]);
-    if (mRules.getShop()->getGrowLevel() < earned) mRules.getShop()->setGrowLevel(earned);
+    if (mRules.getShop()->getGrowLevel() < earned) mRules.editShop()->setGrowLevel(earned);
 }
 
 unsigned CSalesRules::onVisitorPurchased(unsigned shelfID, bool sellNow) {
-    CSavedataShop* shop = mRules.getShop();
+    CSavedataShop* shop = mRules.editShop();
     const CItemData* row = stockedShelfItem(shelfID);
     if (row == nullptr) return 0;
 
@@ -84,7 +84,7 @@ unsigned CSalesRules::onVisitorPurchased(unsigned shelfID, bool sellNow) {
             shop->setItem(shelfID, 0);
         }
     }
-    mRules.getLog()->addVisitorCount(1);
+    mRules.editLog()->addVisitorCount(1);
     return earned;
 }
 
@@ -97,19 +97,19 @@ unsigned CSalesRules::onItemSell(unsigned itemID, unsigned count) {
     const CItemData* row = DatabaseItem()->rowWithID(itemID);
     if (row == nullptr) return 0;
 
-    CSavedataItem* items = mRules.getItem();
+    CSavedataItem* items = mRules.editItem();
     items->subStock(itemID, count);
     items->addTotalSellCount(itemID, count);
     if (!items->isGotBonus(itemID) && items->getTotalSellCount(itemID) >= row->bonusNorm) onGetBonus(itemID);
 
     const unsigned earned = saturatingProduct(count, row->price);
-    CSavedataShop* shop = mRules.getShop();
+    CSavedataShop* shop = mRules.editShop();
     shop->addPoolMoney(earned);
     if (shop->getFeverTime() == 0.0f) shop->addFeverPoint(feverPointsForCount(row->count));
 
-    mRules.getLog()->addSellCount(count);
-    mRules.getLog()->addSells(earned);
-    mRules.getToday()->addTodaySells(earned);
+    mRules.editLog()->addSellCount(count);
+    mRules.editLog()->addSells(earned);
+    mRules.editToday()->addTodaySells(earned);
     mRules.missions().advanceMissions(itemID, count);
     return earned;
 }
@@ -118,9 +118,9 @@ void CSalesRules::onGetBonus(unsigned itemID) {
     const CItemData* row = DatabaseItem()->rowWithID(itemID);
     if (row == nullptr) return;
 
-    mRules.getItem()->setGotBonus(itemID, true);
+    mRules.editItem()->setGotBonus(itemID, true);
     applyBonus(row->bonusType, row->bonusValue);
-    mRules.getShop()->addGrowLevel(1);
+    mRules.editShop()->addGrowLevel(1);
     mpNewBonusItems.emplace_back(row->copy());
 
     const unsigned level = mRules.getShop()->getGrowLevel();
@@ -130,7 +130,7 @@ void CSalesRules::onGetBonus(unsigned itemID) {
 }
 
 void CSalesRules::applyBonus(unsigned bonusType, unsigned value) {
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     switch (bonusType) {
     case kBonusStaminaMax: user->addStaminaMax(value); break;
     case kBonusHealing: user->addBonusHealing(value); break;
@@ -157,8 +157,8 @@ engine::RefPtr<CItemData> CSalesRules::takeNewBonusItem() {
 }
 
 void CSalesRules::transferPoolingMoney(unsigned amount) {
-    mRules.getUser()->addMoney(amount);
-    mRules.getShop()->subPoolMoney(amount);
+    mRules.editUser()->addMoney(amount);
+    mRules.editShop()->subPoolMoney(amount);
 }
 
 unsigned CSalesRules::getFreeStock(unsigned itemID) const {
@@ -172,7 +172,7 @@ unsigned CSalesRules::getFreeStock(unsigned itemID) const {
 }
 
 void CSalesRules::setItemToShelf(unsigned shelfID, unsigned itemID, unsigned count) {
-    CSavedataShop* shop = mRules.getShop();
+    CSavedataShop* shop = mRules.editShop();
     // Emptied first so that the shelf's own units count as free for the new placement.
     shop->setItem(shelfID, 0);
     const CItemData* row = DatabaseItem()->rowWithID(itemID);
@@ -192,7 +192,7 @@ void CSalesRules::setItemToShelf(unsigned shelfID, unsigned itemID) {
 }
 
 void CSalesRules::onGetItem(unsigned itemID, unsigned count) {
-    CSavedataItem* items = mRules.getItem();
+    CSavedataItem* items = mRules.editItem();
     if (items->getLastGetTime(itemID) == 0) items->setNew(itemID, true);
     items->addStock(itemID, count);
     items->setVisible(itemID, true);
@@ -209,7 +209,7 @@ unsigned CSalesRules::stockEveryShelf() {
     const unsigned shelves = mRules.getShop()->getShelfLevel();
     for (unsigned shelf = 1; shelf <= shelves; ++shelf) setItemToShelf(shelf, 0);
 
-    std::vector<engine::RefPtr<CItemSavedataUnit>> units = mRules.getItem()->haveStockUnits();
+    std::vector<engine::RefPtr<CItemSavedataUnit>> units = mRules.editItem()->haveStockUnits();
     std::vector<const CItemData*> rows;
     for (const auto& unit : units) {
         if (const CItemData* row = DatabaseItem()->rowWithID(unit->getID())) rows.push_back(row);
@@ -231,8 +231,8 @@ unsigned CSalesRules::stockEveryShelf() {
 
     // Reckoned after the shelves, as the butler asks for it once the work is done.
     const unsigned fee = stockingFee();
-    mRules.getUser()->subMoney(fee);
-    mRules.getLog()->addAdviserPocketMoney(fee);
+    mRules.editUser()->subMoney(fee);
+    mRules.editLog()->addAdviserPocketMoney(fee);
     return fee;
 }
 
@@ -257,17 +257,17 @@ nPurchaseResult CSalesRules::canUpgrade(nUpgrade upgrade) const {
 nPurchaseResult CSalesRules::upgrade(nUpgrade upgrade) {
     const nPurchaseResult result = canUpgrade(upgrade);
     if (result != nPurchaseResult::kDone) return result;
-    mRules.getUser()->subMoney(upgradePrice(upgrade));
+    mRules.editUser()->subMoney(upgradePrice(upgrade));
     if (upgrade == kUpgradeShelfCount) {
-        mRules.getShop()->addShelfLevel(1);
+        mRules.editShop()->addShelfLevel(1);
     } else {
-        mRules.getShop()->addStockMax(1);
+        mRules.editShop()->addStockMax(1);
     }
     return nPurchaseResult::kDone;
 }
 
 void CSalesRules::onStartAutoSells() {
-    CSavedataShop* shop = mRules.getShop();
+    CSavedataShop* shop = mRules.editShop();
     unsigned seconds = 0;
     for (unsigned shelf = 1; shelf <= shop->getShelfLevel(); ++shelf) {
         const CItemData* row = stockedShelfItem(shelf);
@@ -284,7 +284,7 @@ void CSalesRules::onStartAutoSells() {
 }
 
 unsigned CSalesRules::onFinishAutoSells() {
-    CSavedataShop* shop = mRules.getShop();
+    CSavedataShop* shop = mRules.editShop();
     const unsigned start = shop->getAutoSellsStartTime();
     const unsigned finish = shop->getAutoSellsFinishTime();
     if (start == 0 || finish == 0) return 0;
@@ -302,8 +302,8 @@ unsigned CSalesRules::onFinishAutoSells() {
     } else {
         earned = sellForSeconds(now - start, visits);
     }
-    mRules.getLog()->addAdviserSells(earned);
-    mRules.getLog()->addVisitorCount(visits);
+    mRules.editLog()->addAdviserSells(earned);
+    mRules.editLog()->addVisitorCount(visits);
     return earned;
 }
 
@@ -317,7 +317,7 @@ unsigned CSalesRules::sellEverythingOnShelves() {
 }
 
 unsigned CSalesRules::sellForSeconds(unsigned seconds, unsigned& visits) {
-    CSavedataShop* shop = mRules.getShop();
+    CSavedataShop* shop = mRules.editShop();
     const unsigned shelfLevel = shop->getShelfLevel();
     if (seconds < kAutoSellsSecondsPerVisitor) return 0;
 

@@ -45,6 +45,15 @@ public:
     CStoryRules& story() { return *mpStory; }
 
 private:
+    // The facets change the records.
+    friend class CSalesRules;
+    friend class CMissionRules;
+    friend class CClockRules;
+    friend class CSettingsRules;
+    friend class CFloorRules;
+    friend class CQuestRules;
+    friend class CStoryRules;
+
     std::unique_ptr<CSalesRules> mpSales;
     std::unique_ptr<CMissionRules> mpMissions;
     std::unique_ptr<CClockRules> mpClock;

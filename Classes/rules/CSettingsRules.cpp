@@ -3,7 +3,7 @@
 #include "rules/CSavedataUtility.h"
 
 bool CSettingsRules::switchConfig(bool (CSavedataConfig::*get)() const, void (CSavedataConfig::*set)(bool)) {
-    CSavedataConfig* config = mRules.getConfig();
+    CSavedataConfig* config = mRules.editConfig();
     const bool enabled = !(config->*get)();
     (config->*set)(enabled);
     saveRecord(config);
@@ -27,11 +27,23 @@ bool CSettingsRules::switchStaminaPushEnable() {
 }
 
 bool CSettingsRules::markItemSeen(unsigned itemID) {
-    CSavedataItem* items = mRules.getItem();
+    CSavedataItem* items = mRules.editItem();
     if (!items->_unitWithID(itemID)) return false;
     items->setNew(itemID, false);
     saveRecord(items);
     return true;
+}
+
+void CSettingsRules::storeSupportID(const std::string& supportID) { mRules.editUser()->setSupportID(supportID); }
+
+void CSettingsRules::setPendingGift(unsigned gems) { mRules.editUser()->setSupportAddGem(gems); }
+
+unsigned CSettingsRules::deliverPendingGift() {
+    CSavedataUser* user = mRules.editUser();
+    const unsigned gems = user->getSupportAddGem();
+    user->setSupportAddGem(0);
+    user->addGem(gems);
+    return gems;
 }
 
 void CSettingsRules::saveRecord(CSavedataBase* record) const {

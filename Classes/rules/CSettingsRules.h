@@ -1,6 +1,9 @@
-// The settings switches and the item book's "new" marks. Each change writes its record at once, so
-// a choice survives even a game that is killed before the next scene change.
+// The settings switches and the item book's "new" marks, each written at once so that a choice
+// survives even a game that is killed before the next scene change; and what the game server keeps
+// for the player: the support id shown in the settings and the gift gems it sends.
 #pragma once
+
+#include <string>
 
 class CSavedataUtility;
 class CSavedataBase;
@@ -18,6 +21,12 @@ public:
     // The player has looked at the item in the book: its "new" badge goes, in the saved item record
     // at once. False for an id outside the item table.
     bool markItemSeen(unsigned itemID);
+
+    void storeSupportID(const std::string& supportID);
+    // The gift gems the server lists as not yet delivered; they replace what was pending.
+    void setPendingGift(unsigned gems);
+    // Adds the pending gift gems to the player's; the gems delivered.
+    unsigned deliverPendingGift();
 
 private:
     bool switchConfig(bool (CSavedataConfig::*get)() const, void (CSavedataConfig::*set)(bool));

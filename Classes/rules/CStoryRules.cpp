@@ -25,12 +25,12 @@ CStoryRules::nNameResult CStoryRules::renameShop(const std::string& name) {
     const int length = utfLength(name.c_str());
     if (length == 0) return kNameEmpty;
     if (static_cast<unsigned>(length) > kNameMaxLength) return kNameTooLong;
-    mRules.getUser()->setName(name);
+    mRules.editUser()->setName(name);
     return kNameStored;
 }
 
 bool CStoryRules::beginFirstStory() {
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     if (user->getStoryProgress() != 0) return false;
     user->addStoryProgress(1);
     return true;
@@ -52,7 +52,7 @@ nPurchaseResult CStoryRules::canRepay() const {
 nPurchaseResult CStoryRules::repay(unsigned& storyNo) {
     const nPurchaseResult result = canRepay();
     if (result != nPurchaseResult::kDone) return result;
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     const unsigned progress = user->getStoryProgress();
     user->subMoney(repaymentPrice());
     user->setStoryProgress(progress + 1);
@@ -61,7 +61,7 @@ nPurchaseResult CStoryRules::repay(unsigned& storyNo) {
 }
 
 bool CStoryRules::showTutorialIfNeeded(CDatabaseGameParameter::nTutorial tutorial) {
-    CSavedataUser* user = mRules.getUser();
+    CSavedataUser* user = mRules.editUser();
     if (user->getTutorialFinished(tutorial)) return false;
     const std::vector<std::string> pages = DatabaseGameParameter()->getTutorial(tutorial);
     if (pages.empty()) return false;

@@ -106,10 +106,10 @@ void CSavedata::resetSharedSavedata() { sharedSlot().reset(); }
 
 void CSavedata::setSharedSavedataMaker(Maker maker) { sharedMaker() = maker; }
 
-CSavedataUser* SaveUser() { return CSavedata::sharedSavedata()->getUser(); }
-CSavedataItem* SaveItem() { return CSavedata::sharedSavedata()->getItem(); }
-CSavedataShop* SaveShop() { return CSavedata::sharedSavedata()->getShop(); }
-CSavedataTime* SaveTime() { return CSavedata::sharedSavedata()->getTime(); }
-CSavedataToday* SaveToday() { return CSavedata::sharedSavedata()->getToday(); }
-CSavedataLog* SaveLog() { return CSavedata::sharedSavedata()->getLog(); }
-CSavedataConfig* SaveConfig() { return CSavedata::sharedSavedata()->getConfig(); }
+const CSavedataUser* SaveUser() { return CSavedata::sharedSavedata()->getUser(); }
+const CSavedataItem* SaveItem() { return CSavedata::sharedSavedata()->getItem(); }
+const CSavedataShop* SaveShop() { return CSavedata::sharedSavedata()->getShop(); }
+const CSavedataTime* SaveTime() { return CSavedata::sharedSavedata()->getTime(); }
+const CSavedataToday* SaveToday() { return CSavedata::sharedSavedata()->getToday(); }
+const CSavedataLog* SaveLog() { return CSavedata::sharedSavedata()->getLog(); }
+const CSavedataConfig* SaveConfig() { return CSavedata::sharedSavedata()->getConfig(); }

@@ -2,7 +2,8 @@
 // one fixed order, and refuses to save before the first load so that defaults can never overwrite
 // a stored game before it has been read.
 //
-// The game-rule object derives from this class and adds the rules that tie the records together.
+// The game-rule object derives from this class and adds the rules that tie the records together;
+// it alone changes them.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,10 @@
 #include "save/CSavedataTime.h"
 #include "save/CSavedataToday.h"
 #include "save/CSavedataUser.h"
+
+namespace scene_test {
+class RecordWriter;
+}
 
 class CSavedata {
 public:
@@ -29,13 +34,14 @@ public:
     virtual bool doSave();
     virtual bool doLoad();
 
-    virtual CSavedataUser* getUser() const { return mpUser.get(); }
-    virtual CSavedataItem* getItem() const { return mpItem.get(); }
-    virtual CSavedataShop* getShop() const { return mpShop.get(); }
-    virtual CSavedataTime* getTime() const { return mpTime.get(); }
-    virtual CSavedataToday* getToday() const { return mpToday.get(); }
-    virtual CSavedataLog* getLog() const { return mpLog.get(); }
-    virtual CSavedataConfig* getConfig() const { return mpConfig.get(); }
+    // The records as every screen sees them: read only.
+    const CSavedataUser* getUser() const { return mpUser.get(); }
+    const CSavedataItem* getItem() const { return mpItem.get(); }
+    const CSavedataShop* getShop() const { return mpShop.get(); }
+    const CSavedataTime* getTime() const { return mpTime.get(); }
+    const CSavedataToday* getToday() const { return mpToday.get(); }
+    const CSavedataLog* getLog() const { return mpLog.get(); }
+    const CSavedataConfig* getConfig() const { return mpConfig.get(); }
 
     // Drops the records and creates all seven again with their defaults; the item record has one
     // unit per row of the item table. Whether the game was loaded is left as it is.
@@ -52,6 +58,18 @@ public:
     // the first use; without a maker a plain owner is made.
     using Maker = std::unique_ptr<CSavedata> (*)();
     static void setSharedSavedataMaker(Maker maker);
+
+protected:
+    // The records to change: only the rules, which derive from this class, hand them to their
+    // facets, so that no screen can write a record. Tests set a game's state up through them too.
+    friend class scene_test::RecordWriter;
+    CSavedataUser* editUser() const { return mpUser.get(); }
+    CSavedataItem* editItem() const { return mpItem.get(); }
+    CSavedataShop* editShop() const { return mpShop.get(); }
+    CSavedataTime* editTime() const { return mpTime.get(); }
+    CSavedataToday* editToday() const { return mpToday.get(); }
+    CSavedataLog* editLog() const { return mpLog.get(); }
+    CSavedataConfig* editConfig() const { return mpConfig.get(); }
 
 private:
     void releaseRecords();
@@ -71,11 +89,12 @@ private:
     bool mLoaded = false;
 };
 
-// The records of the shared owner; the first call creates it with every record at its defaults.
-CSavedataUser* SaveUser();
-CSavedataItem* SaveItem();
-CSavedataShop* SaveShop();
-CSavedataTime* SaveTime();
-CSavedataToday* SaveToday();
-CSavedataLog* SaveLog();
-CSavedataConfig* SaveConfig();
+// The records of the shared owner, read only; the first call creates it with every record at its
+// defaults.
+const CSavedataUser* SaveUser();
+const CSavedataItem* SaveItem();
+const CSavedataShop* SaveShop();
+const CSavedataTime* SaveTime();
+const CSavedataToday* SaveToday();
+const CSavedataLog* SaveLog();
+const CSavedataConfig* SaveConfig();

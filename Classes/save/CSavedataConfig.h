@@ -12,23 +12,21 @@ public:
 
     const char* getFilename() const override { return "config.dat"; }
 
-    virtual bool getBgmEnable() const { return mBgmEnable; }
-    virtual void setBgmEnable(bool enable) { mBgmEnable = enable; }
-    virtual bool getSeEnable() const { return mSeEnable; }
-    virtual void setSeEnable(bool enable) { mSeEnable = enable; }
-    virtual bool getSellsPushEnable() const { return mSellsPushEnable; }
-    virtual void setSellsPushEnable(bool enable) { mSellsPushEnable = enable; }
-    virtual bool getStaminaPushEnable() const { return mStaminaPushEnable; }
-    virtual void setStaminaPushEnable(bool enable) { mStaminaPushEnable = enable; }
+    bool getBgmEnable() const { return mBgmEnable; }
+    void setBgmEnable(bool enable) { mBgmEnable = enable; }
+    bool getSeEnable() const { return mSeEnable; }
+    void setSeEnable(bool enable) { mSeEnable = enable; }
+    bool getSellsPushEnable() const { return mSellsPushEnable; }
+    void setSellsPushEnable(bool enable) { mSellsPushEnable = enable; }
+    bool getStaminaPushEnable() const { return mStaminaPushEnable; }
+    void setStaminaPushEnable(bool enable) { mStaminaPushEnable = enable; }
 
-    virtual float getBgmVolume() const { return mBgmVolume.get(); }
-    virtual void setBgmVolume(float value) { mBgmVolume.set(value); }
-    virtual void addBgmVolume(float amount) { mBgmVolume.add(amount); }
-    virtual void subBgmVolume(float amount) { mBgmVolume.sub(amount); }
-    virtual float getSeVolume() const { return mSeVolume.get(); }
-    virtual void setSeVolume(float value) { mSeVolume.set(value); }
-    virtual void addSeVolume(float amount) { mSeVolume.add(amount); }
-    virtual void subSeVolume(float amount) { mSeVolume.sub(amount); }
+    float getBgmVolume() const { return mBgmVolume.get(); }
+    void setBgmVolume(float value) { mBgmVolume.set(value); }
+    void addBgmVolume(float amount) { mBgmVolume.add(amount); }
+    float getSeVolume() const { return mSeVolume.get(); }
+    void setSeVolume(float value) { mSeVolume.set(value); }
+    void subSeVolume(float amount) { mSeVolume.sub(amount); }
 
 protected:
     CSavedataConfig() = default;

@@ -29,7 +29,7 @@ bool CSavedataItem::getVisible(unsigned id) const {
 }
 
 void CSavedataItem::setVisible(unsigned id, bool visible) {
-    if (auto* unit = _unitWithID(id)) unit->setVisible(visible);
+    if (auto* unit = mUnits.find(id)) unit->setVisible(visible);
 }
 
 unsigned CSavedataItem::getStock(unsigned id) const {
@@ -38,7 +38,7 @@ unsigned CSavedataItem::getStock(unsigned id) const {
 }
 
 void CSavedataItem::setStock(unsigned id, unsigned stock) {
-    if (auto* unit = _unitWithID(id)) unit->setStock(Clamped::clamp(stock, kStockLimit));
+    if (auto* unit = mUnits.find(id)) unit->setStock(Clamped::clamp(stock, kStockLimit));
 }
 
 void CSavedataItem::addStock(unsigned id, unsigned amount) { setStock(id, Clamped::sum(getStock(id), amount)); }
@@ -53,7 +53,7 @@ unsigned CSavedataItem::getTotalSellCount(unsigned id) const {
 }
 
 void CSavedataItem::setTotalSellCount(unsigned id, unsigned count) {
-    if (auto* unit = _unitWithID(id)) unit->setTotalSellCount(Clamped::clamp(count, kTotalSellLimit));
+    if (auto* unit = mUnits.find(id)) unit->setTotalSellCount(Clamped::clamp(count, kTotalSellLimit));
 }
 
 void CSavedataItem::addTotalSellCount(unsigned id, unsigned amount) {
@@ -66,7 +66,7 @@ bool CSavedataItem::isGotBonus(unsigned id) const {
 }
 
 void CSavedataItem::setGotBonus(unsigned id, bool got) {
-    if (auto* unit = _unitWithID(id)) unit->setGotBonus(got);
+    if (auto* unit = mUnits.find(id)) unit->setGotBonus(got);
 }
 
 bool CSavedataItem::isNew(unsigned id) const {
@@ -75,7 +75,7 @@ bool CSavedataItem::isNew(unsigned id) const {
 }
 
 void CSavedataItem::setNew(unsigned id, bool isNew) {
-    if (auto* unit = _unitWithID(id)) unit->setNew(isNew);
+    if (auto* unit = mUnits.find(id)) unit->setNew(isNew);
 }
 
 unsigned CSavedataItem::getLastGetTime(unsigned id) const {
@@ -84,5 +84,5 @@ unsigned CSavedataItem::getLastGetTime(unsigned id) const {
 }
 
 void CSavedataItem::setLastGetTime(unsigned id, unsigned time) {
-    if (auto* unit = _unitWithID(id)) unit->setLastGetTime(time);
+    if (auto* unit = mUnits.find(id)) unit->setLastGetTime(time);
 }

@@ -21,7 +21,7 @@ public:
     unsigned unitCount() const { return mUnits.count(); }
     // A copy (autoreleased) and the stored unit itself; null for an id outside the table.
     CItemSavedataUnit* unitWithID(unsigned id) const { return mUnits.copy(id); }
-    CItemSavedataUnit* _unitWithID(unsigned id) const { return mUnits.find(id); }
+    const CItemSavedataUnit* _unitWithID(unsigned id) const { return mUnits.find(id); }
     // Copies of the found items, and of the items with stock, in id order.
     std::vector<engine::RefPtr<CItemSavedataUnit>> visibleUnits() const;
     std::vector<engine::RefPtr<CItemSavedataUnit>> haveStockUnits() const;

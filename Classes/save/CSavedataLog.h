@@ -15,60 +15,49 @@ public:
     const char* getFilename() const override { return "log.dat"; }
 
     // Money earned by sales, G.
-    virtual unsigned getSells() const { return get(kSells); }
-    virtual void setSells(unsigned value) { set(kSells, value); }
-    virtual void addSells(unsigned amount) { add(kSells, amount); }
-    virtual void subSells(unsigned amount) { sub(kSells, amount); }
+    unsigned getSells() const { return get(kSells); }
+    void setSells(unsigned value) { set(kSells, value); }
+    void addSells(unsigned amount) { add(kSells, amount); }
     // Units sold.
-    virtual unsigned getSellCount() const { return get(kSellCount); }
-    virtual void setSellCount(unsigned value) { set(kSellCount, value); }
-    virtual void addSellCount(unsigned amount) { add(kSellCount, amount); }
-    virtual void subSellCount(unsigned amount) { sub(kSellCount, amount); }
+    unsigned getSellCount() const { return get(kSellCount); }
+    void setSellCount(unsigned value) { set(kSellCount, value); }
+    void addSellCount(unsigned amount) { add(kSellCount, amount); }
     // Visitor purchases.
-    virtual unsigned getVisitorCount() const { return get(kVisitorCount); }
-    virtual void setVisitorCount(unsigned value) { set(kVisitorCount, value); }
-    virtual void addVisitorCount(unsigned amount) { add(kVisitorCount, amount); }
-    virtual void subVisitorCount(unsigned amount) { sub(kVisitorCount, amount); }
+    unsigned getVisitorCount() const { return get(kVisitorCount); }
+    void setVisitorCount(unsigned value) { set(kVisitorCount, value); }
+    void addVisitorCount(unsigned amount) { add(kVisitorCount, amount); }
     // Visitors called in by a tap.
-    virtual unsigned getCallCount() const { return get(kCallCount); }
-    virtual void setCallCount(unsigned value) { set(kCallCount, value); }
-    virtual void addCallCount(unsigned amount) { add(kCallCount, amount); }
-    virtual void subCallCount(unsigned amount) { sub(kCallCount, amount); }
+    unsigned getCallCount() const { return get(kCallCount); }
+    void setCallCount(unsigned value) { set(kCallCount, value); }
+    void addCallCount(unsigned amount) { add(kCallCount, amount); }
     // Fevers.
-    virtual unsigned getFeverCount() const { return get(kFeverCount); }
-    virtual void setFeverCount(unsigned value) { set(kFeverCount, value); }
-    virtual void addFeverCount(unsigned amount) { add(kFeverCount, amount); }
-    virtual void subFeverCount(unsigned amount) { sub(kFeverCount, amount); }
+    unsigned getFeverCount() const { return get(kFeverCount); }
+    void setFeverCount(unsigned value) { set(kFeverCount, value); }
+    void addFeverCount(unsigned amount) { add(kFeverCount, amount); }
     // Quests set out on.
-    virtual unsigned getQuestCount() const { return get(kQuestCount); }
-    virtual void setQuestCount(unsigned value) { set(kQuestCount, value); }
-    virtual void addQuestCount(unsigned amount) { add(kQuestCount, amount); }
-    virtual void subQuestCount(unsigned amount) { sub(kQuestCount, amount); }
+    unsigned getQuestCount() const { return get(kQuestCount); }
+    void setQuestCount(unsigned value) { set(kQuestCount, value); }
+    void addQuestCount(unsigned amount) { add(kQuestCount, amount); }
     // Daily missions completed.
-    virtual unsigned getMissionCount() const { return get(kMissionCount); }
-    virtual void setMissionCount(unsigned value) { set(kMissionCount, value); }
-    virtual void addMissionCount(unsigned amount) { add(kMissionCount, amount); }
-    virtual void subMissionCount(unsigned amount) { sub(kMissionCount, amount); }
+    unsigned getMissionCount() const { return get(kMissionCount); }
+    void setMissionCount(unsigned value) { set(kMissionCount, value); }
     // Mercenaries hired.
-    virtual unsigned getSoldierCount() const { return get(kSoldierCount); }
-    virtual void setSoldierCount(unsigned value) { set(kSoldierCount, value); }
-    virtual void addSoldierCount(unsigned amount) { add(kSoldierCount, amount); }
-    virtual void subSoldierCount(unsigned amount) { sub(kSoldierCount, amount); }
+    unsigned getSoldierCount() const { return get(kSoldierCount); }
+    void setSoldierCount(unsigned value) { set(kSoldierCount, value); }
+    void addSoldierCount(unsigned amount) { add(kSoldierCount, amount); }
     // Wages paid, G.
-    virtual unsigned getSoldierCost() const { return get(kSoldierCost); }
-    virtual void setSoldierCost(unsigned value) { set(kSoldierCost, value); }
-    virtual void addSoldierCost(unsigned amount) { add(kSoldierCost, amount); }
-    virtual void subSoldierCost(unsigned amount) { sub(kSoldierCost, amount); }
+    unsigned getSoldierCost() const { return get(kSoldierCost); }
+    void setSoldierCost(unsigned value) { set(kSoldierCost, value); }
+    void addSoldierCost(unsigned amount) { add(kSoldierCost, amount); }
+    void subSoldierCost(unsigned amount) { sub(kSoldierCost, amount); }
     // The butler's sales while the player was away, G.
-    virtual unsigned getAdviserSells() const { return get(kAdviserSells); }
-    virtual void setAdviserSells(unsigned value) { set(kAdviserSells, value); }
-    virtual void addAdviserSells(unsigned amount) { add(kAdviserSells, amount); }
-    virtual void subAdviserSells(unsigned amount) { sub(kAdviserSells, amount); }
+    unsigned getAdviserSells() const { return get(kAdviserSells); }
+    void setAdviserSells(unsigned value) { set(kAdviserSells, value); }
+    void addAdviserSells(unsigned amount) { add(kAdviserSells, amount); }
     // Fees paid to the butler for stocking the shelves, G.
-    virtual unsigned getAdviserPocketMoney() const { return get(kAdviserPocketMoney); }
-    virtual void setAdviserPocketMoney(unsigned value) { set(kAdviserPocketMoney, value); }
-    virtual void addAdviserPocketMoney(unsigned amount) { add(kAdviserPocketMoney, amount); }
-    virtual void subAdviserPocketMoney(unsigned amount) { sub(kAdviserPocketMoney, amount); }
+    unsigned getAdviserPocketMoney() const { return get(kAdviserPocketMoney); }
+    void setAdviserPocketMoney(unsigned value) { set(kAdviserPocketMoney, value); }
+    void addAdviserPocketMoney(unsigned amount) { add(kAdviserPocketMoney, amount); }
 
 protected:
     CSavedataLog();

@@ -12,7 +12,7 @@ unsigned CSavedataShop::getItem(unsigned id) const {
 }
 
 void CSavedataShop::setItem(unsigned id, unsigned item) {
-    if (auto* shelf = _unitWithID(id)) shelf->setItem(item);
+    if (auto* shelf = mShelves.find(id)) shelf->setItem(item);
 }
 
 unsigned CSavedataShop::getStock(unsigned id) const {
@@ -21,7 +21,7 @@ unsigned CSavedataShop::getStock(unsigned id) const {
 }
 
 void CSavedataShop::setStock(unsigned id, unsigned stock) {
-    if (auto* shelf = _unitWithID(id)) shelf->setStock(Clamped::clamp(stock, getStockMax()));
+    if (auto* shelf = mShelves.find(id)) shelf->setStock(Clamped::clamp(stock, getStockMax()));
 }
 
 void CSavedataShop::addStock(unsigned id, unsigned amount) { setStock(id, Clamped::sum(getStock(id), amount)); }
@@ -36,7 +36,7 @@ unsigned CSavedataShop::getCountForSell(unsigned id) const {
 }
 
 void CSavedataShop::setCountForSell(unsigned id, unsigned count) {
-    if (auto* shelf = _unitWithID(id)) shelf->setCountForSell(Clamped::clamp(count, kCountForSellLimit));
+    if (auto* shelf = mShelves.find(id)) shelf->setCountForSell(Clamped::clamp(count, kCountForSellLimit));
 }
 
 void CSavedataShop::subCountForSell(unsigned id, unsigned amount) {

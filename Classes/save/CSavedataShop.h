@@ -26,49 +26,43 @@ public:
 
     const char* getFilename() const override { return "shop.dat"; }
 
-    virtual unsigned getGrowLevel() const { return mGrowLevel.get(); }
-    virtual void setGrowLevel(unsigned value) { mGrowLevel.set(value); }
-    virtual void addGrowLevel(unsigned amount) { mGrowLevel.add(amount); }
-    virtual void subGrowLevel(unsigned amount) { mGrowLevel.sub(amount); }
+    unsigned getGrowLevel() const { return mGrowLevel.get(); }
+    void setGrowLevel(unsigned value) { mGrowLevel.set(value); }
+    void addGrowLevel(unsigned amount) { mGrowLevel.add(amount); }
 
-    virtual unsigned getShelfLevel() const { return mShelfLevel.get(); }
-    virtual void setShelfLevel(unsigned value) { mShelfLevel.set(value); }
-    virtual void addShelfLevel(unsigned amount) { mShelfLevel.add(amount); }
-    virtual void subShelfLevel(unsigned amount) { mShelfLevel.sub(amount); }
+    unsigned getShelfLevel() const { return mShelfLevel.get(); }
+    void setShelfLevel(unsigned value) { mShelfLevel.set(value); }
+    void addShelfLevel(unsigned amount) { mShelfLevel.add(amount); }
 
-    virtual unsigned getStockMax() const { return mStockMax.get(); }
-    virtual void setStockMax(unsigned value) { mStockMax.set(value); }
-    virtual void addStockMax(unsigned amount) { mStockMax.add(amount); }
-    virtual void subStockMax(unsigned amount) { mStockMax.sub(amount); }
+    unsigned getStockMax() const { return mStockMax.get(); }
+    void setStockMax(unsigned value) { mStockMax.set(value); }
+    void addStockMax(unsigned amount) { mStockMax.add(amount); }
 
-    virtual unsigned getPoolMoney() const { return mPoolMoney.get(); }
-    virtual void setPoolMoney(unsigned value) { mPoolMoney.set(value); }
-    virtual void addPoolMoney(unsigned amount) { mPoolMoney.add(amount); }
-    virtual void subPoolMoney(unsigned amount) { mPoolMoney.sub(amount); }
+    unsigned getPoolMoney() const { return mPoolMoney.get(); }
+    void setPoolMoney(unsigned value) { mPoolMoney.set(value); }
+    void addPoolMoney(unsigned amount) { mPoolMoney.add(amount); }
+    void subPoolMoney(unsigned amount) { mPoolMoney.sub(amount); }
 
-    virtual unsigned getFeverPoint() const { return mFeverPoint.get(); }
-    virtual void setFeverPoint(unsigned value) { mFeverPoint.set(value); }
-    virtual void addFeverPoint(unsigned amount) { mFeverPoint.add(amount); }
-    virtual void subFeverPoint(unsigned amount) { mFeverPoint.sub(amount); }
+    unsigned getFeverPoint() const { return mFeverPoint.get(); }
+    void setFeverPoint(unsigned value) { mFeverPoint.set(value); }
+    void addFeverPoint(unsigned amount) { mFeverPoint.add(amount); }
 
-    virtual float getFeverTime() const { return mFeverTime.get(); }
-    virtual void setFeverTime(float value) { mFeverTime.set(value); }
-    virtual void addFeverTime(float amount) { mFeverTime.add(amount); }
-    virtual void subFeverTime(float amount) { mFeverTime.sub(amount); }
+    float getFeverTime() const { return mFeverTime.get(); }
+    void setFeverTime(float value) { mFeverTime.set(value); }
+    void subFeverTime(float amount) { mFeverTime.sub(amount); }
 
-    virtual unsigned getBonusCharacterPoint() const { return mBonusCharacterPoint.get(); }
-    virtual void setBonusCharacterPoint(unsigned value) { mBonusCharacterPoint.set(value); }
-    virtual void addBonusCharacterPoint(unsigned amount) { mBonusCharacterPoint.add(amount); }
-    virtual void subBonusCharacterPoint(unsigned amount) { mBonusCharacterPoint.sub(amount); }
+    unsigned getBonusCharacterPoint() const { return mBonusCharacterPoint.get(); }
+    void setBonusCharacterPoint(unsigned value) { mBonusCharacterPoint.set(value); }
+    void addBonusCharacterPoint(unsigned amount) { mBonusCharacterPoint.add(amount); }
 
-    virtual unsigned getAutoSellsStartTime() const { return mAutoSellsStartTime; }
-    virtual void setAutoSellsStartTime(unsigned time) { mAutoSellsStartTime = time; }
-    virtual unsigned getAutoSellsFinishTime() const { return mAutoSellsFinishTime; }
-    virtual void setAutoSellsFinishTime(unsigned time) { mAutoSellsFinishTime = time; }
+    unsigned getAutoSellsStartTime() const { return mAutoSellsStartTime; }
+    void setAutoSellsStartTime(unsigned time) { mAutoSellsStartTime = time; }
+    unsigned getAutoSellsFinishTime() const { return mAutoSellsFinishTime; }
+    void setAutoSellsFinishTime(unsigned time) { mAutoSellsFinishTime = time; }
 
     // A copy (autoreleased) and the stored shelf itself; null outside 1 to 6.
     CShelfSavedataUnit* unitWithID(unsigned id) const { return mShelves.copy(id); }
-    CShelfSavedataUnit* _unitWithID(unsigned id) const { return mShelves.find(id); }
+    const CShelfSavedataUnit* _unitWithID(unsigned id) const { return mShelves.find(id); }
 
     // By shelf id 1 to 6; other ids read 0 and store nothing. The stock is limited by the shop's
     // stock maximum at the moment of setting; raising the maximum later does not raise it.

@@ -14,16 +14,15 @@ public:
 
     const char* getFilename() const override { return "time.dat"; }
 
-    virtual unsigned getStartDay() const { return mStartDay; }
-    virtual void setStartDay(unsigned day) { mStartDay = day; }
-    virtual unsigned getPlayDay() const { return mPlayDay; }
-    virtual void setPlayDay(unsigned day) { mPlayDay = day; }
-    virtual unsigned getLastUpdateTime() const { return mLastUpdateTime; }
-    virtual void setLastUpdateTime(unsigned time) { mLastUpdateTime = time; }
-    virtual unsigned getHealTime() const { return mHealTime.get(); }
-    virtual void setHealTime(unsigned value) { mHealTime.set(value); }
-    virtual void addHealTime(unsigned amount) { mHealTime.add(amount); }
-    virtual void subHealTime(unsigned amount) { mHealTime.sub(amount); }
+    unsigned getStartDay() const { return mStartDay; }
+    void setStartDay(unsigned day) { mStartDay = day; }
+    unsigned getPlayDay() const { return mPlayDay; }
+    void setPlayDay(unsigned day) { mPlayDay = day; }
+    unsigned getLastUpdateTime() const { return mLastUpdateTime; }
+    void setLastUpdateTime(unsigned time) { mLastUpdateTime = time; }
+    unsigned getHealTime() const { return mHealTime.get(); }
+    void setHealTime(unsigned value) { mHealTime.set(value); }
+    void addHealTime(unsigned amount) { mHealTime.add(amount); }
 
 protected:
     CSavedataTime();

@@ -12,7 +12,7 @@ unsigned CSavedataToday::getMissionItem(unsigned id) const {
 }
 
 void CSavedataToday::setMissionItem(unsigned id, unsigned item) {
-    if (auto* mission = _unitWithID(id)) mission->setItem(item);
+    if (auto* mission = mMissions.find(id)) mission->setItem(item);
 }
 
 unsigned CSavedataToday::getMissionCurrent(unsigned id) const {
@@ -21,7 +21,7 @@ unsigned CSavedataToday::getMissionCurrent(unsigned id) const {
 }
 
 void CSavedataToday::setMissionCurrent(unsigned id, unsigned current) {
-    if (auto* mission = _unitWithID(id)) mission->setCurrent(current);
+    if (auto* mission = mMissions.find(id)) mission->setCurrent(current);
 }
 
 void CSavedataToday::addMissionCurrent(unsigned id, unsigned amount) {
@@ -34,7 +34,7 @@ unsigned CSavedataToday::getMissionNorm(unsigned id) const {
 }
 
 void CSavedataToday::setMissionNorm(unsigned id, unsigned norm) {
-    if (auto* mission = _unitWithID(id)) mission->setNorm(norm);
+    if (auto* mission = mMissions.find(id)) mission->setNorm(norm);
 }
 
 bool CSavedataToday::getMissionCleared(unsigned id) const {

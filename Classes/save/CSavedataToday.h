@@ -16,18 +16,17 @@ public:
 
     const char* getFilename() const override { return "today.dat"; }
 
-    virtual unsigned getTodaySells() const { return mTodaySells.get(); }
-    virtual void setTodaySells(unsigned value) { mTodaySells.set(value); }
-    virtual void addTodaySells(unsigned amount) { mTodaySells.add(amount); }
-    virtual void subTodaySells(unsigned amount) { mTodaySells.sub(amount); }
-    virtual bool getMissionNew() const { return mMissionNew; }
-    virtual void setMissionNew(bool isNew) { mMissionNew = isNew; }
-    virtual bool getMissionFinished() const { return mMissionFinished; }
-    virtual void setMissionFinished(bool finished) { mMissionFinished = finished; }
+    unsigned getTodaySells() const { return mTodaySells.get(); }
+    void setTodaySells(unsigned value) { mTodaySells.set(value); }
+    void addTodaySells(unsigned amount) { mTodaySells.add(amount); }
+    bool getMissionNew() const { return mMissionNew; }
+    void setMissionNew(bool isNew) { mMissionNew = isNew; }
+    bool getMissionFinished() const { return mMissionFinished; }
+    void setMissionFinished(bool finished) { mMissionFinished = finished; }
 
     // A copy (autoreleased) and the stored mission itself; null outside 1 to 3.
     CMissionSavedataUnit* unitWithID(unsigned id) const { return mMissions.copy(id); }
-    CMissionSavedataUnit* _unitWithID(unsigned id) const { return mMissions.find(id); }
+    const CMissionSavedataUnit* _unitWithID(unsigned id) const { return mMissions.find(id); }
 
     // By mission id 1 to 3; other ids read 0 and store nothing. No maximum.
     unsigned getMissionItem(unsigned id) const;

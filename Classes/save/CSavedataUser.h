@@ -28,75 +28,68 @@ public:
 
     const char* getFilename() const override { return "user.dat"; }
 
-    virtual std::string getName() const { return mName; }
-    virtual void setName(const std::string& name) { mName = name; }
+    std::string getName() const { return mName; }
+    void setName(const std::string& name) { mName = name; }
 
     // Stamina is limited by the stamina maximum at the moment of setting; lowering the maximum
     // leaves a stamina already stored as it is.
-    virtual unsigned getStamina() const { return mStamina; }
-    virtual void setStamina(unsigned value) { mStamina = Clamped::clamp(value, getStaminaMax()); }
-    virtual void addStamina(unsigned amount) { setStamina(Clamped::sum(getStamina(), amount)); }
-    virtual void subStamina(unsigned amount) { setStamina(Clamped::difference(getStamina(), amount)); }
+    unsigned getStamina() const { return mStamina; }
+    void setStamina(unsigned value) { mStamina = Clamped::clamp(value, getStaminaMax()); }
+    void addStamina(unsigned amount) { setStamina(Clamped::sum(getStamina(), amount)); }
+    void subStamina(unsigned amount) { setStamina(Clamped::difference(getStamina(), amount)); }
 
-    virtual unsigned getStaminaMax() const { return mStaminaMax.get(); }
-    virtual void setStaminaMax(unsigned value) { mStaminaMax.set(value); }
-    virtual void addStaminaMax(unsigned amount) { mStaminaMax.add(amount); }
-    virtual void subStaminaMax(unsigned amount) { mStaminaMax.sub(amount); }
+    unsigned getStaminaMax() const { return mStaminaMax.get(); }
+    void setStaminaMax(unsigned value) { mStaminaMax.set(value); }
+    void addStaminaMax(unsigned amount) { mStaminaMax.add(amount); }
 
-    virtual unsigned getMoney() const { return mMoney.get(); }
-    virtual void setMoney(unsigned value) { mMoney.set(value); }
-    virtual void addMoney(unsigned amount) { mMoney.add(amount); }
-    virtual void subMoney(unsigned amount) { mMoney.sub(amount); }
+    unsigned getMoney() const { return mMoney.get(); }
+    void setMoney(unsigned value) { mMoney.set(value); }
+    void addMoney(unsigned amount) { mMoney.add(amount); }
+    void subMoney(unsigned amount) { mMoney.sub(amount); }
 
-    virtual unsigned getGem() const { return mGem.get(); }
-    virtual void setGem(unsigned value) { mGem.set(value); }
-    virtual void addGem(unsigned amount) { mGem.add(amount); }
-    virtual void subGem(unsigned amount) { mGem.sub(amount); }
+    unsigned getGem() const { return mGem.get(); }
+    void setGem(unsigned value) { mGem.set(value); }
+    void addGem(unsigned amount) { mGem.add(amount); }
+    void subGem(unsigned amount) { mGem.sub(amount); }
 
-    virtual unsigned getBonusSoldierCapacity() const { return mBonusSoldierCapacity.get(); }
-    virtual void setBonusSoldierCapacity(unsigned value) { mBonusSoldierCapacity.set(value); }
-    virtual void addBonusSoldierCapacity(unsigned amount) { mBonusSoldierCapacity.add(amount); }
-    virtual void subBonusSoldierCapacity(unsigned amount) { mBonusSoldierCapacity.sub(amount); }
+    unsigned getBonusSoldierCapacity() const { return mBonusSoldierCapacity.get(); }
+    void setBonusSoldierCapacity(unsigned value) { mBonusSoldierCapacity.set(value); }
+    void addBonusSoldierCapacity(unsigned amount) { mBonusSoldierCapacity.add(amount); }
 
-    virtual unsigned getBonusSoldierOffense() const { return mBonusSoldierOffense.get(); }
-    virtual void setBonusSoldierOffense(unsigned value) { mBonusSoldierOffense.set(value); }
-    virtual void addBonusSoldierOffense(unsigned amount) { mBonusSoldierOffense.add(amount); }
-    virtual void subBonusSoldierOffense(unsigned amount) { mBonusSoldierOffense.sub(amount); }
+    unsigned getBonusSoldierOffense() const { return mBonusSoldierOffense.get(); }
+    void setBonusSoldierOffense(unsigned value) { mBonusSoldierOffense.set(value); }
+    void addBonusSoldierOffense(unsigned amount) { mBonusSoldierOffense.add(amount); }
 
-    virtual unsigned getBonusSoldierCost() const { return mBonusSoldierCost.get(); }
-    virtual void setBonusSoldierCost(unsigned value) { mBonusSoldierCost.set(value); }
-    virtual void addBonusSoldierCost(unsigned amount) { mBonusSoldierCost.add(amount); }
-    virtual void subBonusSoldierCost(unsigned amount) { mBonusSoldierCost.sub(amount); }
+    unsigned getBonusSoldierCost() const { return mBonusSoldierCost.get(); }
+    void setBonusSoldierCost(unsigned value) { mBonusSoldierCost.set(value); }
+    void addBonusSoldierCost(unsigned amount) { mBonusSoldierCost.add(amount); }
+    void subBonusSoldierCost(unsigned amount) { mBonusSoldierCost.sub(amount); }
 
-    virtual unsigned getBonusFeverTime() const { return mBonusFeverTime.get(); }
-    virtual void setBonusFeverTime(unsigned value) { mBonusFeverTime.set(value); }
-    virtual void addBonusFeverTime(unsigned amount) { mBonusFeverTime.add(amount); }
-    virtual void subBonusFeverTime(unsigned amount) { mBonusFeverTime.sub(amount); }
+    unsigned getBonusFeverTime() const { return mBonusFeverTime.get(); }
+    void setBonusFeverTime(unsigned value) { mBonusFeverTime.set(value); }
+    void addBonusFeverTime(unsigned amount) { mBonusFeverTime.add(amount); }
 
-    virtual unsigned getBonusHealing() const { return mBonusHealing.get(); }
-    virtual void setBonusHealing(unsigned value) { mBonusHealing.set(value); }
-    virtual void addBonusHealing(unsigned amount) { mBonusHealing.add(amount); }
-    virtual void subBonusHealing(unsigned amount) { mBonusHealing.sub(amount); }
+    unsigned getBonusHealing() const { return mBonusHealing.get(); }
+    void setBonusHealing(unsigned value) { mBonusHealing.set(value); }
+    void addBonusHealing(unsigned amount) { mBonusHealing.add(amount); }
 
-    virtual unsigned getStoryProgress() const { return mStoryProgress.get(); }
-    virtual void setStoryProgress(unsigned value) { mStoryProgress.set(value); }
-    virtual void addStoryProgress(unsigned amount) { mStoryProgress.add(amount); }
-    virtual void subStoryProgress(unsigned amount) { mStoryProgress.sub(amount); }
+    unsigned getStoryProgress() const { return mStoryProgress.get(); }
+    void setStoryProgress(unsigned value) { mStoryProgress.set(value); }
+    void addStoryProgress(unsigned amount) { mStoryProgress.add(amount); }
 
-    virtual std::string getSupportID() const { return mSupportID; }
-    virtual void setSupportID(const std::string& supportID) { mSupportID = supportID; }
+    std::string getSupportID() const { return mSupportID; }
+    void setSupportID(const std::string& supportID) { mSupportID = supportID; }
 
-    virtual unsigned getSupportAddGem() const { return mSupportAddGem.get(); }
-    virtual void setSupportAddGem(unsigned value) { mSupportAddGem.set(value); }
-    virtual void addSupportAddGem(unsigned amount) { mSupportAddGem.add(amount); }
-    virtual void subSupportAddGem(unsigned amount) { mSupportAddGem.sub(amount); }
+    unsigned getSupportAddGem() const { return mSupportAddGem.get(); }
+    void setSupportAddGem(unsigned value) { mSupportAddGem.set(value); }
+    void addSupportAddGem(unsigned amount) { mSupportAddGem.add(amount); }
 
-    virtual bool getReviewConfirmed() const { return mReviewConfirmed; }
-    virtual void setReviewConfirmed(bool confirmed) { mReviewConfirmed = confirmed; }
-    virtual bool getNewAppConfirmed() const { return mNewAppConfirmed; }
-    virtual void setNewAppConfirmed(bool confirmed) { mNewAppConfirmed = confirmed; }
-    virtual bool getJumpConfirmed() const { return mJumpConfirmed; }
-    virtual void setJumpConfirmed(bool confirmed) { mJumpConfirmed = confirmed; }
+    bool getReviewConfirmed() const { return mReviewConfirmed; }
+    void setReviewConfirmed(bool confirmed) { mReviewConfirmed = confirmed; }
+    bool getNewAppConfirmed() const { return mNewAppConfirmed; }
+    void setNewAppConfirmed(bool confirmed) { mNewAppConfirmed = confirmed; }
+    bool getJumpConfirmed() const { return mJumpConfirmed; }
+    void setJumpConfirmed(bool confirmed) { mJumpConfirmed = confirmed; }
 
     // Per dungeon and per tutorial, by number 1 to 16; other numbers read 0 / false and store
     // nothing.

@@ -6,7 +6,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/services/MessageBox.h"
-#include "save/CSavedata.h"
+#include "rules/CSavedataUtility.h"
+#include "rules/CSettingsRules.h"
 #include "save/CSavedataBase.h"
 #include "server/CServerReplies.h"
 #include "server/ServerTexts.h"
@@ -57,7 +58,7 @@ void COrnexServerSystem::onLoginFinished(bool success, const nlohmann::json& rep
         ENGINE_LOG_ERROR("the login reply holds no support id that is a short printable text");
         return;
     }
-    SaveUser()->setSupportID(*supportId);
+    Savedata()->settings().storeSupportID(*supportId);
     checkEvent();
 }
 
@@ -66,20 +67,17 @@ void COrnexServerSystem::onCheckEventFinished(bool success, const nlohmann::json
     const unsigned gems = CServerReplies::giftGems(reply);
     if (gems == 0) return;
     // The check replaces what was pending: the server lists every gift it has not yet seen reported.
-    SaveUser()->setSupportAddGem(gems);
+    Savedata()->settings().setPendingGift(gems);
     reportEvent();
 }
 
 void COrnexServerSystem::onReportEventFinished(bool success, const nlohmann::json& /*reply*/) {
     // On failure the gift stays pending; the next check lists it again.
     if (!success) return;
-    CSavedataUser* user = SaveUser();
-    const unsigned gems = user->getSupportAddGem();
-    user->setSupportAddGem(0);
-    user->addGem(gems);
+    const unsigned gems = Savedata()->settings().deliverPendingGift();
     // The server now counts the gift as delivered: written at once, so that a game ended before
     // the next scene change cannot lose it.
-    CSavedata::sharedSavedata()->doSave();
+    Savedata()->doSave();
     engine::MessageBox::show(engine::format(server_texts::kGiftMessageFormat, gems), server_texts::kGiftTitle);
 }
 

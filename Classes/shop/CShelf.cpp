@@ -61,7 +61,7 @@ void CShelf::rebuildTables() {
 
 void CShelf::rebuildIcons() {
     mpIconBatch->removeAllChildren(true);
-    CSavedataShop* shop = SaveShop();
+    const CSavedataShop* shop = SaveShop();
     for (unsigned shelf = 1; shelf <= mShelfCount; ++shelf) {
         const CItemData* item = DatabaseItem()->rowWithID(shop->getItem(shelf));
         if (!item) continue;
@@ -74,7 +74,7 @@ void CShelf::rebuildIcons() {
 
 void CShelf::rebuildNumbers() {
     mpNumberContainer->removeAllChildren(true);
-    CSavedataShop* shop = SaveShop();
+    const CSavedataShop* shop = SaveShop();
     for (unsigned shelf = 1; shelf <= mShelfCount; ++shelf) {
         const unsigned stock = shop->getStock(shelf);
         if (stock == 0) continue;

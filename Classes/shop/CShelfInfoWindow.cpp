@@ -87,7 +87,7 @@ void CShelfInfoWindow::setup(unsigned shelf) {
 }
 
 void CShelfInfoWindow::updateParameter() {
-    CSavedataShop* shop = SaveShop();
+    const CSavedataShop* shop = SaveShop();
     const unsigned stockMax = shop->getStockMax();
     const CItemData* item = DatabaseItem()->rowWithID(shop->getItem(mShelf));
     if (!item) {

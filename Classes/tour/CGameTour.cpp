@@ -20,6 +20,7 @@
 #include "quest/CSoldierListCell.h"
 #include "rules/CFloorRules.h"
 #include "rules/CQuestRules.h"
+#include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
 #include "shop/CAdviserWindow.h"
@@ -50,6 +51,17 @@ constexpr float kExpeditionSecondsLimit = 90;
 constexpr float kFloorSecondsLimit = 40;
 // Enough of an expedition's log to read, well before its end.
 constexpr size_t kMidExpeditionLogEntries = 4;
+// What the tour sells through the sales rules for the takings of the first days, which the floor
+// earns in play: マジックポーション, two units a repayment and far from its sales bonus, so that no
+// bonus notice comes onto the pictures.
+constexpr unsigned kTakingsItem = 34;
+
+// Sells units of the takings' item as the floor's visitors would; the G earned, in the floor pool.
+unsigned sellTakings(unsigned units) {
+    CSalesRules& sales = Savedata()->sales();
+    sales.onGetItem(kTakingsItem, units);
+    return sales.onItemSell(kTakingsItem, units);
+}
 
 template <class T>
 T* running(const CTourDriver& tour) {
@@ -349,8 +361,10 @@ bool shopDailyPoster(CTourDriver& tour) {
 bool storyWithTreasure(CTourDriver& tour) {
     CShopScene* floor = shopFloor(tour);
     if (!floor || !tapTagIn(tour, floor->getPosterWindow(), CPosterWindow::kCloseButtonTag)) return false;
-    // The takings of the first days, which the floor gathers in play.
-    SaveUser()->addMoney(Savedata()->story().repaymentPrice());
+    // The takings of the first days, their coins picked up.
+    const unsigned price = Savedata()->story().repaymentPrice();
+    const unsigned itemPrice = DatabaseItem()->rowWithID(kTakingsItem)->price;
+    Savedata()->sales().transferPoolingMoney(sellTakings((price + itemPrice - 1) / itemPrice));
     if (!tapOnFloor(tour, floor->getAdviser()) ||
         !tapTagIn(tour, floor->getAdviserWindow(), CAdviserWindow::kPayButtonTag)) {
         return false;
@@ -367,8 +381,9 @@ bool storyWithTreasure(CTourDriver& tour) {
 bool shopRush(CTourDriver& tour) {
     if (!finishStory(tour)) return false;
     tour.closeTalkWindows();
-    // The points a morning of sales brings; the floor starts the rush at its next frame.
-    SaveShop()->setFeverPoint(CFloorRules::kFeverPointsToStart);
+    // The points a morning of sales brings, every sale adding some; the floor starts the rush at its
+    // next frame.
+    while (SaveShop()->getFeverPoint() < CFloorRules::kFeverPointsToStart) sellTakings(1);
     tour.run(kWindowSettleSeconds);
     tour.closeTalkWindows();
     tour.run(3.0f);

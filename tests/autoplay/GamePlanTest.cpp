@@ -19,6 +19,7 @@
 #include "rules/CSavedataUtility.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CShopScene.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -28,11 +29,11 @@ namespace {
 void openShopUnderWay(scene_test::SceneHarness& game) {
     ASSERT_TRUE(game.launch());
     game.run(3.0f);
-    SaveUser()->setStoryProgress(2);
-    SaveUser()->setName("星空堂");
+    WriteUser()->setStoryProgress(2);
+    WriteUser()->setName("星空堂");
     Savedata()->sales().onGetItem(1, 20);
     Savedata()->sales().setItemToShelf(1, 1);
-    SaveToday()->setMissionFinished(true);
+    WriteToday()->setMissionFinished(true);
     ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabShop));
     game.run(3.0f);
 }
@@ -59,13 +60,13 @@ TEST(GamePlanTest, OnTheShopFloorTheFirstThingDoneFollowsWhatTheScreenAndTheReco
     };
     const Case cases[] = {
         {"nothing to do on the floor", [](auto&) {}, "open the quest tab"},
-        {"the repayment in the purse", [](auto&) { SaveUser()->setMoney(10000); },
+        {"the repayment in the purse", [](auto&) { WriteUser()->setMoney(10000); },
          "open the shop tab / tap the butler / ask to repay"},
-        {"a gem and a stocked shelf", [](auto&) { SaveUser()->setGem(1); },
+        {"a gem and a stocked shelf", [](auto&) { WriteUser()->setGem(1); },
          "open the shop tab / tap the butler / ask the butler to advertise"},
         {"the butler's window left open", [](auto& game) { shopOf(game)->getAdviserWindow()->show(false); },
          "close the butler's window"},
-        {"the debt repaid", [](auto&) { SaveUser()->setStoryProgress(7); },
+        {"the debt repaid", [](auto&) { WriteUser()->setStoryProgress(7); },
          "open the book tab / turn the book's pages to the end, then back / turn the book's pages to the end, then back"},
     };
     for (const Case& situation : cases) {
@@ -94,10 +95,10 @@ TEST(GamePlanTest, AnExpeditionUnderWayIsWatchedToItsEnd) {
 TEST(GamePlanTest, AKindBelowTheRostersEdgeIsHiredAfterTheWheelBringsItIntoView) {
     scene_test::SceneHarness game;
     openShopUnderWay(game);
-    SaveShop()->setGrowLevel(40);
-    SaveUser()->setMoney(100000);
-    SaveUser()->setStaminaMax(30);
-    SaveUser()->setStamina(30);
+    WriteShop()->setGrowLevel(40);
+    WriteUser()->setMoney(100000);
+    WriteUser()->setStaminaMax(30);
+    WriteUser()->setStamina(30);
     CScriptedPlayer player(game.application(), [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
         moves.push_back(CPlayerHands::openTab(finger, CTabBar::kTabQuest, [] {
             auto* quest = player_eyes::sceneOnStage<CQuestScene>();

@@ -16,6 +16,7 @@
 #include "quest/CQuestScene.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.launch());
         game.run(3.0f);
-        SaveUser()->setStoryProgress(3);
+        WriteUser()->setStoryProgress(3);
         ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabBook));
         game.step(2);
     }

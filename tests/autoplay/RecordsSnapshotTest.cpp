@@ -4,6 +4,7 @@
 #include "autoplay/CRecordsSnapshot.h"
 #include "engine/base/FileUtils.h"
 #include "rules/CSavedataUtility.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -12,9 +13,9 @@ class RecordsSnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Savedata()->doLoad());
-        SaveUser()->setMoney(77);
-        SaveItem()->setLastGetTime(1, 1781524800);
-        SaveTime()->setLastUpdateTime(1781524800);
+        WriteUser()->setMoney(77);
+        WriteItem()->setLastGetTime(1, 1781524800);
+        WriteTime()->setLastUpdateTime(1781524800);
         ASSERT_TRUE(Savedata()->doSave());
     }
 

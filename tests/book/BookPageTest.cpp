@@ -15,6 +15,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "rules/CSalesRules.h"
+#include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 #include "widgets/CSpriteFontLabel.h"
 
@@ -71,7 +72,7 @@ TEST_F(BookTest, TheStoryDecidesHowManyPagesThereAre) {
     };
     for (const Case c : {Case{1, 1}, Case{2, 2}, Case{6, 6}, Case{9, 6}}) {
         SCOPED_TRACE(c.progress);
-        SaveUser()->setStoryProgress(c.progress);
+        WriteUser()->setStoryProgress(c.progress);
         CBookScene* book = openBook();
         ASSERT_NE(book, nullptr);
         EXPECT_EQ(book->getPages().size(), c.pages);
@@ -83,7 +84,7 @@ TEST_F(BookTest, TheStoryDecidesHowManyPagesThereAre) {
 }
 
 TEST_F(BookTest, OnlyThePageShownAndItsNeighboursAreDrawn) {
-    SaveUser()->setStoryProgress(6);
+    WriteUser()->setStoryProgress(6);
     CBookScene* book = openBook();
     ASSERT_NE(book, nullptr);
     book->setPage(3);
@@ -96,7 +97,7 @@ TEST_F(BookTest, OnlyThePageShownAndItsNeighboursAreDrawn) {
 // A page's places are made the first time it is shown or next to the page shown, and only once;
 // the share of items found is on every page from the start.
 TEST_F(BookTest, APagesItemPlacesAreMadeOnceWhenThePageFirstComesIntoReach) {
-    SaveUser()->setStoryProgress(6);
+    WriteUser()->setStoryProgress(6);
     find(DatabaseItem()->dataWithQuest(5).front()->id);
     CBookScene* book = openBook();
     ASSERT_NE(book, nullptr);
@@ -143,7 +144,7 @@ TEST_F(BookTest, ASalesCountStaysInsideItsPlacesFrame) {
 
 // Every item of every dungeon found: no name under a place runs into its neighbour's or off the page.
 TEST_F(BookTest, TheNamesUnderThePlacesKeepApartOnEveryPage) {
-    SaveUser()->setStoryProgress(6);
+    WriteUser()->setStoryProgress(6);
     for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) find(itemID);
     CBookScene* book = openBook();
     ASSERT_NE(book, nullptr);

@@ -13,6 +13,7 @@
 #include "rules/CStoryRules.h"
 #include "rules/CSavedataUtility.h"
 #include "support/FlowSteps.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
 class BookTest : public ::testing::Test {
@@ -20,14 +21,14 @@ protected:
     void SetUp() override {
         CSplashScene::setupResources();
         ASSERT_TRUE(Savedata()->doLoad());
-        SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, true);
-        SaveUser()->setStoryProgress(3);
+        WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, true);
+        WriteUser()->setStoryProgress(3);
     }
 
     // Found items, as an expedition brings them home.
     static void find(unsigned itemID, unsigned sold = 0) {
         Savedata()->sales().onGetItem(itemID, 1);
-        SaveItem()->setTotalSellCount(itemID, sold);
+        WriteItem()->setTotalSellCount(itemID, sold);
     }
 
     CBookScene* openBook() {

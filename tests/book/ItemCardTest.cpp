@@ -16,6 +16,7 @@
 #include "rules/CSalesRules.h"
 #include "rules/CTutorialPresenter.h"
 #include "sound/CShopSound.h"
+#include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
@@ -143,7 +144,7 @@ TEST_F(ItemCardTest, TheBookPlaysTheShopTuneAndShowsItsTutorialOnTheFirstVisitOn
     EXPECT_EQ(CShopSound::sharedInstance()->getCurrentBgm(), CShopSound::kBgmShop);
 
     CTutorialPresenter::install(std::make_unique<CTalkWindowTutorialPresenter>());
-    SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, false);
+    WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, false);
     CSceneFlow::go(CSceneFlow::kStepTabBook);
     game.step(3);
     EXPECT_NE(game.find("mpTextLabel"), nullptr) << "the butler explains the book";

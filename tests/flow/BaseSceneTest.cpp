@@ -15,6 +15,7 @@
 #include "flow/CTabBar.h"
 #include "platform/CRecordingHost.h"
 #include "rules/CSavedataUtility.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(BaseSceneTest, TheCurrentTabIsLitAndCannotBePressed) {
 }
 
 TEST_F(BaseSceneTest, APushedBareSceneHidesTheBannerAndItsEntrySaves) {
-    SaveUser()->setMoney(77);
+    WriteUser()->setMoney(77);
     engine::Director::getInstance()->pushScene(CBaseScene::create());
     game.step();
     EXPECT_FALSE(game.host().adShown) << "the bare scene has no banner";
@@ -128,7 +129,7 @@ TEST_F(BaseSceneTest, APushedBareSceneHidesTheBannerAndItsEntrySaves) {
 TEST_F(BaseSceneTest, APoppedWindowSceneEntersTheTabSceneAgain) {
     engine::Director::getInstance()->pushScene(CBaseScene::create());
     game.step();
-    SaveUser()->setMoney(55);
+    WriteUser()->setMoney(55);
     CSceneFlow::popWindowScene();
     game.step();
     EXPECT_EQ(game.runningScene(), scene);

@@ -11,6 +11,7 @@
 #include "platform/CRecordingHost.h"
 #include "rules/CSavedataUtility.h"
 #include "engine/services/NullAudioBackend.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -53,8 +54,8 @@ TEST_F(StartupTest, NothingIsWrittenBeforeTheLoadAndQuittingSavesWhatRestartingL
     // The splash's entry comes before the load; only the server identity is stored by then.
     for (const std::string& file : game.dataFiles()) EXPECT_EQ(file, "settings.json");
     game.run(2.6f);
-    SaveUser()->setStoryProgress(1);
-    SaveUser()->setMoney(1234);
+    WriteUser()->setStoryProgress(1);
+    WriteUser()->setMoney(1234);
     game.toBackground();
     const std::vector<std::string> files = game.dataFiles();
     for (const char* record : {"user.dat", "item.dat", "shop.dat", "time.dat", "today.dat", "log.dat", "config.dat"}) {

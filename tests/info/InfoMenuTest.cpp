@@ -13,6 +13,7 @@
 #include "info/CInfoRights.h"
 #include "platform/CRecordingHost.h"
 #include "sound/CShopSound.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(InfoMenuTest, EachMenuButtonShowsItsPanelAndEachBackButtonReturnsToTheMen
 }
 
 TEST_F(InfoMenuTest, SupportMailCarriesTheTitleAndTheSupportID) {
-    SaveUser()->setSupportID("AB12CD");
+    WriteUser()->setSupportID("AB12CD");
     ASSERT_TRUE(game.tap("InfoMenu/204"));
     EXPECT_EQ(lastHostCall(), "sendMail " + CInfoLinks::supportMail() + " トロメリア AB12CD");
     EXPECT_EQ(CInfoLinks::supportMail(), "support@example.org") << "the build's default";

@@ -12,6 +12,7 @@
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
+#include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::string labelText(const scene_test::SceneHarness& game, const std::string& p
 
 
 TEST_F(InfoTest, TheStatisticsShowTheLogsTotalsWithTheirUnits) {
-    CSavedataLog* log = SaveLog();
+    CSavedataLog* log = WriteLog();
     log->setSells(123456);
     log->setSellCount(321);
     log->setVisitorCount(4000);
@@ -37,7 +38,7 @@ TEST_F(InfoTest, TheStatisticsShowTheLogsTotalsWithTheirUnits) {
     log->setSoldierCost(2500);
     log->setAdviserSells(990);
     log->setAdviserPocketMoney(150);
-    SaveUser()->setName("ひだまり堂");
+    WriteUser()->setName("ひだまり堂");
     ASSERT_NE(openInfo(), nullptr);
     ASSERT_TRUE(game.tap("InfoMenu/201"));
 
@@ -60,7 +61,7 @@ TEST_F(InfoTest, EachRepaidDebtShowsItsTreasureInARow) {
     };
     for (const Case c : {Case{0, 0}, Case{1, 0}, Case{4, 3}, Case{7, 6}}) {
         SCOPED_TRACE(c.progress);
-        SaveUser()->setStoryProgress(c.progress);
+        WriteUser()->setStoryProgress(c.progress);
         ASSERT_NE(openInfo(), nullptr);
         ASSERT_TRUE(game.tap("InfoMenu/201"));
         const engine::Node* caption = testing_support::labelReading(game.find("InfoShopData"), "返済のあかし");
@@ -91,7 +92,7 @@ TEST_F(InfoTest, EachRepaidDebtShowsItsTreasureInARow) {
 }
 
 TEST_F(InfoTest, RenamingPushesTheNamingSceneAndTheNewNameShowsOnReturn) {
-    SaveUser()->setName("ひだまり堂");
+    WriteUser()->setName("ひだまり堂");
     CInfoScene* info = openInfo();
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(game.tap("InfoMenu/201"));
@@ -105,7 +106,7 @@ TEST_F(InfoTest, RenamingPushesTheNamingSceneAndTheNewNameShowsOnReturn) {
 
     // What the naming scene does when the player confirms a new name.
     ASSERT_EQ(Savedata()->story().renameShop("こもれび商会"), CStoryRules::kNameStored);
-    SaveLog()->setSells(999);
+    WriteLog()->setSells(999);
     CSceneFlow::popWindowScene();
     game.step(2);
     ASSERT_EQ(game.runningScene(), info);
@@ -171,7 +172,7 @@ TEST_F(InfoConfigTest, SwitchingEffectsOffIsSilentAndSwitchingThemOnIsHeard) {
 }
 
 TEST_F(InfoConfigTest, TheSupportIDIsShown) {
-    SaveUser()->setSupportID("ZX98");
+    WriteUser()->setSupportID("ZX98");
     ASSERT_TRUE(game.tap("InfoConfig/mpSellPushButton"));
     EXPECT_EQ(labelText(game, "InfoConfig/mpSupportID"), "ZX98");
 }

@@ -14,6 +14,7 @@
 #include "quest/QuestSceneFixture.h"
 #include "rules/CMissionRules.h"
 #include "rules/CSalesRules.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -83,13 +84,13 @@ protected:
     // A game partway through a day: stamina spent, goods on a shelf, today's targets met and
     // their gem taken.
     void prepareDay() {
-        SaveUser()->setStamina(4);
-        SaveUser()->setMoney(500);
+        WriteUser()->setStamina(4);
+        WriteUser()->setMoney(500);
         const unsigned item = DatabaseItem()->allData().front()->id;
-        SaveItem()->addStock(item, 6);
+        WriteItem()->addStock(item, 6);
         Savedata()->sales().setItemToShelf(1, item, 6);
         for (unsigned mission = 1; mission <= CSavedataToday::kMissionCount; ++mission) {
-            SaveToday()->setMissionCurrent(mission, SaveToday()->getMissionNorm(mission));
+            WriteToday()->setMissionCurrent(mission, SaveToday()->getMissionNorm(mission));
         }
         ASSERT_EQ(Savedata()->missions().claimMissionBonus(), nPurchaseResult::kDone);
     }

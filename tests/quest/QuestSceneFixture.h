@@ -19,6 +19,7 @@
 #include "quest/CSoldierList.h"
 #include "quest/CSoldierListCell.h"
 #include "rules/CSavedataUtility.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 #include "widgets/CTalkWindow.h"
 
@@ -29,9 +30,9 @@ protected:
         game.run(3.0f);
         for (unsigned tutorial = CDatabaseGameParameter::kTutorialFirstQuest;
              tutorial <= CDatabaseGameParameter::kTutorialNewDungeon; ++tutorial) {
-            SaveUser()->setTutorialFinished(tutorial, true);
+            WriteUser()->setTutorialFinished(tutorial, true);
         }
-        SaveUser()->setStoryProgress(1);
+        WriteUser()->setStoryProgress(1);
     }
 
     // Opens the quest tab as the tab bar does.

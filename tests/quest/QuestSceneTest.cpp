@@ -15,6 +15,7 @@
 #include "quest/QuestTexts.h"
 #include "rules/CQuestRules.h"
 #include "sound/CShopSound.h"
+#include "support/RecordWriter.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
 
@@ -46,7 +47,7 @@ std::map<unsigned, unsigned> stock() {
 } // namespace
 
 TEST_F(QuestSceneTest, TheTabOpensOnTheDungeonsTheStoryHasOpened) {
-    SaveUser()->setStoryProgress(3);
+    WriteUser()->setStoryProgress(3);
     CQuestScene* quest = openQuestTab();
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quest->getState(), CQuestScene::kStateQuestSelect);
@@ -60,7 +61,7 @@ TEST_F(QuestSceneTest, TheTabOpensOnTheDungeonsTheStoryHasOpened) {
 }
 
 TEST_F(QuestSceneTest, ASeededExpeditionToSuccessBringsTheLoggedHaulAndTheFirstClearGrant) {
-    SaveUser()->setBonusSoldierOffense(20);
+    WriteUser()->setBonusSoldierOffense(20);
     CQuestScene* quest = openQuestTab();
     chooseDungeon(0);
     ASSERT_EQ(quest->getState(), CQuestScene::kStateSoldierSelect);
@@ -114,9 +115,9 @@ TEST_F(QuestSceneTest, ASeededExpeditionToSuccessBringsTheLoggedHaulAndTheFirstC
 }
 
 TEST_F(QuestSceneTest, ASeededRetreatLogsTheFleeingMercenaryAndKeepsTheDungeonWorn) {
-    SaveUser()->setStoryProgress(5);
-    SaveUser()->setStaminaMax(30);
-    SaveUser()->setStamina(30);
+    WriteUser()->setStoryProgress(5);
+    WriteUser()->setStaminaMax(30);
+    WriteUser()->setStamina(30);
     CQuestScene* quest = openQuestTab();
     chooseDungeon(4);
     ASSERT_EQ(quest->getQuestID(), 5u) << "エクレアの塔";
@@ -156,8 +157,8 @@ TEST_F(QuestSceneTest, ASeededRetreatLogsTheFleeingMercenaryAndKeepsTheDungeonWo
 // The picture swings while the party fights and ends its last swing after the expedition; a
 // continue pressed before that swing is over must still find the picture in its place.
 TEST_F(QuestSceneTest, ContinuingDuringThePicturesLastSwingPutsItBackInPlace) {
-    SaveUser()->setQuestCleared(1, true);
-    SaveUser()->setBonusSoldierOffense(20);
+    WriteUser()->setQuestCleared(1, true);
+    WriteUser()->setBonusSoldierOffense(20);
     CQuestScene* quest = openQuestTab();
     chooseDungeon(0);
     hire(0);
@@ -174,9 +175,9 @@ TEST_F(QuestSceneTest, ContinuingDuringThePicturesLastSwingPutsItBackInPlace) {
 }
 
 TEST_F(QuestSceneTest, HiringStopsAtTheCapacityAndDismissingTakesTheLatestOfTheKind) {
-    SaveUser()->setBonusSoldierCapacity(2);
-    SaveShop()->setGrowLevel(1);
-    SaveUser()->setMoney(1000);
+    WriteUser()->setBonusSoldierCapacity(2);
+    WriteShop()->setGrowLevel(1);
+    WriteUser()->setMoney(1000);
     CQuestScene* quest = openQuestTab();
     chooseDungeon(0);
     hire(1);
@@ -201,10 +202,10 @@ TEST_F(QuestSceneTest, HiringStopsAtTheCapacityAndDismissingTakesTheLatestOfTheK
 }
 
 TEST_F(QuestSceneTest, WagesAreDiscountedPerMercenaryAndChargedTogetherWithTheStamina) {
-    SaveUser()->setBonusSoldierCapacity(2);
-    SaveUser()->setBonusSoldierCost(15);
-    SaveShop()->setGrowLevel(1);
-    SaveUser()->setMoney(1000);
+    WriteUser()->setBonusSoldierCapacity(2);
+    WriteUser()->setBonusSoldierCost(15);
+    WriteShop()->setGrowLevel(1);
+    WriteUser()->setMoney(1000);
     CQuestScene* quest = openQuestTab();
     chooseDungeon(0);
     ASSERT_NE(kindCell(1), nullptr);
@@ -247,12 +248,12 @@ TEST_F(QuestSceneTest, WhatThePlayerCannotAffordIsRefusedWithTheButlersWords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveUser()->setBonusSoldierCapacity(1);
-        SaveShop()->setGrowLevel(1);
+        WriteUser()->setBonusSoldierCapacity(1);
+        WriteShop()->setGrowLevel(1);
         CQuestScene* quest = openQuestTab();
         // Set once on the tab, after its entry has applied the time that passed.
-        SaveUser()->setStamina(c.stamina);
-        SaveUser()->setMoney(c.money);
+        WriteUser()->setStamina(c.stamina);
+        WriteUser()->setMoney(c.money);
         chooseDungeon(0);
         if (quest->getState() == CQuestScene::kStateSoldierSelect) {
             hire(1, c.hires);
@@ -268,8 +269,8 @@ TEST_F(QuestSceneTest, WhatThePlayerCannotAffordIsRefusedWithTheButlersWords) {
 }
 
 TEST_F(QuestSceneTest, OneGemRefillsTheStaminaOnceHoweverOftenItIsConfirmed) {
-    SaveUser()->setStamina(1);
-    SaveUser()->setGem(2);
+    WriteUser()->setStamina(1);
+    WriteUser()->setGem(2);
     CQuestScene* quest = openQuestTab();
     tapNode(quest->getRefillButton());
     EXPECT_EQ(talkText(), quest_texts::kRefillQuestion);
@@ -289,7 +290,7 @@ TEST_F(QuestSceneTest, OneGemRefillsTheStaminaOnceHoweverOftenItIsConfirmed) {
 }
 
 TEST_F(QuestSceneTest, WithoutAGemTheRefillDoesNothing) {
-    SaveUser()->setStamina(1);
+    WriteUser()->setStamina(1);
     CQuestScene* quest = openQuestTab();
     const unsigned stamina = SaveUser()->getStamina();
     tapNode(quest->getRefillButton());
@@ -298,7 +299,7 @@ TEST_F(QuestSceneTest, WithoutAGemTheRefillDoesNothing) {
 }
 
 TEST_F(QuestSceneTest, ATapOnARowSurvivesTheOnceASecondReload) {
-    SaveUser()->setStamina(3);
+    WriteUser()->setStamina(3);
     CQuestScene* quest = openQuestTab();
     engine::TableViewCell* row = rowFromTop(quest->getQuestList(), 0);
     ASSERT_NE(row, nullptr);
@@ -313,8 +314,8 @@ TEST_F(QuestSceneTest, ATapOnARowSurvivesTheOnceASecondReload) {
 }
 
 TEST_F(QuestSceneTest, TheRowsCountDownToEnoughStamina) {
-    SaveUser()->setStoryProgress(2);
-    SaveUser()->setStamina(0);
+    WriteUser()->setStoryProgress(2);
+    WriteUser()->setStamina(0);
     CQuestScene* quest = openQuestTab();
     auto time = [&](unsigned fromTop) {
         auto* row = dynamic_cast<CQuestListCell*>(rowFromTop(quest->getQuestList(), fromTop));
@@ -325,15 +326,15 @@ TEST_F(QuestSceneTest, TheRowsCountDownToEnoughStamina) {
     scene_test::SceneHarness::advanceClock(5);
     game.run(1.1f);
     EXPECT_NE(time(1), before);
-    SaveUser()->setStamina(6);
+    WriteUser()->setStamina(6);
     game.run(1.1f);
     EXPECT_EQ(time(0), "") << "a covered cost shows no time";
     EXPECT_EQ(time(1), "");
 }
 
 TEST_F(QuestSceneTest, TheDungeonListKeepsItsScrollAcrossAPartyFormedAndCancelled) {
-    SaveUser()->setStoryProgress(6);
-    SaveUser()->setStamina(10);
+    WriteUser()->setStoryProgress(6);
+    WriteUser()->setStamina(10);
     CQuestScene* quest = openQuestTab();
     quest->getQuestList()->setOffset(-40);
     chooseDungeon(1);
@@ -346,12 +347,12 @@ TEST_F(QuestSceneTest, TheDungeonListKeepsItsScrollAcrossAPartyFormedAndCancelle
 }
 
 TEST_F(QuestSceneTest, ItemsFoundBeforeTheGameWentAwayAreStillOwnedAfterARestart) {
-    SaveUser()->setStoryProgress(5);
-    SaveUser()->setStaminaMax(30);
-    SaveUser()->setStamina(30);
-    SaveUser()->setBonusSoldierCapacity(2);
-    SaveShop()->setGrowLevel(40);
-    SaveUser()->setMoney(5000);
+    WriteUser()->setStoryProgress(5);
+    WriteUser()->setStaminaMax(30);
+    WriteUser()->setStamina(30);
+    WriteUser()->setBonusSoldierCapacity(2);
+    WriteShop()->setGrowLevel(40);
+    WriteUser()->setMoney(5000);
     CQuestScene* quest = openQuestTab();
     chooseDungeon(4);
     hire(7, 3);
@@ -372,11 +373,11 @@ TEST_F(QuestSceneTest, ItemsFoundBeforeTheGameWentAwayAreStillOwnedAfterARestart
 TEST_F(QuestSceneTest, TheExpeditionTutorialsComeOnceEachAtTheirState) {
     for (unsigned tutorial : {CDatabaseGameParameter::kTutorialFirstQuest, CDatabaseGameParameter::kTutorialMercenaries,
                               CDatabaseGameParameter::kTutorialQuestEnd, CDatabaseGameParameter::kTutorialFirstHaul}) {
-        SaveUser()->setTutorialFinished(tutorial, false);
+        WriteUser()->setTutorialFinished(tutorial, false);
     }
-    SaveUser()->setBonusSoldierOffense(20);
+    WriteUser()->setBonusSoldierOffense(20);
     // Cleared before, so no first-clear message stands in front of the end's tutorial.
-    SaveUser()->setQuestCleared(1, true);
+    WriteUser()->setQuestCleared(1, true);
     const auto firstPage = [](CDatabaseGameParameter::nTutorial tutorial) {
         return DatabaseGameParameter()->getTutorial(tutorial).front();
     };
@@ -401,7 +402,7 @@ TEST_F(QuestSceneTest, TheExpeditionTutorialsComeOnceEachAtTheirState) {
 }
 
 TEST_F(QuestSceneTest, TheRosterKeepsItsScrollWhileThePlayerStaysOnTheTab) {
-    SaveShop()->setGrowLevel(40);
+    WriteShop()->setGrowLevel(40);
     CQuestScene* quest = openQuestTab();
     chooseDungeon(0);
     quest->getSoldierList()->setOffset(-200);
@@ -419,8 +420,8 @@ TEST_F(QuestSceneTest, TheRosterKeepsItsScrollWhileThePlayerStaysOnTheTab) {
 }
 
 TEST_F(QuestSceneTest, TheTwoHundredFiftiethFindInADungeonIsItsRareItem) {
-    SaveUser()->setBonusSoldierOffense(20);
-    SaveUser()->setQuestRareCount(1, 249);
+    WriteUser()->setBonusSoldierOffense(20);
+    WriteUser()->setQuestRareCount(1, 249);
     CQuestScene* quest = openQuestTab();
     chooseDungeon(0);
     hire(0);

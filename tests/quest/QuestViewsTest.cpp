@@ -13,6 +13,7 @@
 #include "quest/QuestSceneFixture.h"
 #include "quest/QuestTexts.h"
 #include "rules/CClockRules.h"
+#include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
@@ -78,10 +79,10 @@ TEST_F(QuestSceneTest, TheDungeonPictureFinishesItsSwingAtTheCentre) {
 }
 
 TEST_F(QuestSceneTest, TheReadOutShowsTheStaminaLeftAfterTheCostAndTheTimeToFull) {
-    SaveUser()->setStaminaMax(30);
-    SaveUser()->setStamina(20);
-    SaveUser()->setMoney(1234);
-    SaveUser()->setGem(5);
+    WriteUser()->setStaminaMax(30);
+    WriteUser()->setStamina(20);
+    WriteUser()->setMoney(1234);
+    WriteUser()->setGem(5);
     CQuestStatusView* status = CQuestStatusView::create();
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->getMoneyLabel()->getString(), "1234G");
@@ -111,7 +112,7 @@ TEST_F(QuestSceneTest, TheRosterOffersTheUnlockedKindsAndTheNextLockedOne) {
     };
     for (const Case& c : {Case{0, 2, true}, Case{5, 4, true}, Case{40, 8, false}}) {
         SCOPED_TRACE(c.growLevel);
-        SaveShop()->setGrowLevel(c.growLevel);
+        WriteShop()->setGrowLevel(c.growLevel);
         CQuestScene* quest = openQuestTab();
         chooseDungeon(0);
         ASSERT_NE(quest->getSoldierList(), nullptr);
@@ -133,9 +134,9 @@ TEST_F(QuestSceneTest, TheRosterOffersTheUnlockedKindsAndTheNextLockedOne) {
 }
 
 TEST_F(QuestSceneTest, TheRosterShowsTheBonusesOnEveryKind) {
-    SaveShop()->setGrowLevel(16);
-    SaveUser()->setBonusSoldierCost(15);
-    SaveUser()->setBonusSoldierOffense(10);
+    WriteShop()->setGrowLevel(16);
+    WriteUser()->setBonusSoldierCost(15);
+    WriteUser()->setBonusSoldierOffense(10);
     openQuestTab();
     chooseDungeon(0);
     CSoldierListCell* veteran = kindCell(4);

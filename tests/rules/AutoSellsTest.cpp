@@ -1,6 +1,7 @@
 // The butler's sales while the player is away from the shop.
 #include "RulesTestFixture.h"
 #include "rules/CSalesRules.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class AutoSellsTest : public RulesTest {
 protected:
     void SetUp() override {
         RulesTest::SetUp();
-        SaveShop()->setShelfLevel(2);
+        WriteShop()->setShelfLevel(2);
     }
 
     unsigned unitsOnShelves() const {
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(AutoSellsTest, FinishTimeIsWhenEveryVisitorPickingAShelfWouldEmptyIt) {
     stockShelf(1, kSlowItem, 3);
-    SaveShop()->setCountForSell(1, 2);
+    WriteShop()->setCountForSell(1, 2);
     // Beyond the shelf level: not in use, not counted.
     stockShelf(3, kQuickItem, 5);
 
@@ -42,8 +43,8 @@ TEST_F(AutoSellsTest, FinishTimeIsWhenEveryVisitorPickingAShelfWouldEmptyIt) {
 }
 
 TEST_F(AutoSellsTest, EmptyShelvesLeaveTheStoredTimesAlone) {
-    SaveShop()->setAutoSellsStartTime(0);
-    SaveShop()->setAutoSellsFinishTime(0);
+    WriteShop()->setAutoSellsStartTime(0);
+    WriteShop()->setAutoSellsFinishTime(0);
     mpRules->sales().onStartAutoSells();
     EXPECT_EQ(SaveShop()->getAutoSellsStartTime(), 0u);
     EXPECT_EQ(SaveShop()->getAutoSellsFinishTime(), 0u);
@@ -72,7 +73,7 @@ TEST_F(AutoSellsTest, SettlementsByTheTimeOfReturn) {
         CSavedata::resetSharedSavedata();
         mpRules = Savedata();
         engine::Clock::setFixed(kNoon);
-        SaveShop()->setShelfLevel(2);
+        WriteShop()->setShelfLevel(2);
         stockShelf(1, kSlowItem, 3);
         stockShelf(2, kQuickItem, 2);
         mpRules->sales().onStartAutoSells();
@@ -93,7 +94,7 @@ TEST_F(AutoSellsTest, SettlementsByTheTimeOfReturn) {
 TEST_F(AutoSellsTest, PartlyElapsedAbsenceServesOneVisitorPerTwentyFourSeconds) {
     // With one shelf in use every visitor picks it, so the outcome is fixed: nine visitors, of
     // whom the fourth and the eighth each buy a unit.
-    SaveShop()->setShelfLevel(1);
+    WriteShop()->setShelfLevel(1);
     stockShelf(1, kSlowItem, 3);
     mpRules->sales().onStartAutoSells();
     advanceClock(9 * 24 + 23);
@@ -109,9 +110,9 @@ TEST_F(AutoSellsTest, PartlyElapsedAbsenceServesOneVisitorPerTwentyFourSeconds) 
 
 TEST_F(AutoSellsTest, AShelfHoldingAnItemTheTableDoesNotKnowCountsAsEmpty) {
     stockShelf(2, kQuickItem, 2);
-    SaveShop()->setItem(1, 999);
-    SaveShop()->setStock(1, 3);
-    SaveShop()->setCountForSell(1, 1);
+    WriteShop()->setItem(1, 999);
+    WriteShop()->setStock(1, 3);
+    WriteShop()->setCountForSell(1, 1);
     mpRules->sales().onStartAutoSells();
     // Only shelf 2 counts: two units, one pick each.
     EXPECT_EQ(SaveShop()->getAutoSellsFinishTime() - SaveShop()->getAutoSellsStartTime(), 2u * 24);
@@ -119,8 +120,8 @@ TEST_F(AutoSellsTest, AShelfHoldingAnItemTheTableDoesNotKnowCountsAsEmpty) {
     for (const unsigned away : {30u, 10000u}) {
         SCOPED_TRACE(away);
         stockShelf(2, kQuickItem, 2);
-        SaveShop()->setAutoSellsStartTime(kNow);
-        SaveShop()->setAutoSellsFinishTime(kNow + 48);
+        WriteShop()->setAutoSellsStartTime(kNow);
+        WriteShop()->setAutoSellsFinishTime(kNow + 48);
         engine::Clock::setFixed(kNow + away);
         mpRules->sales().onFinishAutoSells();
         EXPECT_EQ(SaveShop()->getItem(1), 999u);
@@ -137,7 +138,7 @@ TEST_F(AutoSellsTest, RandomVisitorsNeverSellMoreThanTheShelvesHeld) {
         mpRules = Savedata();
         CRandom::setSeed(seed);
         engine::Clock::setFixed(kNoon);
-        SaveShop()->setShelfLevel(3);
+        WriteShop()->setShelfLevel(3);
         stockShelf(1, kQuickItem, 1);
         stockShelf(2, kSlowItem, 3);
         mpRules->sales().onStartAutoSells();

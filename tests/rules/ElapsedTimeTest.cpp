@@ -1,6 +1,7 @@
 // Applying the time since the last update: stamina recovery, the day change, a clock set back.
 #include "RulesTestFixture.h"
 #include "rules/CClockRules.h"
+#include "support/RecordWriter.h"
 
 class ElapsedTimeTest : public RulesTest {
 protected:
@@ -8,15 +9,15 @@ protected:
     // what a case sets up can change.
     void SetUp() override {
         RulesTest::SetUp();
-        SaveTime()->setStartDay(CDate::dayCountFrom1970());
-        SaveTime()->setPlayDay(1);
-        SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
+        WriteTime()->setStartDay(CDate::dayCountFrom1970());
+        WriteTime()->setPlayDay(1);
+        WriteTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
     }
 
     void setStamina(unsigned stamina, unsigned cap, unsigned healTime) {
-        SaveUser()->setStaminaMax(cap);
-        SaveUser()->setStamina(stamina);
-        SaveTime()->setHealTime(healTime);
+        WriteUser()->setStaminaMax(cap);
+        WriteUser()->setStamina(stamina);
+        WriteTime()->setHealTime(healTime);
     }
 };
 
@@ -37,7 +38,7 @@ TEST_F(ElapsedTimeTest, StaminaRecoversOnePointPerInterval) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elapsed);
         setStamina(3, 10, 20);
-        SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
+        WriteTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
         advanceClock(c.elapsed);
         mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveUser()->getStamina(), c.stamina);
@@ -61,7 +62,7 @@ TEST_F(ElapsedTimeTest, HealIntervalShrinksWithTheBonusDownToThirtySeconds) {
         unsigned interval;
     };
     for (const Case& c : {Case{0, 60}, Case{10, 50}, Case{29, 31}, Case{30, 30}, Case{999, 30}}) {
-        SaveUser()->setBonusHealing(c.bonus);
+        WriteUser()->setBonusHealing(c.bonus);
         EXPECT_EQ(mpRules->clock().getHealInterval(), c.interval) << c.bonus;
     }
 }
@@ -79,7 +80,7 @@ TEST_F(ElapsedTimeTest, TimeToAStaminaValue) {
 
 TEST_F(ElapsedTimeTest, AHealingBonusShortensEveryPointAfterTheCurrentOne) {
     // Bonus 20: 40 s a point. Stamina 3 of 10, 20 s to the next point.
-    SaveUser()->setBonusHealing(20);
+    WriteUser()->setBonusHealing(20);
     struct Case {
         unsigned elapsed;
         unsigned stamina;
@@ -88,7 +89,7 @@ TEST_F(ElapsedTimeTest, AHealingBonusShortensEveryPointAfterTheCurrentOne) {
     for (const Case& c : {Case{100, 6, 40}, Case{99, 5, 1}, Case{59, 4, 1}}) {
         SCOPED_TRACE(c.elapsed);
         setStamina(3, 10, 20);
-        SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
+        WriteTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
         engine::Clock::setFixed(kNoon + c.elapsed);
         mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveUser()->getStamina(), c.stamina);
@@ -97,7 +98,7 @@ TEST_F(ElapsedTimeTest, AHealingBonusShortensEveryPointAfterTheCurrentOne) {
     // And the time to a stamina value counts the same shorter points: 20 + 3 x 40.
     setStamina(3, 10, 20);
     EXPECT_EQ(mpRules->clock().getHealTimeToStamina(7), 140u);
-    SaveUser()->setBonusHealing(45);
+    WriteUser()->setBonusHealing(45);
     EXPECT_EQ(mpRules->clock().getHealTimeToStamina(7), 110u);
 }
 
@@ -119,8 +120,8 @@ TEST_F(ElapsedTimeTest, AHealTimeFromASaveIsCappedOnEveryPath) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         setStamina(c.stamina, 10, 0);
-        ASSERT_TRUE(SaveTime()->doLoadFromRawStr("{\"heal\":20000}"));
-        SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
+        ASSERT_TRUE(WriteTime()->doLoadFromRawStr("{\"heal\":20000}"));
+        WriteTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
         engine::Clock::setFixed(kNoon + c.step);
         mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveTime()->getHealTime(), c.healTime);
@@ -137,8 +138,8 @@ TEST_F(ElapsedTimeTest, ClockSetBackByAnHourOrMoreDelaysStaminaAndRestartsTodays
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setBack);
         setStamina(3, 10, 100);
-        SaveToday()->setTodaySells(500);
-        SaveTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
+        WriteToday()->setTodaySells(500);
+        WriteTime()->setLastUpdateTime(static_cast<unsigned>(kNoon));
         engine::Clock::setFixed(kNoon - c.setBack);
         mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveTime()->getHealTime(), c.healTime);
@@ -164,8 +165,8 @@ TEST_F(ElapsedTimeTest, ANewLocalDayDrawsNewMissionsOnce) {
     EXPECT_EQ(SaveTime()->getPlayDay(), 2u);
     EXPECT_TRUE(SaveToday()->getMissionNew());
 
-    SaveToday()->setMissionNew(false);
-    SaveToday()->setTodaySells(70);
+    WriteToday()->setMissionNew(false);
+    WriteToday()->setTodaySells(70);
     advanceClock(3 * 60 * 60);
     mpRules->clock().onTimeElapsed();
     EXPECT_EQ(SaveTime()->getPlayDay(), 2u);
@@ -189,10 +190,10 @@ TEST_F(ElapsedTimeTest, ADayNumberGoingBackwardsNeverRedraws) {
     // which gives no play day at all and must not be taken for one decades ahead.
     for (const Case& c : {Case{"behind the stored play day", today - 3}, Case{"before the first day", today + 10}}) {
         SCOPED_TRACE(c.name);
-        SaveTime()->setStartDay(c.startDay);
-        SaveTime()->setPlayDay(6);
-        SaveToday()->setMissionNew(false);
-        SaveToday()->setTodaySells(70);
+        WriteTime()->setStartDay(c.startDay);
+        WriteTime()->setPlayDay(6);
+        WriteToday()->setMissionNew(false);
+        WriteToday()->setTodaySells(70);
         advanceClock(10);
         mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveTime()->getPlayDay(), 6u);
@@ -200,7 +201,7 @@ TEST_F(ElapsedTimeTest, ADayNumberGoingBackwardsNeverRedraws) {
         EXPECT_EQ(SaveToday()->getTodaySells(), 70u);
     }
     // Once the calendar reaches a later play day, days change again.
-    SaveTime()->setStartDay(today - 3);
+    WriteTime()->setStartDay(today - 3);
     advanceClock(3 * kDay);
     mpRules->clock().onTimeElapsed();
     EXPECT_EQ(SaveTime()->getPlayDay(), 7u);
@@ -218,9 +219,9 @@ TEST_F(ElapsedTimeTest, DayNumbersCountThreeHundredSixtyFiveDaysAYear) {
     for (const Case& c : {Case{"2026", 1798718400, 2}, Case{"2028", 1861876800, 1}}) {
         SCOPED_TRACE(c.name);
         engine::Clock::setFixed(c.lastEvening);
-        SaveTime()->setStartDay(CDate::dayCountFrom1970());
-        SaveTime()->setPlayDay(1);
-        SaveTime()->setLastUpdateTime(static_cast<unsigned>(c.lastEvening));
+        WriteTime()->setStartDay(CDate::dayCountFrom1970());
+        WriteTime()->setPlayDay(1);
+        WriteTime()->setLastUpdateTime(static_cast<unsigned>(c.lastEvening));
         advanceClock(kDay);
         mpRules->clock().onTimeElapsed();
         EXPECT_EQ(SaveTime()->getPlayDay(), c.playDay);

@@ -2,6 +2,7 @@
 // progress summary.
 #include "RulesTestFixture.h"
 #include "rules/CClockRules.h"
+#include "support/RecordWriter.h"
 
 #include <algorithm>
 #include <string>
@@ -21,10 +22,10 @@ protected:
     // Offline sales ending 300 s from now, stamina 3 of 10 with 20 s to the next point (380 s in all).
     void SetUp() override {
         RulesTest::SetUp();
-        SaveShop()->setAutoSellsStartTime(kNow - 100);
-        SaveShop()->setAutoSellsFinishTime(kNow + 300);
-        SaveUser()->setStamina(3);
-        SaveTime()->setHealTime(20);
+        WriteShop()->setAutoSellsStartTime(kNow - 100);
+        WriteShop()->setAutoSellsFinishTime(kNow + 300);
+        WriteUser()->setStamina(3);
+        WriteTime()->setHealTime(20);
     }
 };
 
@@ -37,8 +38,8 @@ TEST_F(HostHandoverTest, NoticesFollowTheSettings) {
         SCOPED_TRACE(testing::Message() << "sells " << c.sells << ", stamina " << c.stamina);
         mpHost->notifications.clear();
         mpHost->calls.clear();
-        SaveConfig()->setSellsPushEnable(c.sells);
-        SaveConfig()->setStaminaPushEnable(c.stamina);
+        WriteConfig()->setSellsPushEnable(c.sells);
+        WriteConfig()->setStaminaPushEnable(c.stamina);
         mpRules->clock().setNotifications();
 
         EXPECT_EQ(mpHost->notifications.count(1), c.sells ? 1u : 0u);
@@ -70,9 +71,9 @@ TEST_F(HostHandoverTest, NothingToAnnounceSchedulesNothing) {
     for (const Case& c : {Case{"idle", 0, 0}, Case{"finished already", kNow - 100, kNow}}) {
         SCOPED_TRACE(c.name);
         mpHost->calls.clear();
-        SaveUser()->setStamina(10);
-        SaveShop()->setAutoSellsStartTime(c.start);
-        SaveShop()->setAutoSellsFinishTime(c.finish);
+        WriteUser()->setStamina(10);
+        WriteShop()->setAutoSellsStartTime(c.start);
+        WriteShop()->setAutoSellsFinishTime(c.finish);
         mpRules->clock().setNotifications();
         EXPECT_TRUE(mpHost->notifications.empty());
         EXPECT_FALSE(called(*mpHost, "setNotification 1"));
@@ -81,8 +82,8 @@ TEST_F(HostHandoverTest, NothingToAnnounceSchedulesNothing) {
 }
 
 TEST_F(HostHandoverTest, ReturningRemovesBothNoticesEvenWhenNoneWasScheduled) {
-    SaveConfig()->setSellsPushEnable(false);
-    SaveConfig()->setStaminaPushEnable(false);
+    WriteConfig()->setSellsPushEnable(false);
+    WriteConfig()->setStaminaPushEnable(false);
     mpRules->clock().setNotifications();
     mpHost->calls.clear();
     mpRules->clock().removeNotifications();
@@ -90,11 +91,11 @@ TEST_F(HostHandoverTest, ReturningRemovesBothNoticesEvenWhenNoneWasScheduled) {
 }
 
 TEST_F(RulesTest, ProgressSummaryIsTheCompactJsonOfFiveValues) {
-    SaveUser()->setName("ABC");
-    SaveUser()->setStoryProgress(2);
-    SaveUser()->setMoney(1500);
-    for (unsigned item = 1; item <= 12; ++item) SaveItem()->setVisible(item, true);
-    for (unsigned item : {2u, 7u, 30u}) SaveItem()->setGotBonus(item, true);
+    WriteUser()->setName("ABC");
+    WriteUser()->setStoryProgress(2);
+    WriteUser()->setMoney(1500);
+    for (unsigned item = 1; item <= 12; ++item) WriteItem()->setVisible(item, true);
+    for (unsigned item : {2u, 7u, 30u}) WriteItem()->setGotBonus(item, true);
 
     mpRules->clock().setupConvertData();
     EXPECT_EQ(mpHost->sharedValues.at("convert/convert"),
@@ -102,7 +103,7 @@ TEST_F(RulesTest, ProgressSummaryIsTheCompactJsonOfFiveValues) {
 }
 
 TEST_F(RulesTest, ProgressSummaryEscapesTheShopName) {
-    SaveUser()->setName("お店 \"1\"");
+    WriteUser()->setName("お店 \"1\"");
     mpRules->clock().setupConvertData();
     const nlohmann::json parsed = nlohmann::json::parse(mpHost->sharedValues.at("convert/convert"));
     EXPECT_EQ(parsed.at("name"), "お店 \"1\"");

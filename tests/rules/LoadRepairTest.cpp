@@ -5,6 +5,7 @@
 
 #include "engine/base/UserDefault.h"
 #include "rules/CQuestRules.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ TEST_F(LoadRepairTest, StoredValuesAreRaisedNeverLowered) {
     for (const Case& c : {Case{12, 15}, Case{20, 20}}) {
         SCOPED_TRACE(c.storedCap);
         ASSERT_TRUE(saveAndLoad([&] {
-            for (unsigned item : kStaminaItems) SaveItem()->setGotBonus(item, true);
-            SaveUser()->setStaminaMax(c.storedCap);
+            for (unsigned item : kStaminaItems) WriteItem()->setGotBonus(item, true);
+            WriteUser()->setStaminaMax(c.storedCap);
         }));
         EXPECT_EQ(SaveUser()->getStaminaMax(), c.loadedCap);
         EXPECT_EQ(SaveShop()->getGrowLevel(), 3u);
@@ -48,9 +49,9 @@ TEST_F(LoadRepairTest, EveryBonusKindIsRepairedFromItsItems) {
     ASSERT_TRUE(saveAndLoad([] {
         // 虹の結晶 healing +5, 鮮やかな羽根 fever +5, 天使の翼 capacity +1, ショートソード attack +2,
         // 皮の鎧 and 鉄の盾 wage discount +5 each; the attack bonus was stored higher already.
-        for (unsigned item : {16u, 8u, 40u, 6u, 7u, 15u}) SaveItem()->setGotBonus(item, true);
-        SaveUser()->setBonusSoldierOffense(9);
-        SaveShop()->setGrowLevel(2);
+        for (unsigned item : {16u, 8u, 40u, 6u, 7u, 15u}) WriteItem()->setGotBonus(item, true);
+        WriteUser()->setBonusSoldierOffense(9);
+        WriteShop()->setGrowLevel(2);
     }));
     EXPECT_EQ(SaveUser()->getStaminaMax(), 10u);
     EXPECT_EQ(SaveUser()->getBonusHealing(), 5u);
@@ -63,8 +64,8 @@ TEST_F(LoadRepairTest, EveryBonusKindIsRepairedFromItsItems) {
 
 TEST_F(LoadRepairTest, ClearedDungeonsAddMercenaryCapacity) {
     ASSERT_TRUE(saveAndLoad([] {
-        SaveUser()->setQuestCleared(1, true);
-        SaveUser()->setQuestCleared(4, true);
+        WriteUser()->setQuestCleared(1, true);
+        WriteUser()->setQuestCleared(4, true);
     }));
     EXPECT_EQ(SaveUser()->getBonusSoldierCapacity(), 2u);
     EXPECT_EQ(mpRules->quests().getSoldierCapacity(), 3u);
@@ -73,7 +74,7 @@ TEST_F(LoadRepairTest, ClearedDungeonsAddMercenaryCapacity) {
 
 TEST_F(LoadRepairTest, AFailedLoadSkipsTheRepair) {
     ASSERT_TRUE(mpRules->doLoad());
-    for (unsigned item : kStaminaItems) SaveItem()->setGotBonus(item, true);
+    for (unsigned item : kStaminaItems) WriteItem()->setGotBonus(item, true);
     ASSERT_TRUE(mpRules->doSave());
     CSavedata::resetSharedSavedata();
     // Every copy of the user record is unreadable.

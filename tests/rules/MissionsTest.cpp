@@ -1,6 +1,7 @@
 // Drawing today's three missions.
 #include "RulesTestFixture.h"
 #include "rules/CMissionRules.h"
+#include "support/RecordWriter.h"
 
 #include <algorithm>
 #include <set>
@@ -17,9 +18,9 @@ const CItemData& row(unsigned item) { return *DatabaseItem()->allData()[item - 1
 } // namespace
 
 TEST_F(RulesTest, DrawingMissionsStartsAFreshDay) {
-    SaveToday()->setTodaySells(900);
-    SaveToday()->setMissionFinished(true);
-    SaveToday()->setMissionCurrent(1, 4);
+    WriteToday()->setTodaySells(900);
+    WriteToday()->setMissionFinished(true);
+    WriteToday()->setMissionCurrent(1, 4);
     mpRules->missions().updateTodayData();
     EXPECT_EQ(SaveToday()->getTodaySells(), 0u);
     EXPECT_FALSE(SaveToday()->getMissionFinished());
@@ -41,7 +42,7 @@ TEST_F(RulesTest, WithThreeOrFewerCandidatesTheMissionsAreTheFirstThreeItems) {
             CSavedata::resetSharedSavedata();
             mpRules = Savedata();
             CRandom::setSeed(seed);
-            for (unsigned item : c.visible) SaveItem()->setVisible(item, true);
+            for (unsigned item : c.visible) WriteItem()->setVisible(item, true);
             mpRules->missions().updateTodayData();
             std::vector<unsigned> items = missionItems();
             orders.insert(items);
@@ -54,8 +55,8 @@ TEST_F(RulesTest, WithThreeOrFewerCandidatesTheMissionsAreTheFirstThreeItems) {
 }
 
 TEST_F(RulesTest, MissionsAreThreeDifferentFoundItemsOfRankThreeOrLess) {
-    for (unsigned item = 1; item <= DatabaseItem()->numData(); ++item) SaveItem()->setVisible(item, true);
-    SaveItem()->setVisible(2, false);
+    for (unsigned item = 1; item <= DatabaseItem()->numData(); ++item) WriteItem()->setVisible(item, true);
+    WriteItem()->setVisible(2, false);
     std::set<unsigned> drawn;
     for (int day = 0; day < 200; ++day) {
         mpRules->missions().updateTodayData();
@@ -84,7 +85,7 @@ TEST_F(RulesTest, MissionNormsOfTheTableExamples) {
         SCOPED_TRACE(c.item);
         CSavedata::resetSharedSavedata();
         mpRules = Savedata();
-        for (unsigned item : {c.item, 3u, 4u, 9u}) SaveItem()->setVisible(item, true);
+        for (unsigned item : {c.item, 3u, 4u, 9u}) WriteItem()->setVisible(item, true);
         bool seen = false;
         for (int day = 0; day < 50 && !seen; ++day) {
             mpRules->missions().updateTodayData();

@@ -2,6 +2,7 @@
 // with its rare item every 250th find, and the one-time grant of a first clear.
 #include "RulesTestFixture.h"
 #include "rules/CQuestRules.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(QuestRulesTest, TheWageDiscountIsTruncatedPerMercenary) {
     const Case cases[] = {{0, 50, 50}, {15, 50, 42}, {15, 300, 255}, {15, 0, 0}, {100, 600, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.costBonus);
-        SaveUser()->setBonusSoldierCost(c.costBonus);
+        WriteUser()->setBonusSoldierCost(c.costBonus);
         EXPECT_EQ(rules().discountedWage(c.wage), c.paid) << c.wage;
     }
 }
@@ -41,11 +42,11 @@ TEST_F(QuestRulesTest, DepartureTakesStaminaAndWagesTogetherOrNothingAtAll) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveUser()->setStamina(c.stamina);
-        SaveUser()->setMoney(c.money);
-        SaveLog()->setQuestCount(0);
-        SaveLog()->setSoldierCost(0);
-        SaveLog()->setSoldierCount(0);
+        WriteUser()->setStamina(c.stamina);
+        WriteUser()->setMoney(c.money);
+        WriteLog()->setQuestCount(0);
+        WriteLog()->setSoldierCost(0);
+        WriteLog()->setSoldierCount(0);
         EXPECT_EQ(rules().depart(3, 126, c.partySize), c.result);
         const bool paid = c.result == CQuestRules::kDepartOk;
         EXPECT_EQ(SaveUser()->getStamina(), paid ? c.stamina - 3 : c.stamina);
@@ -57,9 +58,9 @@ TEST_F(QuestRulesTest, DepartureTakesStaminaAndWagesTogetherOrNothingAtAll) {
 }
 
 TEST_F(QuestRulesTest, OneGemFillsTheStaminaAndASecondConfirmationCostsNothing) {
-    SaveUser()->setStaminaMax(30);
-    SaveUser()->setStamina(4);
-    SaveUser()->setGem(2);
+    WriteUser()->setStaminaMax(30);
+    WriteUser()->setStamina(4);
+    WriteUser()->setGem(2);
     EXPECT_EQ(rules().checkRefill(), CQuestRules::kRefillOk);
     EXPECT_EQ(rules().refill(), CQuestRules::kRefillOk);
     EXPECT_EQ(SaveUser()->getStamina(), 30u);
@@ -69,15 +70,15 @@ TEST_F(QuestRulesTest, OneGemFillsTheStaminaAndASecondConfirmationCostsNothing) 
 }
 
 TEST_F(QuestRulesTest, WithoutAGemNothingIsRefilled) {
-    SaveUser()->setStamina(1);
+    WriteUser()->setStamina(1);
     EXPECT_EQ(rules().refill(), CQuestRules::kRefillNoGem);
     EXPECT_EQ(SaveUser()->getStamina(), 1u);
     EXPECT_EQ(SaveUser()->getGem(), 0u);
 }
 
 TEST_F(QuestRulesTest, TheStaminaMustCoverTheDungeonsCost) {
-    SaveUser()->setStaminaMax(30);
-    SaveUser()->setStamina(6);
+    WriteUser()->setStaminaMax(30);
+    WriteUser()->setStamina(6);
     EXPECT_TRUE(rules().hasStaminaFor(1));
     EXPECT_TRUE(rules().hasStaminaFor(2)) << "exactly the cost is enough";
     EXPECT_FALSE(rules().hasStaminaFor(3));
@@ -86,7 +87,7 @@ TEST_F(QuestRulesTest, TheStaminaMustCoverTheDungeonsCost) {
 
 TEST_F(QuestRulesTest, TheTwoHundredFiftiethFindIsTheRareItemAndTheCountSurvivesARestart) {
     ASSERT_TRUE(mpRules->doLoad());
-    SaveUser()->setQuestRareCount(1, 248);
+    WriteUser()->setQuestRareCount(1, 248);
     rules().drawItem(1);
     EXPECT_EQ(SaveUser()->getQuestRareCount(1), 249u);
     ASSERT_TRUE(mpRules->doSave());

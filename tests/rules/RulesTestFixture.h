@@ -22,6 +22,7 @@
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "save/CSavedataBase.h"
+#include "support/RecordWriter.h"
 
 class RulesTest : public ::testing::Test {
 public:
@@ -61,8 +62,8 @@ protected:
 
     // Owned units of the item, all on the shelf, with the countdown as a fresh placement leaves it.
     void stockShelf(unsigned shelf, unsigned item, unsigned units) {
-        SaveItem()->addStock(item, units);
-        SaveItem()->setVisible(item, true);
+        WriteItem()->addStock(item, units);
+        WriteItem()->setVisible(item, true);
         mpRules->sales().setItemToShelf(shelf, item, units);
     }
 

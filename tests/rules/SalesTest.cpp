@@ -4,6 +4,7 @@
 #include "rules/CFloorRules.h"
 #include "rules/CQuestRules.h"
 #include "rules/CSalesRules.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ TEST_F(RulesTest, VisitorAtAnEmptyShelfChangesNothing) {
     // An item id the table does not know (a damaged or edited save) is no item either.
     for (const Case& c : {Case{"no item", 0, 3}, Case{"no stock", kSlowItem, 0}, Case{"unknown item", 999, 3}}) {
         SCOPED_TRACE(c.name);
-        SaveShop()->setItem(1, c.item);
-        SaveShop()->setStock(1, c.stock);
-        SaveShop()->setCountForSell(1, 1);
+        WriteShop()->setItem(1, c.item);
+        WriteShop()->setStock(1, c.stock);
+        WriteShop()->setCountForSell(1, 1);
         EXPECT_EQ(mpRules->sales().onVisitorPurchased(1, true), 0u);
         EXPECT_EQ(SaveShop()->getStock(1), c.stock);
         EXPECT_EQ(SaveShop()->getCountForSell(1), 1u);
@@ -73,8 +74,8 @@ TEST_F(RulesTest, SellNowSellsOnTheFirstPickAndTheLastUnitEmptiesTheShelf) {
 }
 
 TEST_F(RulesTest, SaleThatReachesTheNormEarnsTheBonusOnce) {
-    SaveItem()->addStock(kBonusItem, 10);
-    SaveItem()->setTotalSellCount(kBonusItem, 4);
+    WriteItem()->addStock(kBonusItem, 10);
+    WriteItem()->setTotalSellCount(kBonusItem, 4);
 
     mpRules->sales().onItemSell(kBonusItem, 1);
     EXPECT_TRUE(SaveItem()->isGotBonus(kBonusItem));
@@ -115,7 +116,7 @@ TEST_F(RulesTest, EachBonusKindRaisesItsOwnValue) {
         CSavedata::resetSharedSavedata();
         mpRules = Savedata();
         // Level 1 of 2 after the bonus: no mercenary is unlocked at 2.
-        SaveShop()->setGrowLevel(1);
+        WriteShop()->setGrowLevel(1);
         mpRules->sales().onGetBonus(c.item);
         EXPECT_EQ(c.value(mpRules), c.expected);
         EXPECT_EQ(SaveShop()->getGrowLevel(), 2u);
@@ -128,7 +129,7 @@ TEST_F(RulesTest, DerivedValuesWithoutBonuses) {
     EXPECT_EQ(mpRules->quests().getSoldierCapacity(), 1u);
     EXPECT_EQ(mpRules->quests().getSoldierAttackBonus(), 0u);
     EXPECT_FLOAT_EQ(mpRules->quests().getSoldierCostRate(), 1.0f);
-    SaveUser()->setBonusSoldierCost(15);
+    WriteUser()->setBonusSoldierCost(15);
     EXPECT_FLOAT_EQ(mpRules->quests().getSoldierCostRate(), 0.85f);
 }
 
@@ -142,8 +143,8 @@ TEST_F(RulesTest, FeverPointsGrowWithHowHardTheItemSells) {
     for (const Case& c : {Case{1, 1, 5}, Case{44, 16, 5}, Case{30, 24, 8}, Case{46, 32, 10}}) {
         SCOPED_TRACE(c.item);
         ASSERT_EQ(DatabaseItem()->allData()[c.item - 1]->count, c.count);
-        SaveShop()->setFeverPoint(0);
-        SaveItem()->addStock(c.item, 1);
+        WriteShop()->setFeverPoint(0);
+        WriteItem()->addStock(c.item, 1);
         mpRules->sales().onItemSell(c.item, 1);
         EXPECT_EQ(SaveShop()->getFeverPoint(), c.points);
     }
@@ -153,9 +154,9 @@ TEST_F(RulesTest, SaleDuringAFeverAddsNoFeverPoints) {
     // Down to the last moments of a rush: any time left is still a rush.
     for (float left : {12.5f, 0.5f, 0.01f}) {
         SCOPED_TRACE(left);
-        SaveShop()->setFeverPoint(0);
-        SaveShop()->setFeverTime(left);
-        SaveItem()->addStock(1, 1);
+        WriteShop()->setFeverPoint(0);
+        WriteShop()->setFeverTime(left);
+        WriteItem()->addStock(1, 1);
         EXPECT_EQ(mpRules->sales().onItemSell(1, 1), 30u);
         EXPECT_EQ(SaveShop()->getFeverPoint(), 0u);
     }
@@ -165,11 +166,11 @@ TEST_F(RulesTest, MissionsCountOnlyUntilClearedAndTheLastOneRaisesTheBadge) {
     const unsigned items[] = {1, 2, 3};
     const unsigned norms[] = {2, 1, 1};
     for (unsigned mission = 1; mission <= 3; ++mission) {
-        SaveToday()->setMissionItem(mission, items[mission - 1]);
-        SaveToday()->setMissionNorm(mission, norms[mission - 1]);
-        SaveItem()->addStock(items[mission - 1], 5);
+        WriteToday()->setMissionItem(mission, items[mission - 1]);
+        WriteToday()->setMissionNorm(mission, norms[mission - 1]);
+        WriteItem()->addStock(items[mission - 1], 5);
     }
-    SaveToday()->setMissionCurrent(2, 1);
+    WriteToday()->setMissionCurrent(2, 1);
 
     mpRules->sales().onItemSell(2, 1);
     EXPECT_EQ(SaveToday()->getMissionCurrent(2), 1u) << "a cleared mission counts no further";
@@ -183,7 +184,7 @@ TEST_F(RulesTest, MissionsCountOnlyUntilClearedAndTheLastOneRaisesTheBadge) {
     EXPECT_TRUE(SaveToday()->getMissionNew());
 
     // The poster took the badge down; later sales of mission items do not raise it again.
-    SaveToday()->setMissionNew(false);
+    WriteToday()->setMissionNew(false);
     mpRules->sales().onItemSell(3, 1);
     mpRules->sales().onItemSell(1, 1);
     EXPECT_FALSE(SaveToday()->getMissionNew());
@@ -191,8 +192,8 @@ TEST_F(RulesTest, MissionsCountOnlyUntilClearedAndTheLastOneRaisesTheBadge) {
 }
 
 TEST_F(RulesTest, CollectedCoinsMoveFromThePoolToThePurse) {
-    SaveShop()->setPoolMoney(500);
-    SaveUser()->setMoney(40);
+    WriteShop()->setPoolMoney(500);
+    WriteUser()->setMoney(40);
     mpRules->sales().transferPoolingMoney(200);
     EXPECT_EQ(SaveUser()->getMoney(), 240u);
     EXPECT_EQ(SaveShop()->getPoolMoney(), 300u);

@@ -1,6 +1,7 @@
 // Placing items on shelves, the free stock behind it, and items found.
 #include "RulesTestFixture.h"
 #include "rules/CSalesRules.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(RulesTest, PlacementIsLimitedByFreeStockAndShelfSize) {
         SCOPED_TRACE(testing::Message() << c.owned << " owned, " << c.onOtherShelf << " elsewhere, " << c.asked);
         CSavedata::resetSharedSavedata();
         mpRules = Savedata();
-        SaveItem()->setStock(kItem, c.owned);
+        WriteItem()->setStock(kItem, c.owned);
         if (c.onOtherShelf > 0) mpRules->sales().setItemToShelf(2, kItem, c.onOtherShelf);
 
         mpRules->sales().setItemToShelf(1, kItem, c.asked);
@@ -39,10 +40,10 @@ TEST_F(RulesTest, PlacementIsLimitedByFreeStockAndShelfSize) {
 }
 
 TEST_F(RulesTest, MovingTheSameItemOnItsShelfReusesItsOwnUnits) {
-    SaveItem()->setStock(kItem, 8);
+    WriteItem()->setStock(kItem, 8);
     mpRules->sales().setItemToShelf(1, kItem, 8);
     ASSERT_EQ(mpRules->sales().getFreeStock(kItem), 0u);
-    SaveShop()->setCountForSell(1, 1);
+    WriteShop()->setCountForSell(1, 1);
 
     mpRules->sales().setItemToShelf(1, kItem, 6);
     EXPECT_EQ(SaveShop()->getStock(1), 6u);
@@ -67,7 +68,7 @@ TEST_F(RulesTest, NoItemOrNoCountEmptiesTheShelf) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SaveItem()->setStock(kItem, 5);
+        WriteItem()->setStock(kItem, 5);
         mpRules->sales().setItemToShelf(1, kItem, 5);
         c.place(mpRules);
         EXPECT_EQ(SaveShop()->getItem(1), 0u);
@@ -79,11 +80,11 @@ TEST_F(RulesTest, NoItemOrNoCountEmptiesTheShelf) {
 
 TEST_F(RulesTest, FreeStockNeverWrapsWhenShelvesHoldMoreThanIsOwned) {
     // A save edited or broken by hand: the shelves claim more units than the store room has.
-    SaveShop()->setItem(1, kItem);
-    SaveShop()->setStock(1, 6);
-    SaveShop()->setItem(4, kItem);
-    SaveShop()->setStock(4, 2);
-    SaveItem()->setStock(kItem, 5);
+    WriteShop()->setItem(1, kItem);
+    WriteShop()->setStock(1, 6);
+    WriteShop()->setItem(4, kItem);
+    WriteShop()->setStock(4, 2);
+    WriteItem()->setStock(kItem, 5);
     EXPECT_EQ(mpRules->sales().getFreeStock(kItem), 0u);
     mpRules->sales().setItemToShelf(2, kItem, 10);
     EXPECT_EQ(SaveShop()->getStock(2), 0u);
@@ -97,7 +98,7 @@ TEST_F(RulesTest, FoundItemsAreNewOnlyTheFirstTime) {
     EXPECT_EQ(SaveItem()->getLastGetTime(kItem), static_cast<unsigned>(kNoon));
 
     // The item book took the mark off; finding more later does not put it back.
-    SaveItem()->setNew(kItem, false);
+    WriteItem()->setNew(kItem, false);
     advanceClock(90);
     mpRules->sales().onGetItem(kItem, 2);
     EXPECT_FALSE(SaveItem()->isNew(kItem));

@@ -6,6 +6,7 @@
 #include "rules/CMissionRules.h"
 #include "rules/CSalesRules.h"
 #include "rules/CStoryRules.h"
+#include "support/RecordWriter.h"
 
 #include <tuple>
 
@@ -41,8 +42,8 @@ TEST_F(ShopPurchasesTest, ARepaymentPaysTheStepAndMovesTheStoryOn) {
          }) {
         SCOPED_TRACE(c.progress);
         SCOPED_TRACE(c.money);
-        SaveUser()->setStoryProgress(c.progress);
-        SaveUser()->setMoney(c.money);
+        WriteUser()->setStoryProgress(c.progress);
+        WriteUser()->setMoney(c.money);
         unsigned story = 99;
         EXPECT_EQ(mpRules->story().canRepay(), c.result);
         EXPECT_EQ(mpRules->story().repay(story), c.result);
@@ -54,8 +55,8 @@ TEST_F(ShopPurchasesTest, ARepaymentPaysTheStepAndMovesTheStoryOn) {
 }
 
 TEST_F(ShopPurchasesTest, TwoRepaymentCallsPayTwoDifferentSteps) {
-    SaveUser()->setStoryProgress(1);
-    SaveUser()->setMoney(11000);
+    WriteUser()->setStoryProgress(1);
+    WriteUser()->setMoney(11000);
     unsigned first = 0;
     unsigned second = 0;
     ASSERT_EQ(mpRules->story().repay(first), nPurchaseResult::kDone);
@@ -78,9 +79,9 @@ TEST_F(ShopPurchasesTest, TheRushCostsOneGemAndIsRefusedDuringARush) {
              Case{5, 0.5f, nPurchaseResult::kFeverRunning},
          }) {
         SCOPED_TRACE(c.gems);
-        SaveUser()->setGem(c.gems);
-        SaveShop()->setFeverTime(c.feverTime);
-        SaveShop()->setFeverPoint(300);
+        WriteUser()->setGem(c.gems);
+        WriteShop()->setFeverTime(c.feverTime);
+        WriteShop()->setFeverPoint(300);
         EXPECT_EQ(mpRules->floor().advertise(), c.result);
         const bool done = c.result == nPurchaseResult::kDone;
         EXPECT_EQ(SaveUser()->getGem(), done ? c.gems - 1 : c.gems);
@@ -89,8 +90,8 @@ TEST_F(ShopPurchasesTest, TheRushCostsOneGemAndIsRefusedDuringARush) {
 }
 
 TEST_F(ShopPurchasesTest, ARushBoughtButNotYetStartedCannotBeBoughtAgain) {
-    SaveUser()->setGem(2);
-    SaveShop()->setFeverPoint(990);
+    WriteUser()->setGem(2);
+    WriteShop()->setFeverPoint(990);
     ASSERT_EQ(mpRules->floor().advertise(), nPurchaseResult::kDone);
     EXPECT_EQ(mpRules->floor().advertise(), nPurchaseResult::kFeverRunning);
     EXPECT_EQ(SaveUser()->getGem(), 1u);
@@ -99,22 +100,22 @@ TEST_F(ShopPurchasesTest, ARushBoughtButNotYetStartedCannotBeBoughtAgain) {
 TEST_F(ShopPurchasesTest, TheButlersFeeRisesTenGoldForEveryFull3000) {
     for (const auto& [money, fee] : std::initializer_list<std::pair<unsigned, unsigned>>{
              {0, 10}, {3000, 10}, {3001, 10}, {5999, 10}, {6000, 20}, {100000, 330}}) {
-        SaveUser()->setMoney(money);
+        WriteUser()->setMoney(money);
         EXPECT_EQ(mpRules->sales().stockingFee(), fee) << money;
     }
 }
 
 TEST_F(ShopPurchasesTest, TheButlerShelvesItemsShortOfTheirBonusFirstThenTheBestEarners) {
-    SaveShop()->setShelfLevel(4);
+    WriteShop()->setShelfLevel(4);
     // Item 8 earns by far the most per pick (270 G) but already has its bonus.
     mpRules->sales().onGetItem(8, 5);
-    SaveItem()->setGotBonus(8, true);
+    WriteItem()->setGotBonus(8, true);
     // Items 2 and 3 earn the same (20 G per pick): the record's order decides.
     mpRules->sales().onGetItem(3, 4);
     mpRules->sales().onGetItem(2, 4);
     // Item 5 earns 32.5 G per pick.
     mpRules->sales().onGetItem(5, 3);
-    SaveUser()->setMoney(9000);
+    WriteUser()->setMoney(9000);
 
     EXPECT_EQ(mpRules->sales().stockEveryShelf(), 30u);
     EXPECT_EQ(SaveShop()->getItem(1), 5u);
@@ -126,7 +127,7 @@ TEST_F(ShopPurchasesTest, TheButlerShelvesItemsShortOfTheirBonusFirstThenTheBest
 }
 
 TEST_F(ShopPurchasesTest, AnItemWithMoreThanAShelfHoldsFillsTheNextShelvesToo) {
-    SaveShop()->setShelfLevel(5);
+    WriteShop()->setShelfLevel(5);
     mpRules->sales().onGetItem(1, 25);
     mpRules->sales().onGetItem(4, 3);
     // Shelf 5 held something the butler takes down first.
@@ -140,10 +141,10 @@ TEST_F(ShopPurchasesTest, AnItemWithMoreThanAShelfHoldsFillsTheNextShelvesToo) {
 }
 
 TEST_F(ShopPurchasesTest, WithNothingInStoreEveryShelfIsEmptiedAndTheFeeStillCharged) {
-    SaveShop()->setShelfLevel(2);
+    WriteShop()->setShelfLevel(2);
     stockShelf(1, 1, 3);
-    SaveItem()->setStock(1, 0);
-    SaveUser()->setMoney(4);
+    WriteItem()->setStock(1, 0);
+    WriteUser()->setMoney(4);
     EXPECT_EQ(mpRules->sales().stockEveryShelf(), 10u);
     EXPECT_EQ(SaveShop()->getItem(1), 0u);
     EXPECT_EQ(SaveShop()->getStock(1), 0u);
@@ -152,7 +153,7 @@ TEST_F(ShopPurchasesTest, WithNothingInStoreEveryShelfIsEmptiedAndTheFeeStillCha
 }
 
 TEST_F(ShopPurchasesTest, EachUpgradeClimbsToItsTopAndIsThenNoLongerOffered) {
-    SaveUser()->setMoney(CSavedataUser::kMoneyLimit);
+    WriteUser()->setMoney(CSavedataUser::kMoneyLimit);
     std::vector<unsigned> shelfPrices;
     while (mpRules->sales().isUpgradeOffered(CSalesRules::kUpgradeShelfCount)) {
         shelfPrices.push_back(mpRules->sales().upgradePrice(CSalesRules::kUpgradeShelfCount));
@@ -181,11 +182,11 @@ TEST_F(ShopPurchasesTest, EachUpgradeClimbsToItsTopAndIsThenNoLongerOffered) {
 }
 
 TEST_F(ShopPurchasesTest, AnUpgradeNeedsItsWholePrice) {
-    SaveUser()->setMoney(499);
+    WriteUser()->setMoney(499);
     EXPECT_EQ(mpRules->sales().upgrade(CSalesRules::kUpgradeShelfCount), nPurchaseResult::kNotEnoughMoney);
     EXPECT_EQ(SaveShop()->getShelfLevel(), 1u);
     EXPECT_EQ(SaveUser()->getMoney(), 499u);
-    SaveUser()->setMoney(500);
+    WriteUser()->setMoney(500);
     EXPECT_EQ(mpRules->sales().upgrade(CSalesRules::kUpgradeShelfCount), nPurchaseResult::kDone);
     EXPECT_EQ(SaveUser()->getMoney(), 0u);
     EXPECT_EQ(SaveShop()->getShelfLevel(), 2u);
@@ -193,14 +194,14 @@ TEST_F(ShopPurchasesTest, AnUpgradeNeedsItsWholePrice) {
 
 TEST_F(ShopPurchasesTest, TheDailyGemNeedsAllThreeTargetsAndIsPaidOncePerDay) {
     mpRules->clock().onTimeElapsed();
-    SaveUser()->setGem(2);
+    WriteUser()->setGem(2);
     for (unsigned mission = 1; mission <= 2; ++mission) {
-        SaveToday()->setMissionCurrent(mission, SaveToday()->getMissionNorm(mission));
+        WriteToday()->setMissionCurrent(mission, SaveToday()->getMissionNorm(mission));
     }
     EXPECT_EQ(mpRules->missions().claimMissionBonus(), nPurchaseResult::kTargetsNotMet) << "two of three";
     EXPECT_EQ(SaveUser()->getGem(), 2u);
 
-    SaveToday()->setMissionCurrent(3, SaveToday()->getMissionNorm(3) + 4);
+    WriteToday()->setMissionCurrent(3, SaveToday()->getMissionNorm(3) + 4);
     EXPECT_EQ(mpRules->missions().claimMissionBonus(), nPurchaseResult::kDone);
     EXPECT_EQ(mpRules->missions().claimMissionBonus(), nPurchaseResult::kAlreadyClaimed);
     EXPECT_EQ(SaveUser()->getGem(), 3u);

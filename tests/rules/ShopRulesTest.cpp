@@ -3,19 +3,20 @@
 #include "RulesTestFixture.h"
 #include "rules/CFloorRules.h"
 #include "rules/CSalesRules.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
 class ShopRulesTest : public RulesTest {};
 
 TEST_F(ShopRulesTest, ARushStartsAtAThousandPointsNotBefore) {
-    SaveShop()->setFeverPoint(999);
+    WriteShop()->setFeverPoint(999);
     EXPECT_EQ(Savedata()->floor().advanceFever(0.1f), CFloorRules::kFeverIdle);
     EXPECT_FLOAT_EQ(SaveShop()->getFeverTime(), 0.0f);
     EXPECT_EQ(SaveLog()->getFeverCount(), 0u);
 
-    SaveUser()->setBonusFeverTime(4);
-    SaveShop()->setFeverPoint(1000);
+    WriteUser()->setBonusFeverTime(4);
+    WriteShop()->setFeverPoint(1000);
     EXPECT_EQ(Savedata()->floor().advanceFever(0.1f), CFloorRules::kFeverStarted);
     EXPECT_FLOAT_EQ(SaveShop()->getFeverTime(), 34.0f) << "thirty seconds and the earned bonus";
     EXPECT_EQ(SaveLog()->getFeverCount(), 1u);
@@ -23,8 +24,8 @@ TEST_F(ShopRulesTest, ARushStartsAtAThousandPointsNotBefore) {
 }
 
 TEST_F(ShopRulesTest, TheRushRunsDownAndItsEndEmptiesThePoints) {
-    SaveShop()->setFeverPoint(1000);
-    SaveShop()->setFeverTime(1.0f);
+    WriteShop()->setFeverPoint(1000);
+    WriteShop()->setFeverTime(1.0f);
     EXPECT_EQ(Savedata()->floor().advanceFever(0.6f), CFloorRules::kFeverRunning);
     EXPECT_NEAR(SaveShop()->getFeverTime(), 0.4f, 1e-5);
     EXPECT_EQ(Savedata()->floor().advanceFever(0.6f), CFloorRules::kFeverEnded);
@@ -46,10 +47,10 @@ class StoryPromptTest : public RulesTest, public ::testing::WithParamInterface<P
 
 TEST_P(StoryPromptTest, TheShopAnnouncesWhatIsDueAndRemembersIt) {
     const PromptCase& c = GetParam();
-    SaveUser()->setStoryProgress(c.progress);
-    SaveUser()->setJumpConfirmed(c.jumpConfirmed);
-    SaveUser()->setReviewConfirmed(c.reviewConfirmed);
-    SaveUser()->setNewAppConfirmed(c.newAppConfirmed);
+    WriteUser()->setStoryProgress(c.progress);
+    WriteUser()->setJumpConfirmed(c.jumpConfirmed);
+    WriteUser()->setReviewConfirmed(c.reviewConfirmed);
+    WriteUser()->setNewAppConfirmed(c.newAppConfirmed);
     EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), c.expected);
     if (c.expected != CFloorRules::kPromptFirstStory) {
         EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), CFloorRules::kPromptNone) << "each prompt comes once";
@@ -67,15 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{7, true, false, false, CFloorRules::kPromptNewApp}));
 
 TEST_F(ShopRulesTest, TheFirstStoryIsCountedAsStartedAtOnce) {
-    SaveUser()->setStoryProgress(0);
+    WriteUser()->setStoryProgress(0);
     EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), CFloorRules::kPromptFirstStory);
     EXPECT_EQ(SaveUser()->getStoryProgress(), 1u);
 }
 
 TEST_F(ShopRulesTest, APlayerTooNewForTheRecommendationIsNeverAskedLater) {
-    SaveUser()->setStoryProgress(1);
+    WriteUser()->setStoryProgress(1);
     EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), CFloorRules::kPromptNone);
-    SaveUser()->setStoryProgress(4);
+    WriteUser()->setStoryProgress(4);
     EXPECT_EQ(Savedata()->floor().takeStoryPrompt(), CFloorRules::kPromptNone);
 }
 
@@ -87,8 +88,8 @@ TEST_F(ShopRulesTest, OnlyThePoolAboveTheFloorLimitGoesToThePurse) {
     };
     for (const Case& c : {Case{0, 0, 0}, Case{49999, 49999, 0}, Case{50000, 50000, 0}, Case{50001, 50000, 1},
                           Case{123456, 50000, 73456}}) {
-        SaveUser()->setMoney(10);
-        SaveShop()->setPoolMoney(c.pool);
+        WriteUser()->setMoney(10);
+        WriteShop()->setPoolMoney(c.pool);
         EXPECT_EQ(Savedata()->floor().settleFloorPool(), c.dropped) << c.pool;
         EXPECT_EQ(SaveUser()->getMoney(), 10 + c.toPurse) << c.pool;
         EXPECT_EQ(SaveShop()->getPoolMoney(), c.dropped) << c.pool;
@@ -96,7 +97,7 @@ TEST_F(ShopRulesTest, OnlyThePoolAboveTheFloorLimitGoesToThePurse) {
 }
 
 TEST_F(ShopRulesTest, EveryEightiethVisitorIsRoyalCountingAcrossVisits) {
-    SaveShop()->setBonusCharacterPoint(0);
+    WriteShop()->setBonusCharacterPoint(0);
     for (unsigned visitor = 1; visitor < CFloorRules::kRoyalVisitorPoints; ++visitor) {
         ASSERT_FALSE(Savedata()->floor().takeVisitorTurn()) << visitor;
     }

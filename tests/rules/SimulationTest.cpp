@@ -13,6 +13,7 @@
 #include "rules/CQuestRules.h"
 #include "rules/CSalesRules.h"
 #include "rules/CStoryRules.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -119,12 +120,12 @@ protected:
     void serveVisitors(Choices& choices) {
         const unsigned visitors = choices.below(400);
         for (unsigned i = 0; i < visitors; ++i) {
-            if (choices.chance(2)) SaveShop()->setFeverTime(mpRules->floor().getFeverTimeMax());
+            if (choices.chance(2)) WriteShop()->setFeverTime(mpRules->floor().getFeverTimeMax());
             const unsigned shelf = 1 + choices.below(SaveShop()->getShelfLevel());
             const unsigned poolBefore = SaveShop()->getPoolMoney();
             const unsigned earned = mpRules->sales().onVisitorPurchased(shelf, choices.chance(10));
             ASSERT_EQ(SaveShop()->getPoolMoney(), std::min<uint64_t>(uint64_t{poolBefore} + earned, CSavedataShop::kPoolLimit));
-            if (SaveShop()->getFeverTime() > 0.0f) SaveShop()->subFeverTime(1.0f);
+            if (SaveShop()->getFeverTime() > 0.0f) WriteShop()->subFeverTime(1.0f);
             if (choices.chance(30)) collect(SaveShop()->getPoolMoney() / 2);
         }
         collect(SaveShop()->getPoolMoney());
@@ -132,7 +133,7 @@ protected:
 
     void spend(Choices& choices) {
         // The opening story has been seen.
-        if (SaveUser()->getStoryProgress() == 0) SaveUser()->setStoryProgress(1);
+        if (SaveUser()->getStoryProgress() == 0) WriteUser()->setStoryProgress(1);
         unsigned story = 0;
         const unsigned progress = SaveUser()->getStoryProgress();
         if (mpRules->story().repay(story) == nPurchaseResult::kDone) {
@@ -204,7 +205,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(serveVisitors(choices));
             ASSERT_NO_FATAL_FAILURE(checkLimits("served"));
             ASSERT_NO_FATAL_FAILURE(spend(choices));
-            if (choices.chance(30)) SaveUser()->subStamina(choices.below(SaveUser()->getStamina() + 1));
+            if (choices.chance(30)) WriteUser()->subStamina(choices.below(SaveUser()->getStamina() + 1));
             ASSERT_NO_FATAL_FAILURE(leaveTheShop(choices));
             ASSERT_NO_FATAL_FAILURE(checkLimits("back in the shop"));
             mPool.drain();

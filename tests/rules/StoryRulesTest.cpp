@@ -4,6 +4,7 @@
 
 #include "RulesTestFixture.h"
 #include "rules/CStoryRules.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(StoryRulesTest, ANameIsStoredAsTypedOnlyWhenItCanBeSavedSafely) {
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
-        SaveUser()->setName("元の名前");
+        WriteUser()->setName("元の名前");
         EXPECT_EQ(mpRules->story().renameShop(c.name), c.result);
         EXPECT_EQ(SaveUser()->getName(), c.result == CStoryRules::kNameStored ? c.name : "元の名前");
     }

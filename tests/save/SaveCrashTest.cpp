@@ -16,6 +16,7 @@
 #include <string>
 
 #include "SaveTestFixture.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ using Generations = std::array<unsigned, kRecordCount>;
 constexpr unsigned kVolumeSteps = 64;
 
 void stamp(CSavedata& savedata, unsigned generation) {
-    savedata.getUser()->setMoney(generation);
-    savedata.getItem()->setLastGetTime(48, generation);
-    savedata.getShop()->setAutoSellsStartTime(generation);
-    savedata.getTime()->setLastUpdateTime(generation);
-    savedata.getToday()->setMissionNorm(3, generation);
-    savedata.getLog()->setSells(generation);
-    savedata.getConfig()->setSeVolume(static_cast<float>(generation % kVolumeSteps) / kVolumeSteps);
+    scene_test::RecordWriter::user(savedata)->setMoney(generation);
+    scene_test::RecordWriter::item(savedata)->setLastGetTime(48, generation);
+    scene_test::RecordWriter::shop(savedata)->setAutoSellsStartTime(generation);
+    scene_test::RecordWriter::time(savedata)->setLastUpdateTime(generation);
+    scene_test::RecordWriter::today(savedata)->setMissionNorm(3, generation);
+    scene_test::RecordWriter::log(savedata)->setSells(generation);
+    scene_test::RecordWriter::config(savedata)->setSeVolume(static_cast<float>(generation % kVolumeSteps) / kVolumeSteps);
 }
 
 Generations generationsOf(const CSavedata& savedata) {
@@ -129,9 +130,11 @@ protected:
         return loaded;
     }
 
-    static std::array<CSavedataBase*, kRecordCount> recordsOf(const CSavedata& savedata) {
-        return {savedata.getUser(), savedata.getItem(),  savedata.getShop(),  savedata.getTime(),
-                savedata.getToday(), savedata.getLog(), savedata.getConfig()};
+    static std::array<CSavedataBase*, kRecordCount> recordsOf(CSavedata& savedata) {
+        using scene_test::RecordWriter;
+        return {RecordWriter::user(savedata),  RecordWriter::item(savedata), RecordWriter::shop(savedata),
+                RecordWriter::time(savedata),  RecordWriter::today(savedata), RecordWriter::log(savedata),
+                RecordWriter::config(savedata)};
     }
 
     static void expectOneOf(const Generations& loaded, const Generations& before, unsigned inProgress,

@@ -249,7 +249,7 @@ TEST_F(SavedataRecordsTest, AUnitCopyIsIndependentOfTheStoredUnit) {
     EXPECT_EQ(copy->getLastGetTime(), 1700000000u);
     copy->setStock(1);
     EXPECT_EQ(items->getStock(4), 7u);
-    items->_unitWithID(4)->setStock(2);
+    items->setStock(4, 2);
     EXPECT_EQ(items->getStock(4), 2u);
 }
 

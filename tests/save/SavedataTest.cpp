@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SaveTestFixture.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class SavedataTest : public SaveTest {};
 
 TEST_F(SavedataTest, SavingBeforeTheFirstLoadWritesNothing) {
     CSavedata savedata;
-    savedata.getUser()->setMoney(500);
+    scene_test::RecordWriter::user(savedata)->setMoney(500);
     EXPECT_FALSE(savedata.isLoaded());
     EXPECT_FALSE(savedata.doSave());
     for (const char* file : kRecordFiles) {
@@ -44,13 +45,13 @@ TEST_F(SavedataTest, ASavedGameComesBackAfterARestart) {
     {
         CSavedata savedata;
         savedata.doLoad();
-        savedata.getUser()->setName("ミ ア");
-        savedata.getItem()->setStock(48, 3);
-        savedata.getShop()->setItem(2, 48);
-        savedata.getTime()->setPlayDay(9);
-        savedata.getToday()->setMissionNorm(1, 4);
-        savedata.getLog()->addFeverCount(2);
-        savedata.getConfig()->setSeEnable(false);
+        scene_test::RecordWriter::user(savedata)->setName("ミ ア");
+        scene_test::RecordWriter::item(savedata)->setStock(48, 3);
+        scene_test::RecordWriter::shop(savedata)->setItem(2, 48);
+        scene_test::RecordWriter::time(savedata)->setPlayDay(9);
+        scene_test::RecordWriter::today(savedata)->setMissionNorm(1, 4);
+        scene_test::RecordWriter::log(savedata)->addFeverCount(2);
+        scene_test::RecordWriter::config(savedata)->setSeEnable(false);
         ASSERT_TRUE(savedata.doSave());
     }
     restart();
@@ -70,9 +71,9 @@ TEST_F(SavedataTest, OneBrokenRecordFailsTheLoadButEveryOtherRecordIsStillRead) 
     {
         CSavedata savedata;
         savedata.doLoad();
-        savedata.getUser()->setMoney(700);
-        savedata.getConfig()->setBgmEnable(false);
-        savedata.getShop()->setGrowLevel(5);
+        scene_test::RecordWriter::user(savedata)->setMoney(700);
+        scene_test::RecordWriter::config(savedata)->setBgmEnable(false);
+        scene_test::RecordWriter::shop(savedata)->setGrowLevel(5);
         ASSERT_TRUE(savedata.doSave());
     }
     storeSetting("shop.dat", "garbage");
@@ -130,11 +131,11 @@ TEST_F(SavedataTest, ALaterSaveReplacesOnlyTheFilesWhoseTextChanged) {
         {"nothing", [] {}, {"settings.json"}},
         {"two records",
          [&savedata] {
-             savedata.getUser()->setMoney(777);
-             savedata.getLog()->addFeverCount(1);
+             scene_test::RecordWriter::user(savedata)->setMoney(777);
+             scene_test::RecordWriter::log(savedata)->addFeverCount(1);
          },
          {"user.dat", "log.dat", "settings.json"}},
-        {"a value set to what it held", [&savedata] { savedata.getShop()->setItem(2, savedata.getShop()->getItem(2)); },
+        {"a value set to what it held", [&savedata] { scene_test::RecordWriter::shop(savedata)->setItem(2, savedata.getShop()->getItem(2)); },
          {"settings.json"}},
         {"a file changed behind the game's back", [this] { writeFile("item.dat", "garbage"); },
          {"item.dat", "settings.json"}},
@@ -150,8 +151,8 @@ TEST_F(SavedataTest, ALaterSaveReplacesOnlyTheFilesWhoseTextChanged) {
     }
     // Each file alone holds its record as last saved.
     CSavedata filesOnly;
-    ASSERT_TRUE(filesOnly.getUser()->doLoad(path("user.dat").c_str()));
-    ASSERT_TRUE(filesOnly.getLog()->doLoad(path("log.dat").c_str()));
+    ASSERT_TRUE(scene_test::RecordWriter::user(filesOnly)->doLoad(path("user.dat").c_str()));
+    ASSERT_TRUE(scene_test::RecordWriter::log(filesOnly)->doLoad(path("log.dat").c_str()));
     EXPECT_EQ(filesOnly.getUser()->getMoney(), 777u);
     EXPECT_EQ(filesOnly.getLog()->getFeverCount(), savedata.getLog()->getFeverCount());
 }
@@ -168,7 +169,7 @@ TEST_F(SavedataTest, ARecordWhoseUnreadableTextCannotBeKeptIsNotReplacedAndTheRe
     restart();
     CSavedata savedata;
     savedata.doLoad();
-    savedata.getUser()->setMoney(800);
+    scene_test::RecordWriter::user(savedata)->setMoney(800);
     EXPECT_FALSE(savedata.doSave());
     EXPECT_EQ(readFile("shop.dat"), "garbage");
     restart();
@@ -181,7 +182,7 @@ TEST_F(SavedataTest, ARecordWhoseUnreadableTextCannotBeKeptIsNotReplacedAndTheRe
 TEST_F(SavedataTest, InitializeStartsANewGameThatIsSavedAndTerminateDropsTheRecords) {
     CSavedata savedata;
     savedata.doLoad();
-    savedata.getUser()->setGem(5);
+    scene_test::RecordWriter::user(savedata)->setGem(5);
     ASSERT_TRUE(savedata.doSave());
     savedata.initialize();
     EXPECT_EQ(savedata.getUser()->getGem(), 0u);
@@ -202,7 +203,7 @@ TEST_F(SavedataTest, InitializeStartsANewGameThatIsSavedAndTerminateDropsTheReco
 }
 
 TEST_F(SavedataTest, FreeAccessorsReachTheSharedOwnerUntilItIsReset) {
-    SaveUser()->setMoney(12);
+    WriteUser()->setMoney(12);
     EXPECT_EQ(CSavedata::sharedSavedata()->getUser()->getMoney(), 12u);
     EXPECT_EQ(SaveItem(), CSavedata::sharedSavedata()->getItem());
     EXPECT_EQ(SaveShop(), CSavedata::sharedSavedata()->getShop());
@@ -218,8 +219,8 @@ TEST_F(SavedataTest, FreeAccessorsReachTheSharedOwnerUntilItIsReset) {
 TEST_F(SavedataTest, AnUnscrambledSaveIsValidJsonToAnOutsideParser) {
     CSavedata savedata;
     savedata.doLoad();
-    savedata.getUser()->setName("お店 \"A/B\"\\\t\x01\x7f");
-    savedata.getConfig()->setBgmVolume(0.7f);
+    scene_test::RecordWriter::user(savedata)->setName("お店 \"A/B\"\\\t\x01\x7f");
+    scene_test::RecordWriter::config(savedata)->setBgmVolume(0.7f);
     ASSERT_TRUE(savedata.doSave());
     for (const char* file : kRecordFiles) writeFile(std::string(file) + ".json", decodedFile(file));
 

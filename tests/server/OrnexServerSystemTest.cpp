@@ -7,6 +7,7 @@
 
 #include "server/COrnexServerSystem.h"
 #include "server/CServerReplies.h"
+#include "support/RecordWriter.h"
 #include "tests/server/ServerTestFixture.h"
 
 namespace {
@@ -43,8 +44,8 @@ protected:
 };
 
 TEST_F(OrnexServerSystemTest, LoginCheckAndReportGrantTheGiftOnceShowItAndSaveItAtOnce) {
-    SaveUser()->setStoryProgress(3);
-    SaveUser()->setGem(2);
+    WriteUser()->setStoryProgress(3);
+    WriteUser()->setGem(2);
     scriptLogin("S-42");
     sPeer->script(kCheck, {GameServerPeer::reply(
                               R"([{"event":"add_gem","value":5},{"event":"add_gem","value":3}])")});
@@ -99,8 +100,8 @@ TEST_F(OrnexServerSystemTest, OnlyAddGemEventsWithNumbersGrantGemsAndNothingGran
         SCOPED_TRACE(c.reply);
         sPeer->reset();
         engine::MessageBox::reset();
-        SaveUser()->setGem(0);
-        SaveUser()->setSupportAddGem(0);
+        WriteUser()->setGem(0);
+        WriteUser()->setSupportAddGem(0);
         scriptLogin();
         sPeer->script(kCheck, {GameServerPeer::reply(c.reply)});
         sPeer->script(kReport, {GameServerPeer::reply("{}")});

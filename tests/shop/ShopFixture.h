@@ -17,6 +17,7 @@
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShopScene.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 #include "widgets/CTalkWindow.h"
 
@@ -30,13 +31,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.launch());
         game.run(2.6f);
-        SaveUser()->setStoryProgress(1);
+        WriteUser()->setStoryProgress(1);
         // Only the pages a test asks for come up.
         for (unsigned tutorial = 1; tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
-            SaveUser()->setTutorialFinished(tutorial, true);
+            WriteUser()->setTutorialFinished(tutorial, true);
         }
-        SaveUser()->setNewAppConfirmed(true);
-        SaveShop()->setFeverPoint(0);
+        WriteUser()->setNewAppConfirmed(true);
+        WriteShop()->setFeverPoint(0);
     }
 
     // Stocks shelf by shelf with (item, units) through the rules.

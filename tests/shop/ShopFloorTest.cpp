@@ -21,6 +21,7 @@
 #include "shop/CVisitorManager.h"
 #include "shop/CVisitorSelector.h"
 #include "shop/ShopTexts.h"
+#include "support/RecordWriter.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CSpriteFont.h"
 #include "widgets/CSpriteFontLabel.h"
@@ -112,7 +113,7 @@ TEST_F(ShopFloorTest, AFingerSweptOverTheFloorCollectsEveryCoinOnce) {
 }
 
 TEST_F(ShopFloorTest, ThePileOfValuesOfOneSweepStaysReadable) {
-    SaveShop()->setPoolMoney(1590);
+    WriteShop()->setPoolMoney(1590);
     ASSERT_TRUE(openShop());
     ASSERT_TRUE(waitUntilLanded());
     game.drag({0, CShelf::kPosition.y - 60}, {ScreenWidth(), CShelf::kPosition.y - 60}, 16);
@@ -147,7 +148,7 @@ TEST_F(ShopFloorTest, AHeapOfCoinsCaughtByOneTouchKeepsItsValuesOnTheScreen) {
         coin->setScene(floor);
         floor->getMoneyManager()->add(coin);
     }
-    SaveShop()->setPoolMoney(400);
+    WriteShop()->setPoolMoney(400);
     game.tapAt(spot);
     game.run(0.2f);
     EXPECT_EQ(SaveUser()->getMoney(), 400u) << "every coin in reach, in one touch";
@@ -174,8 +175,8 @@ TEST_F(ShopFloorTest, ACoinLeftAloneCollectsItselfTenSecondsAfterLanding) {
 TEST_F(ShopFloorTest, TheRushStartsAtFullPointsBringsFastBuyersEverySecondAndEnds) {
     stock({{kHerb, 10}});
     Savedata()->sales().onGetItem(kHerb, 90);
-    SaveUser()->setName("テスト商店");
-    SaveShop()->setFeverPoint(CFloorRules::kFeverPointsToStart);
+    WriteUser()->setName("テスト商店");
+    WriteShop()->setFeverPoint(CFloorRules::kFeverPointsToStart);
     ASSERT_TRUE(openShop());
     ASSERT_TRUE(waitForTalk());
     EXPECT_EQ(talkText(), engine::format(shop_texts::kFeverStarted, "テスト商店"));
@@ -210,7 +211,7 @@ TEST_F(ShopFloorTest, TheRushStartsAtFullPointsBringsFastBuyersEverySecondAndEnd
 }
 
 TEST_F(ShopFloorTest, TheAnnouncementsComeOneAtATimeInTheirOrder) {
-    SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialShopWelcome, false);
+    WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialShopWelcome, false);
     stock({{kHerb, 10}});
     // The shop was left with ten herbs on the shelf an hour ago; the butler sold them all, which
     // earns the herbs' sales bonus, which raises the kingdom enough for a new mercenary.
@@ -237,8 +238,8 @@ TEST_F(ShopFloorTest, TheAnnouncementsComeOneAtATimeInTheirOrder) {
 // A new game's first entry leaves for story 0 at once; the shop's welcome waits for the floor
 // instead of opening over the story on its way in.
 TEST_F(ShopFloorTest, TheWelcomeWaitsForTheFloorWhileTheFirstStoryPlays) {
-    SaveUser()->setStoryProgress(0);
-    SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialShopWelcome, false);
+    WriteUser()->setStoryProgress(0);
+    WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialShopWelcome, false);
     ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepShopAfterNaming));
     game.run(1.0f);
     EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory);
@@ -272,7 +273,7 @@ TEST_F(ShopFloorTest, TheButlerSellsWhileTheGameIsAwayAndTheFloorReportsItOnRetu
 }
 
 TEST_F(ShopFloorTest, AwaySalesAboveTheFloorLimitGoStraightToThePurse) {
-    SaveShop()->setPoolMoney(CFloorRules::kFloorPoolShown + 1230);
+    WriteShop()->setPoolMoney(CFloorRules::kFloorPoolShown + 1230);
     ASSERT_TRUE(openShop());
     game.step(2);
     EXPECT_EQ(SaveUser()->getMoney(), 1230u);
@@ -321,7 +322,7 @@ class ShelfButtonTest : public ShopFixture, public ::testing::WithParamInterface
 
 TEST_P(ShelfButtonTest, TheShelfWindowsButtonsChangeTheStockWithinItsLimits) {
     const ShelfButtonCase& c = GetParam();
-    SaveShop()->setStockMax(c.stockMax);
+    WriteShop()->setStockMax(c.stockMax);
     Savedata()->sales().onGetItem(kHerb, c.owned);
     Savedata()->sales().setItemToShelf(1, kHerb, c.onShelf);
     ASSERT_TRUE(openShop());

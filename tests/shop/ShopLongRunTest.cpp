@@ -13,6 +13,7 @@
 #include "shop/CShelfInfoWindow.h"
 #include "shop/CShopMoneyManager.h"
 #include "shop/CVisitorManager.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ protected:
 };
 
 TEST_F(ShopLongRunTest, TenMinutesOfPlayKeepTheMoneyTheShelvesAndTheVisitorsInOrder) {
-    SaveShop()->setShelfLevel(3);
-    SaveShop()->setFeverPoint(900);
+    WriteShop()->setShelfLevel(3);
+    WriteShop()->setFeverPoint(900);
     for (unsigned item : kItems) Savedata()->sales().onGetItem(item, kOwned);
     for (unsigned shelf = 1; shelf <= 3; ++shelf) Savedata()->sales().setItemToShelf(shelf, kItems[shelf - 1]);
     mStartTotal = SaveUser()->getMoney() + SaveShop()->getPoolMoney() - SaveLog()->getSells();

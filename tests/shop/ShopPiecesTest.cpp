@@ -17,6 +17,7 @@
 #include "shop/CShopMoney.h"
 #include "shop/CVisitorManager.h"
 #include "shop/CVisitorSelector.h"
+#include "support/RecordWriter.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CSpriteFontLabel.h"
 
@@ -81,7 +82,7 @@ TEST_F(ShopFixture, TheRowIsCentredOnTheScreenWithOneTableOfThreeTilesPerShelf) 
     ASSERT_TRUE(openShop());
     CShelf* row = shop()->getShelf();
     for (unsigned count : {1u, 4u, 6u}) {
-        SaveShop()->setShelfLevel(count);
+        WriteShop()->setShelfLevel(count);
         row->update();
         const auto& tiles = row->getTableBatch()->getChildren();
         ASSERT_EQ(tiles.size(), 3 * count);
@@ -98,7 +99,7 @@ TEST_F(ShopFixture, TheRowIsCentredOnTheScreenWithOneTableOfThreeTilesPerShelf) 
 }
 
 TEST_F(ShopFixture, OnlyStockedShelvesShowTheirItemAndOnlyUnitsShowANumber) {
-    SaveShop()->setShelfLevel(3);
+    WriteShop()->setShelfLevel(3);
     stock({{kHerb, 4}, {0, 0}, {3, 7}});
     ASSERT_TRUE(openShop());
     CShelf* row = shop()->getShelf();
@@ -119,8 +120,8 @@ TEST(VisitorSelectorTest, TheKingdomsGrowthShortensTheWaitBetweenVisitorsDownToT
     };
     for (const Case& c : {Case{0, 0, 4.0f}, Case{20, 0, 3.0f}, Case{40, 0, 2.0f}, Case{70, 0, 2.0f}, Case{0, 12, 1.0f},
                           Case{70, 12, 1.0f}}) {
-        SaveShop()->setGrowLevel(c.growLevel);
-        SaveShop()->setFeverTime(c.fever);
+        WriteShop()->setGrowLevel(c.growLevel);
+        WriteShop()->setFeverTime(c.fever);
         CVisitorSelector* selector = CVisitorSelector::create();
         selector->setup();
         EXPECT_FLOAT_EQ(selector->getTimer().duration, c.interval) << c.growLevel << " " << c.fever;
@@ -143,8 +144,8 @@ TEST(VisitorSelectorTest, VisitorsComeAtTheIntervalsPaceWhateverTheFrames) {
     // A rush: one a second, 60 in a minute at 60 frames a second (at 0.5 s, 1.5 s ... 59.5 s), 30 in
     // 30 s of frames of 0.75 s. Outside one: one each 4 s, 15 in a minute.
     for (const Case& c : {Case{30, 1.0f / 60, 3600, 60}, Case{30, 0.75f, 40, 30}, Case{0, 1.0f / 60, 3600, 15}}) {
-        SaveShop()->setFeverTime(c.fever);
-        SaveShop()->setBonusCharacterPoint(0);
+        WriteShop()->setFeverTime(c.fever);
+        WriteShop()->setBonusCharacterPoint(0);
         CVisitorSelector* selector = CVisitorSelector::create();
         selector->setup();
         for (int frame = 0; frame < c.frames; ++frame) selector->update(c.dt);
@@ -153,8 +154,8 @@ TEST(VisitorSelectorTest, VisitorsComeAtTheIntervalsPaceWhateverTheFrames) {
 }
 
 TEST_F(ShopFixture, TheEightiethBuyerIsRoyalAndACallMakesHimBuyAtEveryShelf) {
-    SaveShop()->setShelfLevel(3);
-    SaveShop()->setBonusCharacterPoint(CFloorRules::kRoyalVisitorPoints - 1);
+    WriteShop()->setShelfLevel(3);
+    WriteShop()->setBonusCharacterPoint(CFloorRules::kRoyalVisitorPoints - 1);
     stock({{kSlowItem, 5}, {kSlowItem, 5}, {2, 5}});
     ASSERT_TRUE(openShop());
     CVisitorManager* visitors = shop()->getVisitorManager();

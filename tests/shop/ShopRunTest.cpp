@@ -21,6 +21,7 @@
 #include "data/CDatabaseGameParameter.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
+#include "support/RecordWriter.h"
 
 extern char** environ;
 
@@ -101,14 +102,14 @@ protected:
         engine::UserDefault::resetInstance();
         CSavedata::resetSharedSavedata();
         ASSERT_TRUE(Savedata()->doLoad());
-        SaveUser()->setStoryProgress(1);
+        WriteUser()->setStoryProgress(1);
         for (unsigned tutorial = 1; tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
-            SaveUser()->setTutorialFinished(tutorial, true);
+            WriteUser()->setTutorialFinished(tutorial, true);
         }
         Savedata()->sales().onGetItem(kHerb, 8);
         Savedata()->sales().setItemToShelf(1, kHerb, 8);
-        SaveShop()->setPoolMoney(500);
-        SaveShop()->setFeverPoint(0);
+        WriteShop()->setPoolMoney(500);
+        WriteShop()->setFeverPoint(0);
         ASSERT_TRUE(Savedata()->doSave());
         CSavedata::resetSharedSavedata();
         engine::UserDefault::resetInstance();

@@ -20,6 +20,7 @@
 #include "shop/CShopMoneyManager.h"
 #include "shop/CShopLayer.h"
 #include "shop/CUpgradeWindow.h"
+#include "support/RecordWriter.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
 #include "widgets/CStatusBar.h"
@@ -95,7 +96,7 @@ TEST_F(ShopWindowCallsTest, ASecondTapOnAShelfChoosesItsItemFromTheListAndComesB
 }
 
 TEST_F(ShopWindowCallsTest, TheButlersWindowLeadsToTheUpgradesAndABoughtShelfStandsOnTheFloor) {
-    SaveUser()->setMoney(5000);
+    WriteUser()->setMoney(5000);
     ASSERT_TRUE(openShop());
     CShopScene* floor = shop();
     game.tapAt(floor->getAdviser()->getPosition());
@@ -148,7 +149,7 @@ TEST_F(ShopWindowCallsTest, EachRepaymentThroughTheButlersWindowOpensItsOwnStory
 }
 
 TEST_F(ShopWindowCallsTest, ThePosterOpensTodaysTargetsAndPutsOutItsBadge) {
-    SaveToday()->setMissionNew(true);
+    WriteToday()->setMissionNew(true);
     ASSERT_TRUE(openShop());
     CShopScene* floor = shop();
     EXPECT_TRUE(floor->getPosterBadge()->isVisible());
@@ -160,7 +161,7 @@ TEST_F(ShopWindowCallsTest, ThePosterOpensTodaysTargetsAndPutsOutItsBadge) {
 }
 
 TEST_F(ShopWindowCallsTest, UnderAnOpenShelfWindowThePosterSleepsButACoinOnItIsPickedUp) {
-    SaveToday()->setMissionNew(true);
+    WriteToday()->setMissionNew(true);
     stock({{kHerb, 3}});
     ASSERT_TRUE(openShop());
     CShopScene* floor = shop();

@@ -5,13 +5,14 @@
 #include "flow/CSceneFlow.h"
 #include "rules/CSalesRules.h"
 #include "shop/ShopTexts.h"
+#include "support/RecordWriter.h"
 
 namespace {
 using Adviser = CAdviserWindow;
 } // namespace
 
 TEST_F(ShopWindowsTest, ARepaymentIsConfirmedPaidAndAsksForItsStory) {
-    SaveUser()->setMoney(1000);
+    WriteUser()->setMoney(1000);
     openAdviser();
     EXPECT_EQ(floor->adviser->getPayLabel()->getString(), "返済額: 1000G");
 
@@ -27,7 +28,7 @@ TEST_F(ShopWindowsTest, ARepaymentIsConfirmedPaidAndAsksForItsStory) {
 }
 
 TEST_F(ShopWindowsTest, CancellingTheRepaymentPaysNothing) {
-    SaveUser()->setMoney(5000);
+    WriteUser()->setMoney(5000);
     openAdviser();
     tapAdviser(Adviser::kPayButtonTag);
     answerNo();
@@ -54,10 +55,10 @@ TEST_F(ShopWindowsTest, EveryRefusalIsTheButlersMessageAndChangesNothing) {
              Case{"rush running", 1, 0, 3, 12.0f, Adviser::kAdvertiseButtonTag, shop_texts::kFeverRunning},
          }) {
         SCOPED_TRACE(c.what);
-        SaveUser()->setStoryProgress(c.progress);
-        SaveUser()->setMoney(c.money);
-        SaveUser()->setGem(c.gems);
-        SaveShop()->setFeverTime(c.feverTime);
+        WriteUser()->setStoryProgress(c.progress);
+        WriteUser()->setMoney(c.money);
+        WriteUser()->setGem(c.gems);
+        WriteShop()->setFeverTime(c.feverTime);
         openAdviser();
         tapAdviser(c.button);
         EXPECT_EQ(talk(), c.message);
@@ -71,13 +72,13 @@ TEST_F(ShopWindowsTest, EveryRefusalIsTheButlersMessageAndChangesNothing) {
 }
 
 TEST_F(ShopWindowsTest, OnceTheDebtIsRepaidTheWindowShowsNothingToPay) {
-    SaveUser()->setStoryProgress(7);
+    WriteUser()->setStoryProgress(7);
     openAdviser();
     EXPECT_EQ(floor->adviser->getPayLabel()->getString(), "返済額: 0G");
 }
 
 TEST_F(ShopWindowsTest, NoTapPaysTwiceForOneRepayment) {
-    SaveUser()->setMoney(50000);
+    WriteUser()->setMoney(50000);
     // A tap while the window is still growing does nothing.
     floor->adviser->show(true);
     ASSERT_TRUE(game.tap("adviser/" + std::to_string(Adviser::kPayButtonTag)));
@@ -97,7 +98,7 @@ TEST_F(ShopWindowsTest, NoTapPaysTwiceForOneRepayment) {
 }
 
 TEST_F(ShopWindowsTest, ATapOnAShrinkingWindowDoesNothing) {
-    SaveUser()->setMoney(50000);
+    WriteUser()->setMoney(50000);
     openAdviser();
     floor->adviser->dismiss(true);
     // The window still counts as shown (and is on screen) while it shrinks.
@@ -108,8 +109,8 @@ TEST_F(ShopWindowsTest, ATapOnAShrinkingWindowDoesNothing) {
 }
 
 TEST_F(ShopWindowsTest, OneGemBuysARush) {
-    SaveUser()->setGem(1);
-    SaveShop()->setFeverPoint(120);
+    WriteUser()->setGem(1);
+    WriteShop()->setFeverPoint(120);
     openAdviser();
     tapAdviser(Adviser::kAdvertiseButtonTag);
     EXPECT_EQ(talk(), shop_texts::kAdvertiseConfirm);
@@ -120,7 +121,7 @@ TEST_F(ShopWindowsTest, OneGemBuysARush) {
 }
 
 TEST_F(ShopWindowsTest, WithoutAGemTheButlerOffersNoRush) {
-    SaveUser()->setGem(0);
+    WriteUser()->setGem(0);
     openAdviser();
     tapAdviser(Adviser::kAdvertiseButtonTag);
     EXPECT_EQ(talk(), "");
@@ -128,10 +129,10 @@ TEST_F(ShopWindowsTest, WithoutAGemTheButlerOffersNoRush) {
 }
 
 TEST_F(ShopWindowsTest, TheButlerStocksEveryShelfForHisFee) {
-    SaveShop()->setShelfLevel(3);
+    WriteShop()->setShelfLevel(3);
     Savedata()->sales().onGetItem(1, 12);
     Savedata()->sales().onGetItem(5, 4);
-    SaveUser()->setMoney(6500);
+    WriteUser()->setMoney(6500);
     openAdviser();
     tapAdviser(Adviser::kSetItemsButtonTag);
     EXPECT_EQ(talk(), "お嬢様、20Gほど頂ければ、じいがすべての棚に商品を配置いたしますぞ。");
@@ -150,11 +151,11 @@ TEST_F(ShopWindowsTest, TheButlerStocksEveryShelfForHisFee) {
 }
 
 TEST_F(ShopWindowsTest, WithNoItemInStockTheShelvesAreEmptiedAndTheFeeStillTaken) {
-    SaveShop()->setShelfLevel(2);
+    WriteShop()->setShelfLevel(2);
     Savedata()->sales().onGetItem(1, 3);
     Savedata()->sales().setItemToShelf(1, 1);
-    SaveItem()->setStock(1, 0);
-    SaveUser()->setMoney(100);
+    WriteItem()->setStock(1, 0);
+    WriteUser()->setMoney(100);
     openAdviser();
     tapAdviser(Adviser::kSetItemsButtonTag);
     answerYes();

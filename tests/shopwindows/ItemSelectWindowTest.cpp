@@ -11,6 +11,7 @@
 #include "rules/CSalesRules.h"
 #include "save/CSavedataItem.h"
 #include "shop/CItemSelectCell.h"
+#include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ protected:
     void fillStoreRoom(std::initializer_list<Stock> stock) {
         for (const Stock& s : stock) {
             Savedata()->sales().onGetItem(s.item, s.units);
-            SaveItem()->setLastGetTime(s.item, Savedata()->clock().getCurrentTime() - 60 * s.minutesAgo);
+            WriteItem()->setLastGetTime(s.item, Savedata()->clock().getCurrentTime() - 60 * s.minutesAgo);
         }
     }
     CItemSelectWindow* open(unsigned kind = 1, unsigned sort = 1) {
@@ -143,7 +144,7 @@ TEST_F(ItemSelectWindowTest, TheFiltersLeaveOutWhatIsAllOnShelvesAndWhatHasItsBo
     fillStoreRoom({{1, 5, 10}, {2, 6, 20}, {3, 4, 30}, {4, 3, 40}});
     // Item 3 stands wholly on a shelf; item 2 has its bonus.
     Savedata()->sales().setItemToShelf(1, 3);
-    SaveItem()->setGotBonus(2, true);
+    WriteItem()->setGotBonus(2, true);
     CItemSelectWindow* window = open();
     EXPECT_EQ(shown(window), (std::vector<unsigned>{1, 2, 4}));
     press("mpBonusKind");
@@ -154,8 +155,8 @@ TEST_F(ItemSelectWindowTest, TheFiltersLeaveOutWhatIsAllOnShelvesAndWhatHasItsBo
     press("mpAllKind");
     EXPECT_EQ(shown(window), (std::vector<unsigned>{2, 1, 4})) << "the price order survives the filter change";
 
-    SaveItem()->setGotBonus(1, true);
-    SaveItem()->setGotBonus(4, true);
+    WriteItem()->setGotBonus(1, true);
+    WriteItem()->setGotBonus(4, true);
     CItemSelectWindow* later = open(2, 1);
     EXPECT_EQ(later->shownCount(), 0u);
     EXPECT_EQ(later->getTable()->getNumberOfCells(), 0u);
@@ -164,8 +165,8 @@ TEST_F(ItemSelectWindowTest, TheFiltersLeaveOutWhatIsAllOnShelvesAndWhatHasItsBo
 TEST_F(ItemSelectWindowTest, ARowShowsTheFreeUnitsAndTheBonusProgress) {
     fillStoreRoom({{1, 12, 10}, {5, 9, 20}});
     Savedata()->sales().setItemToShelf(1, 1);  // 10 of the 12 on the shelf
-    SaveItem()->setTotalSellCount(1, 3);
-    SaveItem()->setTotalSellCount(5, 8);  // its norm exactly
+    WriteItem()->setTotalSellCount(1, 3);
+    WriteItem()->setTotalSellCount(5, 8);  // its norm exactly
     CItemSelectWindow* window = open();
     ASSERT_EQ(shown(window), (std::vector<unsigned>{1, 5}));
     auto* top = dynamic_cast<CItemSelectCell*>(window->getTable()->cellAtIndex(1));
@@ -203,7 +204,7 @@ TEST_F(ItemSelectWindowTest, CancellingReportsNothing) {
 }
 
 TEST_F(ItemSelectWindowTest, TheButlerExplainsTheListOnceItHasMovedIn) {
-    SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialStockList, false);
+    WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialStockList, false);
     fillStoreRoom({{1, 5, 10}});
     CItemSelectWindow::pushOver(floor, 1, 1);
     game.step();
@@ -218,7 +219,7 @@ TEST_F(ItemSelectWindowTest, TheButlerExplainsTheListOnceItHasMovedIn) {
 TEST_F(ItemSelectWindowTest, EveryItemsRowKeepsItsWordsApartAtTheirLongest) {
     for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) {
         Savedata()->sales().onGetItem(itemID, CSavedataItem::kStockLimit);
-        SaveItem()->setTotalSellCount(itemID, DatabaseItem()->rowWithID(itemID)->bonusNorm - 1);
+        WriteItem()->setTotalSellCount(itemID, DatabaseItem()->rowWithID(itemID)->bonusNorm - 1);
     }
     CItemSelectWindow* window = open();
     ASSERT_EQ(window->shownCount(), DatabaseItem()->numData());

@@ -7,6 +7,7 @@
 #include "platform/CRecordingHost.h"
 #include "rules/CSalesRules.h"
 #include "shop/ShopTexts.h"
+#include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 #include "widgets/CSpriteFontLabel.h"
 
@@ -16,11 +17,11 @@ protected:
         ShopWindowsTest::SetUp();
         // Today's targets: 薬草 5, 魔物のキバ 5, イガの実 5.
         for (unsigned mission = 1; mission <= 3; ++mission) {
-            SaveToday()->setMissionItem(mission, mission);
-            SaveToday()->setMissionNorm(mission, 5);
-            SaveToday()->setMissionCurrent(mission, 0);
+            WriteToday()->setMissionItem(mission, mission);
+            WriteToday()->setMissionNorm(mission, 5);
+            WriteToday()->setMissionCurrent(mission, 0);
         }
-        SaveToday()->setMissionFinished(false);
+        WriteToday()->setMissionFinished(false);
     }
     void openPoster() {
         floor->poster->show(true);
@@ -37,9 +38,9 @@ protected:
 };
 
 TEST_F(PosterWindowTest, TheTargetsShowTheirProgressAndTodaysTakings) {
-    SaveToday()->setMissionCurrent(1, 2);
-    SaveToday()->setMissionCurrent(2, 5);
-    SaveToday()->setMissionCurrent(3, 9);  // past its norm
+    WriteToday()->setMissionCurrent(1, 2);
+    WriteToday()->setMissionCurrent(2, 5);
+    WriteToday()->setMissionCurrent(3, 9);  // past its norm
     openPoster();
     EXPECT_EQ(counts(), (std::vector<std::string>{"2/5", "CLEAR", "CLEAR"}));
     EXPECT_EQ(floor->poster->getNameLabel(1)->getString(), "薬草");
@@ -47,7 +48,7 @@ TEST_F(PosterWindowTest, TheTargetsShowTheirProgressAndTodaysTakings) {
 }
 
 TEST_F(PosterWindowTest, ATargetWithoutAnItemShowsAnError) {
-    SaveToday()->setMissionItem(2, 0);
+    WriteToday()->setMissionItem(2, 0);
     openPoster();
     EXPECT_EQ(floor->poster->getNameLabel(2)->getString(), "エラー");
     EXPECT_EQ(counts()[1], "0/0");
@@ -65,16 +66,16 @@ TEST_F(PosterWindowTest, ASaleWhileTheWindowIsOpenShowsAtOnceAfterSetup) {
 }
 
 TEST_F(PosterWindowTest, TheGemIsPaidOnlyWhenAllThreeTargetsAreMetAndOncePerDay) {
-    SaveUser()->setGem(4);
-    SaveToday()->setMissionCurrent(1, 5);
-    SaveToday()->setMissionCurrent(2, 5);
+    WriteUser()->setGem(4);
+    WriteToday()->setMissionCurrent(1, 5);
+    WriteToday()->setMissionCurrent(2, 5);
     openPoster();
     tapPoster(CPosterWindow::kGetBonusButtonTag);
     EXPECT_EQ(talk(), shop_texts::kBonusTargetsNotMet) << "two of three";
     closeMessage();
     EXPECT_EQ(SaveUser()->getGem(), 4u);
 
-    SaveToday()->setMissionCurrent(3, 5);
+    WriteToday()->setMissionCurrent(3, 5);
     floor->poster->setup();
     EXPECT_EQ(counts(), (std::vector<std::string>{"CLEAR", "CLEAR", "CLEAR"}));
     tapPoster(CPosterWindow::kGetBonusButtonTag);
@@ -91,8 +92,8 @@ TEST_F(PosterWindowTest, TheGemIsPaidOnlyWhenAllThreeTargetsAreMetAndOncePerDay)
 }
 
 TEST_F(PosterWindowTest, SharingHandsTheShopsMessageToTheHost) {
-    SaveUser()->setName("ひだまり堂");
-    SaveToday()->setTodaySells(1234);
+    WriteUser()->setName("ひだまり堂");
+    WriteToday()->setTodaySells(1234);
     openPoster();
     tapPoster(CPosterWindow::kTweetButtonTag);
     const auto& calls = game.host().calls;

@@ -20,6 +20,7 @@
 #include "shop/CShopWindowDelegate.h"
 #include "shop/CUpgradeWindow.h"
 #include "rules/CTutorialPresenter.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 #include "widgets/CTalkWindowTutorialPresenter.h"
 
@@ -68,8 +69,8 @@ protected:
         CTutorialPresenter::install(std::make_unique<CTalkWindowTutorialPresenter>());
         ASSERT_TRUE(Savedata()->doLoad());
         // The opening has been seen and the butler's tutorials too, so only the windows speak.
-        SaveUser()->setStoryProgress(1);
-        for (unsigned tutorial = 1; tutorial <= 13; ++tutorial) SaveUser()->setTutorialFinished(tutorial, true);
+        WriteUser()->setStoryProgress(1);
+        for (unsigned tutorial = 1; tutorial <= 13; ++tutorial) WriteUser()->setTutorialFinished(tutorial, true);
         floor = WindowsHostScene::create();
         ASSERT_NE(floor, nullptr);
         // A repayment moves on to its story scene, which replaces this one; the test still looks

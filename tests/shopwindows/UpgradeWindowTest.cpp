@@ -6,6 +6,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "shop/CUpgradeCell.h"
 #include "shop/ShopTexts.h"
+#include "support/RecordWriter.h"
 #include "widgets/CSpriteFontLabel.h"
 
 class UpgradeWindowTest : public ShopWindowsTest {
@@ -33,7 +34,7 @@ protected:
 };
 
 TEST_F(UpgradeWindowTest, ANewShopIsOfferedBothImprovementsShelvesOnTop) {
-    SaveUser()->setMoney(1234);
+    WriteUser()->setMoney(1234);
     CUpgradeWindow* window = openUpgrades();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(rowTitles(window), (std::vector<std::string>{"商品棚拡大 500G", "商品棚改良 400G"}));
@@ -41,7 +42,7 @@ TEST_F(UpgradeWindowTest, ANewShopIsOfferedBothImprovementsShelvesOnTop) {
 }
 
 TEST_F(UpgradeWindowTest, BothUpgradesClimbToTheirLastStepByTaps) {
-    SaveUser()->setMoney(CSavedataUser::kMoneyLimit);
+    WriteUser()->setMoney(CSavedataUser::kMoneyLimit);
     CUpgradeWindow* window = openUpgrades();
     EXPECT_EQ(window->getMoneyLabel()->getString(), "99999999") << "too long for its G";
 
@@ -66,9 +67,9 @@ TEST_F(UpgradeWindowTest, BothUpgradesClimbToTheirLastStepByTaps) {
 }
 
 TEST_F(UpgradeWindowTest, TheWholePriceIsNeeded) {
-    SaveShop()->setShelfLevel(6);
-    SaveShop()->setStockMax(12);  // 1200 G
-    SaveUser()->setMoney(1199);
+    WriteShop()->setShelfLevel(6);
+    WriteShop()->setStockMax(12);  // 1200 G
+    WriteUser()->setMoney(1199);
     CUpgradeWindow* window = openUpgrades();
     ASSERT_EQ(rowTitles(window), std::vector<std::string>{"商品棚改良 1200G"});
     tapRow(window, 0);
@@ -76,7 +77,7 @@ TEST_F(UpgradeWindowTest, TheWholePriceIsNeeded) {
     closeMessage();
     EXPECT_EQ(SaveShop()->getStockMax(), 12u);
 
-    SaveUser()->setMoney(1200);
+    WriteUser()->setMoney(1200);
     tapRow(window, 0);
     answerYes();
     EXPECT_EQ(SaveShop()->getStockMax(), 13u);
@@ -85,7 +86,7 @@ TEST_F(UpgradeWindowTest, TheWholePriceIsNeeded) {
 }
 
 TEST_F(UpgradeWindowTest, CancellingTheConfirmationBuysNothing) {
-    SaveUser()->setMoney(800);
+    WriteUser()->setMoney(800);
     CUpgradeWindow* window = openUpgrades();
     tapRow(window, 1);
     answerNo();
@@ -109,7 +110,7 @@ TEST_F(UpgradeWindowTest, TwoTapsOnCancelInOneFrameGoBackOnlyOnce) {
 }
 
 TEST_F(UpgradeWindowTest, ADoubleTapOnARowBuysOnce) {
-    SaveUser()->setMoney(5000);
+    WriteUser()->setMoney(5000);
     CUpgradeWindow* window = openUpgrades();
     engine::TableViewCell* row = window->getTable()->cellAtIndex(1);
     ASSERT_NE(row, nullptr);
@@ -123,7 +124,7 @@ TEST_F(UpgradeWindowTest, ADoubleTapOnARowBuysOnce) {
 }
 
 TEST_F(UpgradeWindowTest, TheButlerExplainsTheUpgradesOnceTheWindowHasMovedIn) {
-    SaveUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialUpgrade, false);
+    WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialUpgrade, false);
     CUpgradeWindow::pushOver(floor);
     game.run(0.5f);
     EXPECT_NE(talk(), "");

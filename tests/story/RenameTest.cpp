@@ -6,6 +6,7 @@
 #include "StoryPlay.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
+#include "support/RecordWriter.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ protected:
     void startRenaming() {
         ASSERT_TRUE(game.launch());
         game.run(2.05f);
-        SaveUser()->setStoryProgress(3);
-        SaveUser()->setMoney(4321);
-        SaveUser()->setGem(5);
-        SaveUser()->setName("旧い店");
+        WriteUser()->setStoryProgress(3);
+        WriteUser()->setMoney(4321);
+        WriteUser()->setGem(5);
+        WriteUser()->setName("旧い店");
         settle(game);
         mpBeneath = game.runningScene();
         ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepRename));
@@ -88,8 +89,8 @@ TEST_F(RenameTest, WhatIsTypedIsCleanedAndCutBeforeItIsStored) {
 TEST_F(RenameTest, AStoredNameThatCouldNotHaveBeenTypedIsCleanedInTheBox) {
     ASSERT_TRUE(game.launch());
     game.run(2.05f);
-    SaveUser()->setStoryProgress(1);
-    SaveUser()->setName("店\n名");
+    WriteUser()->setStoryProgress(1);
+    WriteUser()->setName("店\n名");
     settle(game);
     ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepRename));
     settle(game);

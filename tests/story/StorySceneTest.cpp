@@ -18,6 +18,7 @@
 #include "story/CStoryLayer.h"
 #include "story/CStoryScene.h"
 #include "story/StoryScript.h"
+#include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 
 namespace {
@@ -31,9 +32,9 @@ protected:
     void startAt(unsigned progress, unsigned money) {
         ASSERT_TRUE(game.launch());
         game.run(2.05f);
-        SaveUser()->setStoryProgress(progress);
-        SaveUser()->setMoney(money);
-        SaveUser()->setName("まんぷく堂");
+        WriteUser()->setStoryProgress(progress);
+        WriteUser()->setMoney(money);
+        WriteUser()->setName("まんぷく堂");
         settle(game);
     }
     // What the butler's window does when the player repays: the rules pay, the story plays.
@@ -173,7 +174,7 @@ TEST_F(StorySceneTest, AStoryThatDoesNotExistReturnsToTheShopAtOnce) {
 
 TEST_F(StorySceneTest, EveryLineOfEveryStoryShowsWholeWithTheLongestShopName) {
     startAt(1, 1000);
-    SaveUser()->setName("まんぷく堂まんぷく堂まん");
+    WriteUser()->setName("まんぷく堂まんぷく堂まん");
     for (unsigned storyNo = 0; storyNo < getStories().size(); ++storyNo) {
         ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, storyNo));
         settle(game);

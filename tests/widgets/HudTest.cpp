@@ -7,6 +7,7 @@
 #include "engine/render/LabelTTF.h"
 #include "flow/CLayoutRegistry.h"
 #include "rules/CFloorRules.h"
+#include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CStatusBar.h"
@@ -122,16 +123,16 @@ TEST_F(StatusBarTest, TheMoneyLosesItsUnitFromTenMillion) {
     const std::vector<std::pair<unsigned, std::string>> cases{
         {0, "0G"}, {9900, "9900G"}, {9999999, "9999999G"}, {10000000, "10000000"}, {99999999, "99999999"}};
     for (const auto& [money, shown] : cases) {
-        SaveUser()->setMoney(money);
+        WriteUser()->setMoney(money);
         status->updateMoney();
         EXPECT_EQ(status->getMoneyLabel()->getString(), shown);
     }
 }
 
 TEST_F(StatusBarTest, NameGemsAndLevelComeFromTheRecords) {
-    SaveUser()->setName("トロメリア");
-    SaveUser()->setGem(12);
-    SaveShop()->setGrowLevel(7);
+    WriteUser()->setName("トロメリア");
+    WriteUser()->setGem(12);
+    WriteShop()->setGrowLevel(7);
     status->updateAll();
     EXPECT_EQ(status->getNameLabel()->getString(), "トロメリア");
     EXPECT_EQ(status->getGemLabel()->getString(), "12");
@@ -143,8 +144,8 @@ TEST_F(StatusBarTest, NameGemsAndLevelComeFromTheRecords) {
 TEST_F(StatusBarTest, TheLongestNameAndLevelShareTheTopLine) {
     const engine::Rect screen(0, 0, 320, 480);
     for (const char* name : {"まんぷく堂まんぷく堂まん", "ＷＷＷＷＷＷＷＷＷＷＷＷ", "WWWWWWWWWWWW"}) {
-        SaveUser()->setName(name);
-        SaveShop()->setGrowLevel(99);
+        WriteUser()->setName(name);
+        WriteShop()->setGrowLevel(99);
         status->updateAll();
         const engine::Rect shopName = testing_support::screenRect(status->getNameLabel());
         const engine::Rect level = testing_support::screenRect(status->getGrowLevelLabel());
@@ -174,8 +175,8 @@ TEST_F(StatusBarTest, TheFeverGaugeShowsThePointsAndThenTheRushRunningOut) {
         {1000, fullRush, "FEVER!", true, 80},
     };
     for (const Case& c : cases) {
-        SaveShop()->setFeverPoint(c.points);
-        SaveShop()->setFeverTime(c.feverTime);
+        WriteShop()->setFeverPoint(c.points);
+        WriteShop()->setFeverTime(c.feverTime);
         status->updateFever();
         CProgressBar* gauge = status->getFeverBar();
         EXPECT_EQ(gauge->getText()->getString(), c.text) << c.points;

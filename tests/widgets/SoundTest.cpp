@@ -8,6 +8,7 @@
 #include "engine/services/NullAudioBackend.h"
 #include "sound/CShopSound.h"
 #include "save/CSavedata.h"
+#include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -82,14 +83,14 @@ TEST_F(SoundTest, NoTuneAndUnknownNumbersPlayNothing) {
 
 TEST_F(SoundTest, DisabledMusicStopsAndForgetsTheTune) {
     PlayBgm(CShopSound::kBgmShop);
-    SaveConfig()->setBgmEnable(false);
+    WriteConfig()->setBgmEnable(false);
     PlayBgm(CShopSound::kBgmShop);
     EXPECT_EQ(count(Kind::StopMusic), 1u);
     EXPECT_EQ(sound()->getCurrentBgm(), CShopSound::kBgmNone);
     EXPECT_FALSE(sound()->isPlayingBgm());
 
     // Switched on again, the same tune starts from the beginning.
-    SaveConfig()->setBgmEnable(true);
+    WriteConfig()->setBgmEnable(true);
     PlayBgm(CShopSound::kBgmShop);
     EXPECT_EQ(played(), (std::vector<std::string>{"music:bgm_shop.ogg", "music:bgm_shop.ogg"}));
 }
@@ -97,10 +98,10 @@ TEST_F(SoundTest, DisabledMusicStopsAndForgetsTheTune) {
 TEST_F(SoundTest, EffectsPlayOnceAndOnlyWhenEnabled) {
     PlaySe(CShopSound::kSeClick);
     PlaySe(CShopSound::kSeHeal);
-    SaveConfig()->setSeEnable(false);
+    WriteConfig()->setSeEnable(false);
     PlaySe(CShopSound::kSeCoin);
     PlaySe(static_cast<CShopSound::nSe>(9));
-    SaveConfig()->setSeEnable(true);
+    WriteConfig()->setSeEnable(true);
     PlaySe(static_cast<CShopSound::nSe>(9));
     EXPECT_EQ(played(), (std::vector<std::string>{"effect:se_click.ogg", "effect:se_heal.ogg"}));
 }

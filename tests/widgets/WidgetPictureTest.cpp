@@ -21,6 +21,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "flow/CBaseScene.h"
 #include "rules/CFloorRules.h"
+#include "support/RecordWriter.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CStatusBar.h"
 #include "widgets/CDappleFontLabel.h"
@@ -129,19 +130,19 @@ TEST_F(WidgetPictureTest, ATalkWindowWithTwoPagesAndAnAddedButton) {
 }
 
 TEST_F(WidgetPictureTest, StatusBarsLabelsGaugesAndWalkingCharacters) {
-    SaveUser()->setName("トロメリア商店");
-    SaveUser()->setMoney(1234567);
-    SaveUser()->setGem(12);
-    SaveShop()->setGrowLevel(5);
-    SaveShop()->setFeverPoint(530);
+    WriteUser()->setName("トロメリア商店");
+    WriteUser()->setMoney(1234567);
+    WriteUser()->setGem(12);
+    WriteShop()->setGrowLevel(5);
+    WriteShop()->setFeverPoint(530);
     CStatusBar* calm = CStatusBar::createFromLayout();
     ASSERT_NE(calm, nullptr);
     scene->addChild(calm);
     calm->updateAll();
 
-    SaveUser()->setMoney(12345678);
-    SaveShop()->setFeverPoint(1000);
-    SaveShop()->setFeverTime(Savedata()->floor().getFeverTimeMax() / 2);
+    WriteUser()->setMoney(12345678);
+    WriteShop()->setFeverPoint(1000);
+    WriteShop()->setFeverTime(Savedata()->floor().getFeverTimeMax() / 2);
     CStatusBar* rush = CStatusBar::createFromLayout();
     ASSERT_NE(rush, nullptr);
     scene->addChild(rush);
@@ -183,8 +184,8 @@ TEST_F(WidgetPictureTest, StatusBarsLabelsGaugesAndWalkingCharacters) {
 // percentage and for the rush alike.
 TEST_F(WidgetPictureTest, TheFeverGaugesLabelReadsOverTheBarAndTheEmptyPart) {
     for (const auto& [points, rushLeft] : std::vector<std::pair<unsigned, float>>{{900, 0.0f}, {1000, 0.6f}}) {
-        SaveShop()->setFeverPoint(points);
-        SaveShop()->setFeverTime(Savedata()->floor().getFeverTimeMax() * rushLeft);
+        WriteShop()->setFeverPoint(points);
+        WriteShop()->setFeverTime(Savedata()->floor().getFeverTimeMax() * rushLeft);
         CStatusBar* status = CStatusBar::createFromLayout();
         ASSERT_NE(status, nullptr);
         scene->addChild(status);
