@@ -119,12 +119,12 @@ TEST_F(ShopWindowCallsTest, TheButlersWindowLeadsToTheUpgradesAndABoughtShelfSta
 // Each of the six repayments, paid through the butler's window on the floor, opens the story of
 // its own step: its number, its treasure and its own first line.
 TEST_F(ShopWindowCallsTest, EachRepaymentThroughTheButlersWindowOpensItsOwnStory) {
-    SaveUser()->setName("まんぷく堂");
+    WriteUser()->setName("まんぷく堂");
     std::set<std::string> firstLines;
     for (unsigned progress = 1; progress <= CStoryRules::kLastStoryNo; ++progress) {
         SCOPED_TRACE(progress);
-        SaveUser()->setStoryProgress(progress);
-        SaveUser()->setMoney(DatabaseGameParameter()->payPriceWithStoryProgress(progress));
+        WriteUser()->setStoryProgress(progress);
+        WriteUser()->setMoney(DatabaseGameParameter()->payPriceWithStoryProgress(progress));
         ASSERT_TRUE(openShop());
         game.run(0.5f);
         CShopScene* floor = shop();
