@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/app/SdlTextInput.h"
 #include "engine/app/WindowCoordinates.h"
@@ -23,9 +25,21 @@ namespace {
 
 constexpr int kMouseTouchId = 0;
 
+// Without a session bus the desktop libraries would try to launch one for the input methods and
+// the screensaver, fork and exec a helper that is not there, and wait for it; an address that
+// cannot be reached makes them give up at once. A bus the system would find is left alone.
+void avoidStartingASessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 class Window final {
 public:
     bool open(const RunOptions& options, const Size& design) {
+        avoidStartingASessionBus();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             ENGINE_LOG_ERROR("no video: %s", SDL_GetError());
             return false;

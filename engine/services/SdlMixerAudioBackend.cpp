@@ -81,7 +81,9 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open() {
     }
     if (!opened) {
         Mix_Quit();
-        if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays: quitting it waits for the sound library's device-watching
+        // thread, which sleeps a tenth of a second at a time, and would hold the window's start
+        // that long for no sound at all.
         return nullptr;
     }
     return std::unique_ptr<SdlMixerAudioBackend>(new SdlMixerAudioBackend(ownsSubsystem));
