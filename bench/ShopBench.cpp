@@ -4,6 +4,7 @@
 //   ShopFrame/headless   the director's step (touches, the shop's loop, actions), drawing into the
 //                        counting renderer
 //   ShopFrame/software   the same step, then the frame drawn through the software renderer
+//   ShopFrame/crowds     the headless step, nothing drawn, at 10, 100 and 1000 visitors
 //
 // Counters: us_per_frame, and frame_share_pct, its share of a 60 Hz frame (16.7 ms).
 // Run: build-<dir>/bench/bench_ShopBench.
@@ -85,10 +86,10 @@ public:
     }
 
     // Tops the crowd, the coins, the stock and the rush up again; nothing to do on most frames.
-    void keepBusy() {
+    void keepBusy(size_t crowd = kVisitors) {
         WriteShop()->setFeverTime(CSavedataShop::kFeverTimeLimit);
         CVisitorManager* visitors = mpShop->getVisitorManager();
-        while (visitors->getVisitors().size() < kVisitors) {
+        while (visitors->getVisitors().size() < crowd) {
             const unsigned shelf = 1 + static_cast<unsigned>(visitors->getVisitors().size()) % kShelves;
             mpShop->onVisitorArrived(DatabaseChara()->dataWithID(1 + shelf), shelf);
         }
@@ -161,8 +162,39 @@ void BM_ShopFrameSoftware(benchmark::State& state) {
     director->setRenderer(nullptr);
 }
 
+// The headless step (nothing drawn, as the headless run does) with 10, 100 and 1000 visitors on the
+// floor, each crowd stepped for a while before it is timed. Counters: us_at_<crowd> per frame, and
+// the growth from one crowd to the next, ten times larger (linear: about 10).
+void BM_ShopFrameCrowds(benchmark::State& state) {
+    BusyShop shop;
+    auto* director = engine::Director::getInstance();
+    constexpr int kSettling = 60;
+    constexpr int kTimed = 300;
+    for (auto _ : state) {
+        double previous = 0;
+        for (size_t crowd : {10, 100, 1000}) {
+            for (int i = 0; i < kSettling; ++i) {
+                shop.keepBusy(crowd);
+                director->step(kFrame);
+            }
+            double seconds = 0;
+            for (int i = 0; i < kTimed; ++i) {
+                shop.keepBusy(crowd);
+                const auto start = std::chrono::steady_clock::now();
+                director->step(kFrame);
+                seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }
+            const double perFrame = seconds / kTimed * 1e6;
+            state.counters["us_at_" + std::to_string(crowd)] = perFrame;
+            if (previous > 0) state.counters["growth_to_" + std::to_string(crowd)] = perFrame / previous;
+            previous = perFrame;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ShopFrameCrowds)->Name("ShopFrame/crowds")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShopFrameHeadless)->Name("ShopFrame/headless")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShopFrameSoftware)->Name("ShopFrame/software")->Unit(benchmark::kMicrosecond);
 
