@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefault.h"
 #include "engine/services/MessageBox.h"
@@ -44,7 +45,7 @@ std::string sharedValueKey(const std::string& name, const std::string& key) {
 } // namespace
 
 CDesktopHost::~CDesktopHost() {
-    for (int pid : mChildren) waitpid(pid, nullptr, WNOHANG);
+    for (const Child& child : mChildren) waitpid(child.pid, nullptr, WNOHANG);
 }
 
 bool CDesktopHost::isOpenableUrl(const std::string& url) {
@@ -54,13 +55,16 @@ bool CDesktopHost::isOpenableUrl(const std::string& url) {
     return false;
 }
 
-void CDesktopHost::openUrl(const std::string& url) {
+void CDesktopHost::openUrl(const std::string& url) { openOutside(url, kLinkNotOpened); }
+
+void CDesktopHost::openOutside(const std::string& url, const std::string& failure) {
     if (!isOpenableUrl(url)) {
         ENGINE_LOG_ERROR("refusing to open a link that is not web or mail: %zu bytes", url.size());
         return;
     }
-    if (!programOnPath("xdg-open") || !spawnDetached({"xdg-open", url})) {
+    if (!programOnPath("xdg-open") || !spawnDetached({"xdg-open", url}, failure)) {
         std::printf("[open] %s\n", url.c_str());
+        say(failure);
     }
 }
 
@@ -130,16 +134,25 @@ std::string CDesktopHost::mailtoUrl(const std::string& address, const std::strin
 }
 
 void CDesktopHost::sendMail(const std::string& address, const std::string& subject, const std::string& body) {
-    openUrl(mailtoUrl(address, subject, body));
+    // Without a mail program the player can still write from elsewhere, to the address said.
+    openOutside(mailtoUrl(address, subject, body), engine::format(kMailNotOpened, address.c_str()));
 }
 
 void CDesktopHost::shareMessageSimple(const std::string& text) {
     // The desktop has no share sheet: the text goes to the clipboard, ready to paste anywhere.
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0) {
-        engine::showMessageBox(kSharedToClipboard + std::string("\n\n") + text, kGameTitle);
+        say(kSharedToClipboard);
         return;
     }
     // No clipboard to hold it (a headless run): the text itself is shown, so it is not lost.
+    say(text);
+}
+
+void CDesktopHost::say(const std::string& text) {
+    if (mSay) {
+        mSay(text);
+        return;
+    }
     engine::showMessageBox(text, kGameTitle);
 }
 
@@ -167,7 +180,18 @@ void CDesktopHost::update() {
         return true;
     });
     for (const auto& notification : due) showNotification(notification);
-    std::erase_if(mChildren, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+    std::vector<std::string> failures;
+    std::erase_if(mChildren, [&failures](const Child& child) {
+        int status = 0;
+        const pid_t ended = waitpid(child.pid, &status, WNOHANG);
+        if (ended == 0) return false;
+        // xdg-open says by its status when no program took the link.
+        if (ended == child.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0) && !child.failure.empty()) {
+            failures.push_back(child.failure);
+        }
+        return true;
+    });
+    for (const auto& failure : failures) say(failure);
 }
 
 void CDesktopHost::showNotification(const PendingNotification& notification) {
@@ -175,17 +199,17 @@ void CDesktopHost::showNotification(const PendingNotification& notification) {
         mNotifier(notification);
         return;
     }
-    if (!programOnPath("notify-send") || !spawnDetached({"notify-send", kGameTitle, notification.text})) {
+    if (!programOnPath("notify-send") || !spawnDetached({"notify-send", kGameTitle, notification.text}, "")) {
         std::printf("[notification %d] %s\n", notification.id, notification.text.c_str());
     }
 }
 
-bool CDesktopHost::spawnDetached(const std::vector<std::string>& argv) {
+bool CDesktopHost::spawnDetached(const std::vector<std::string>& argv, std::string failure) {
     std::vector<char*> args;
     for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-    mChildren.push_back(pid);
+    mChildren.push_back({pid, std::move(failure)});
     return true;
 }

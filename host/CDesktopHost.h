@@ -1,10 +1,11 @@
 // The desktop implementation of the host services.
 //
 // Links and mail open in the user's browser and mail program through xdg-open, started with an
-// argument vector (never a shell). Notifications are held here and shown through the desktop's
+// argument vector (never a shell); when it cannot be started or reports that it opened nothing, the
+// game says so on screen. Notifications are held here and shown through the desktop's
 // notification service (notify-send) when they fall due while the game runs; without that service
-// they are written to standard output. Shared text is copied to the clipboard and a message box
-// says so. The banner is a strip the window draws over the bottom of the screen while it is shown.
+// they are written to standard output. Shared text is copied to the clipboard and the game says so
+// on screen. The banner is a strip the window draws over the bottom of the screen while it is shown.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,11 @@
 class CDesktopHost final : public CPlatformHost {
 public:
     static constexpr const char* kGameTitle = "トロメリア";
-    // Said in a message box when shared text has gone to the clipboard, before the text itself.
-    static constexpr const char* kSharedToClipboard = "クリップボードにコピーしました。";
+    // Said on screen when shared text has gone to the clipboard.
+    static constexpr const char* kSharedToClipboard = "コピーしました";
+    // Said on screen when no browser or mail program took a link; the mail's names its address.
+    static constexpr const char* kLinkNotOpened = "ページを開けませんでした。";
+    static constexpr const char* kMailNotOpened = "メールを開けませんでした。\n宛先：%s";
 
     struct PendingNotification {
         int id;
@@ -52,8 +56,11 @@ public:
 
     bool isAdShown() const { return mAdShown; }
     const std::vector<PendingNotification>& pendingNotifications() const { return mNotifications; }
-    // What the back key does on the desktop: the window loop installs "leave the game".
+    // What the back key does on the desktop when the game has nothing left to close: main asks
+    // whether to leave the game.
     void setBackKeyAction(std::function<void()> action) { mBackKeyAction = std::move(action); }
+    // How the host says something on screen (the game's talk window); by default a message box.
+    void setScreenMessenger(std::function<void(const std::string&)> say) { mSay = std::move(say); }
     // Shows a notice that fell due; by default the desktop's notification service, else stdout.
     void setNotifier(std::function<void(const PendingNotification&)> notifier) { mNotifier = std::move(notifier); }
 
@@ -65,12 +72,22 @@ public:
     static bool isOpenableUrl(const std::string& url);
 
 private:
-    bool spawnDetached(const std::vector<std::string>& argv);
+    // A program started and not yet finished; what to say if it ends in failure ("" for nothing).
+    struct Child {
+        int pid;
+        std::string failure;
+    };
+
+    // Hands the link to xdg-open; `failure` is said when that cannot be done.
+    void openOutside(const std::string& url, const std::string& failure);
+    bool spawnDetached(const std::vector<std::string>& argv, std::string failure);
     void showNotification(const PendingNotification& notification);
+    void say(const std::string& text);
 
     std::vector<PendingNotification> mNotifications;
-    std::vector<int> mChildren;
+    std::vector<Child> mChildren;
     bool mAdShown = false;
     std::function<void()> mBackKeyAction;
     std::function<void(const PendingNotification&)> mNotifier;
+    std::function<void(const std::string&)> mSay;
 };

@@ -20,6 +20,8 @@
 #include "host/CTourRun.h"
 #include "platform/CPlatformUtility.h"
 #include "server/CServerSettings.h"
+#include "widgets/CQuitQuestion.h"
+#include "widgets/CTalkWindow.h"
 
 namespace {
 
@@ -34,11 +36,14 @@ std::string useDataFolder(const CLaunchOptions& options) {
     return folder;
 }
 
-// The desktop host, given the platform's place, with its back key closing the game.
+// The desktop host, given the platform's place. The back key with nothing left to close asks
+// whether to leave (which then saves as going to the background does); what the host has to say
+// the butler says.
 CDesktopHost* installDesktopHost() {
     auto desktop = std::make_unique<CDesktopHost>();
     CDesktopHost* host = desktop.get();
-    host->setBackKeyAction([] { engine::Application::requestQuit(); });
+    host->setBackKeyAction([] { CQuitQuestion::ask([] { engine::Application::requestQuit(); }); });
+    host->setScreenMessenger([](const std::string& text) { ShowMessage(text.c_str()); });
     CPlatformUtility::setHost(std::move(desktop));
     return host;
 }

@@ -51,6 +51,7 @@ public:
     CItemDetailWindow() : TLayoutBacked(kScaleSeconds) {}
 
 private:
+    void close() override { onCloseButtonPushed(nullptr, engine::ControlEvent::TouchUpInside); }
     engine::Node* face() override { return mpWindowLayer; }
     void willShow() override { setTouchEnabled(true); }
     void didHide() override { setTouchEnabled(false); }

@@ -4,6 +4,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Layer.h"
 #include "engine/render/Sprite.h"
+#include "flow/CBackKeyTarget.h"
 #include "platform/CPlatformUtility.h"
 #include "rules/CClockRules.h"
 #include "rules/CSavedataUtility.h"
@@ -14,6 +15,21 @@ const engine::Vec2 kTabBarShown(0, 50);
 const engine::Vec2 kTabBarDismissed(0, -60);
 constexpr float kTabBarSlideSeconds = 0.4f;
 constexpr float kShakeStepSeconds = 0.05f;
+
+// The shown parts from the topmost down: a node's children above it (the later drawn the higher)
+// before the node itself, then those drawn beneath it.
+bool offerBackKey(engine::Node& node) {
+    if (!node.isVisible()) return false;
+    const auto children = node.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->getZOrder() >= 0 && offerBackKey(**child)) return true;
+    }
+    if (auto* target = dynamic_cast<CBackKeyTarget*>(&node); target && target->onBackKey()) return true;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->getZOrder() < 0 && offerBackKey(**child)) return true;
+    }
+    return false;
+}
 } // namespace
 
 CBaseScene* CBaseScene::create() { return engine::createAutoreleased<CBaseScene>(); }
@@ -56,11 +72,24 @@ void CBaseScene::pauseScene() { pauseSchedulerAndActions(); }
 void CBaseScene::resumeScene() { resumeSchedulerAndActions(); }
 
 void CBaseScene::onEnter() {
+    engine::Director::getInstance()->addKeypadDelegate(this);
     engine::Scene::onEnter();
     if (mTabBarEnable && !mpTabBar) addTabBar();
     // Before the first load this saves nothing, so the splash's own entry writes no file.
     Savedata()->clock().onTimeElapsed();
     Savedata()->doSave();
+}
+
+void CBaseScene::onExit() {
+    engine::Director::getInstance()->removeKeypadDelegate(this);
+    engine::Scene::onExit();
+}
+
+void CBaseScene::keyBackClicked() {
+    // A scene still moving in, or one under a pushed scene, is not the player's to step back from.
+    if (engine::Director::getInstance()->getRunningScene() != this) return;
+    const engine::RefPtr<CBaseScene> keep(this);
+    if (!offerBackKey(*this)) CPlatformUtility::onBackKeyPushed();
 }
 
 void CBaseScene::onEnterTransitionDidFinish() {

@@ -8,13 +8,17 @@
 //
 // Modal windows freeze the scene beneath them through pauseScene and resumeScene; scenes whose
 // actors live in nodes of their own (visitors, coins, the butler) extend both.
+//
+// The back key goes to the scene on stage: it closes the topmost part that can be closed (see
+// CBackKeyTarget); with nothing to close, it is the host's to decide what it means.
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "flow/CTabBar.h"
 
-class CBaseScene : public engine::Scene {
+class CBaseScene : public engine::Scene, public engine::KeypadDelegate {
 public:
     // The tag of the shake action, so that stopShake finds it.
     static constexpr int kShakeActionTag = 101;
@@ -51,6 +55,8 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void keyBackClicked() override;
 
     CBaseScene() = default;
 

@@ -45,3 +45,8 @@ void CHowToPlayWindow::onBackButtonPushed(engine::Node*, engine::ControlEvent) {
     CSceneFlow::popWindowScene();
     PlaySe(CShopSound::kSeClick);
 }
+
+bool CHowToPlayWindow::onBackKey() {
+    onBackButtonPushed(nullptr, engine::ControlEvent::TouchUpInside);
+    return true;
+}

@@ -5,13 +5,16 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/CBackKeyTarget.h"
 #include "flow/TLayoutBacked.h"
 
 namespace engine {
 class ScrollView;
 }
 
-class CHowToPlayWindow : public TLayoutBacked<CHowToPlayWindow, engine::Layer>, public engine::LayoutOwner {
+class CHowToPlayWindow : public TLayoutBacked<CHowToPlayWindow, engine::Layer>,
+                         public engine::LayoutOwner,
+                         public CBackKeyTarget {
 public:
     static constexpr const char* kClassName = "CHowToPlayWindow";
     static constexpr const char* kLayoutName = "HowToPlayWindow";
@@ -19,6 +22,7 @@ public:
     static constexpr unsigned kButlerNo = 45;
 
     void onBackButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    bool onBackKey() override;
     void describeLayout(engine::LayoutBinder& binder) override;
     void onLayoutLoaded() override;
 

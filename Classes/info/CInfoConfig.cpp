@@ -10,8 +10,18 @@
 #include "sound/CShopSound.h"
 
 namespace {
+// A switch that is on shows a leaf-green face with dark green letters; off, the plain paper button:
+// the two read apart at a glance, not only by their word.
+constexpr const char* kOnFace = "button_on.png";
+constexpr const char* kOffFace = "button_01.png";
+const engine::Color3B kOnTitleColor(36, 80, 58);
+const engine::Color3B kOffTitleColor(74, 46, 30);
+
 void showSwitch(engine::ControlButton* button, bool on) {
-    if (button) button->setTitleForState(on ? info_texts::kSwitchOn : info_texts::kSwitchOff, engine::Control::State::Normal);
+    if (!button) return;
+    button->setTitleForState(on ? info_texts::kSwitchOn : info_texts::kSwitchOff, engine::Control::State::Normal);
+    button->setTitleColorForState(on ? kOnTitleColor : kOffTitleColor, engine::Control::State::Normal);
+    button->setBackgroundSpriteFrameForState(on ? kOnFace : kOffFace, engine::Control::State::Normal);
 }
 } // namespace
 

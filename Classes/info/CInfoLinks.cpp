@@ -3,17 +3,23 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, CInfoLinks::kStorePageCount> kStorePages{TROMELIA_STORE_PAGES};
+const std::vector<std::string> kBuiltStorePages{TROMELIA_STORE_PAGES};
 constexpr std::array<const char*, CInfoLinks::kCreditSiteCount> kCreditSites{TROMELIA_CREDIT_SITES};
 
-template <size_t N>
-std::string linkAt(const std::array<const char*, N>& links, unsigned index) {
-    return index < links.size() ? links[index] : "";
+const std::vector<std::string>*& storePagesInUse() {
+    static const std::vector<std::string>* pages = &kBuiltStorePages;
+    return pages;
 }
 } // namespace
 
 std::string CInfoLinks::supportMail() { return TROMELIA_SUPPORT_MAIL; }
 
-std::string CInfoLinks::storePage(unsigned index) { return linkAt(kStorePages, index); }
+const std::vector<std::string>& CInfoLinks::storePages() { return *storePagesInUse(); }
 
-std::string CInfoLinks::creditSite(unsigned index) { return linkAt(kCreditSites, index); }
+std::string CInfoLinks::storePage(unsigned index) { return index < storePages().size() ? storePages()[index] : ""; }
+
+void CInfoLinks::useStorePages(const std::vector<std::string>* pages) {
+    storePagesInUse() = pages ? pages : &kBuiltStorePages;
+}
+
+std::string CInfoLinks::creditSite(unsigned index) { return index < kCreditSites.size() ? kCreditSites[index] : ""; }

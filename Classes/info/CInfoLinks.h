@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CInfoLinks final {
 public:
@@ -11,8 +12,13 @@ public:
     CInfoLinks() = delete;
 
     static std::string supportMail();
+    // The store pages of the other apps: five, or none when the build names none (the menu then
+    // shows no other apps).
+    static const std::vector<std::string>& storePages();
     // The store page of another app, 0 to 4; "" outside.
     static std::string storePage(unsigned index);
+    // Tests stand in for a build that names these pages; nullptr goes back to the build's.
+    static void useStorePages(const std::vector<std::string>* pages);
     // The site of an outside part of the credits, 0 to 5; "" outside.
     static std::string creditSite(unsigned index);
 };

@@ -13,6 +13,7 @@
 
 void CInfoMenu::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpAppInfo", mpAppInfo);
+    binder.member("mpOtherApps", mpOtherApps);
     binder.handler("onMenuButtonPushed", this, &CInfoMenu::onMenuButtonPushed);
     binder.handler("onAppButtonPushed", this, &CInfoMenu::onAppButtonPushed);
 }
@@ -20,6 +21,8 @@ void CInfoMenu::describeLayout(engine::LayoutBinder& binder) {
 void CInfoMenu::onLayoutLoaded() {
     CInfoPanel::onLayoutLoaded();
     if (mpAppInfo) mpAppInfo->setString(engine::format(info_texts::kAppInfo, CPlatformUtility::getAppVersion().c_str()));
+    // Buttons that would open nothing are not offered.
+    if (mpOtherApps) mpOtherApps->setVisible(!CInfoLinks::storePages().empty());
 }
 
 void CInfoMenu::onMenuButtonPushed(engine::Node* sender, engine::ControlEvent) {
@@ -38,5 +41,5 @@ void CInfoMenu::onMenuButtonPushed(engine::Node* sender, engine::ControlEvent) {
 }
 
 void CInfoMenu::onAppButtonPushed(engine::Node* sender, engine::ControlEvent) {
-    openLinkOfButton(sender, kFirstAppTag, CInfoLinks::kStorePageCount, &CInfoLinks::storePage);
+    openLinkOfButton(sender, kFirstAppTag, static_cast<unsigned>(CInfoLinks::storePages().size()), &CInfoLinks::storePage);
 }

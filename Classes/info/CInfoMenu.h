@@ -27,11 +27,16 @@ public:
     void onAppButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void describeLayout(engine::LayoutBinder& binder) override;
     void onLayoutLoaded() override;
+    // The tab's first page: nothing to go back to.
+    bool onBackKey() override { return false; }
 
     engine::LabelTTF* getAppInfo() const { return mpAppInfo; }
+    // The other apps' heading and buttons.
+    engine::Node* getOtherApps() const { return mpOtherApps; }
 
     CInfoMenu() = default;
 
 private:
     engine::LabelTTF* mpAppInfo = nullptr;
+    engine::Node* mpOtherApps = nullptr;
 };

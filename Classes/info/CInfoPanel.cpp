@@ -34,3 +34,8 @@ void CInfoPanel::onBackButtonPushed(engine::Node*, engine::ControlEvent) {
     if (mpScene) mpScene->showMenu();
     PlaySe(CShopSound::kSeClick);
 }
+
+bool CInfoPanel::onBackKey() {
+    onBackButtonPushed(nullptr, engine::ControlEvent::TouchUpInside);
+    return true;
+}

@@ -8,10 +8,11 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/CBackKeyTarget.h"
 
 class CInfoScene;
 
-class CInfoPanel : public engine::Layer, public engine::LayoutOwner {
+class CInfoPanel : public engine::Layer, public engine::LayoutOwner, public CBackKeyTarget {
 public:
     static constexpr int kButtonTouchPriority = -128;
 
@@ -22,6 +23,8 @@ public:
 
     // Back to the menu, for the panels that have a way back.
     void onBackButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    // The back button.
+    bool onBackKey() override;
 
 protected:
     // Opens the link of the button's tag (from firstTag on, count of them) with the host, then

@@ -101,6 +101,12 @@ void CQuestEventList::onFinish() { addEntry("icon_gj2.png", quest_texts::kSucces
 
 void CQuestEventList::onFail() { addEntry("icon_gj1.png", quest_texts::kFailTitle, quest_texts::kFailDetail); }
 
+bool CQuestEventList::onBackKey() {
+    if (!mpFinishButton || !mpFinishButton->isVisible()) return false;
+    onFinishButtonPushed(mpFinishButton, engine::ControlEvent::TouchUpInside);
+    return true;
+}
+
 void CQuestEventList::onFinishButtonPushed(engine::Node*, engine::ControlEvent) {
     if (getScene()) getScene()->onFinishButtonPushed();
     PlaySe(CShopSound::kSeClick);

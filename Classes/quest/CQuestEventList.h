@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlEvent.h"
+#include "flow/CBackKeyTarget.h"
 #include "flow/TLayoutBacked.h"
 #include "quest/CEventUnit.h"
 #include "quest/CQuestListFrame.h"
@@ -15,7 +16,7 @@ class ControlButton;
 class LabelTTF;
 }
 
-class CQuestEventList : public TLayoutBacked<CQuestEventList, CQuestListFrame> {
+class CQuestEventList : public TLayoutBacked<CQuestEventList, CQuestListFrame>, public CBackKeyTarget {
 public:
     static constexpr const char* kClassName = "CQuestEventList";
     static constexpr const char* kLayoutName = "QuestEventList";
@@ -38,6 +39,8 @@ public:
 
     void onFinishButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void onContinueButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    // Once the expedition is over: the finish button, back to the dungeons.
+    bool onBackKey() override;
     void describeLayout(engine::LayoutBinder& binder) override;
     void onLayoutLoaded() override;
 

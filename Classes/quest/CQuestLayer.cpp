@@ -3,7 +3,7 @@
 CQuestLayer* CQuestLayer::create() { return engine::createAutoreleased<CQuestLayer>(); }
 
 bool CQuestLayer::init() {
-    if (!CBaseLayer::init()) return false;
+    if (!engine::LayerColor::init()) return false;
     mpBackgroundNode = engine::Node::create();
     mpCharacterNode = engine::Node::create();
     mpInterfaceNode = engine::Node::create();

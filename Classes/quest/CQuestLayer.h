@@ -3,9 +3,9 @@
 // quest tab reacts.
 #pragma once
 
-#include "flow/CBaseLayer.h"
+#include "engine/core/LayerColor.h"
 
-class CQuestLayer : public CBaseLayer {
+class CQuestLayer : public engine::LayerColor {
 public:
     static CQuestLayer* create();
     bool init() override;

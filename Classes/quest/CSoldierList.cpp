@@ -40,6 +40,12 @@ void CSoldierList::onCancelButtonPushed(engine::Node*, engine::ControlEvent) {
     PlaySe(CShopSound::kSeClick);
 }
 
+bool CSoldierList::onBackKey() {
+    if (!getScene() || getScene()->getState() != CQuestScene::kStateSoldierSelect) return false;
+    onCancelButtonPushed(nullptr, engine::ControlEvent::TouchUpInside);
+    return true;
+}
+
 void CSoldierList::onGoButtonPushed(engine::Node*, engine::ControlEvent) {
     if (getScene()) getScene()->onGoButtonPushed();
     PlaySe(CShopSound::kSeClick);

@@ -7,10 +7,11 @@
 #include "data/CSoldierData.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlEvent.h"
+#include "flow/CBackKeyTarget.h"
 #include "flow/TLayoutBacked.h"
 #include "quest/CQuestListFrame.h"
 
-class CSoldierList : public TLayoutBacked<CSoldierList, CQuestListFrame> {
+class CSoldierList : public TLayoutBacked<CSoldierList, CQuestListFrame>, public CBackKeyTarget {
 public:
     static constexpr const char* kClassName = "CSoldierList";
     static constexpr const char* kLayoutName = "SoldierList";
@@ -21,6 +22,8 @@ public:
     void onFire(unsigned kind);
     void onCancelButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void onGoButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    // While the party is being formed: the cancel button.
+    bool onBackKey() override;
 
     const std::vector<engine::RefPtr<CSoldierData>>& getKinds() const { return mKinds; }
     void describeLayout(engine::LayoutBinder& binder) override;

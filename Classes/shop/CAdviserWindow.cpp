@@ -4,6 +4,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/render/LabelTTF.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "flow/CSceneFlow.h"
 #include "rules/CFloorRules.h"
@@ -36,6 +37,7 @@ unsigned CAdviserWindow::getSetItemCost() { return Savedata()->sales().stockingF
 void CAdviserWindow::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpCharacterNode", mpCharacterNode);
     binder.member("mpPayLabel", mpPayLabel);
+    binder.member("mpAdvertiseButton", mpAdvertiseButton);
     binder.handler("onCloseButtonPushed", this, &CAdviserWindow::onCloseButtonPushed);
     binder.handler("onPayButtonPushed", this, &CAdviserWindow::onPayButtonPushed);
     binder.handler("onUpgradeButtonPushed", this, &CAdviserWindow::onUpgradeButtonPushed);
@@ -55,6 +57,8 @@ void CAdviserWindow::onLayoutLoaded() {
 
 void CAdviserWindow::setup() {
     if (mpPayLabel) mpPayLabel->setString(engine::format(shop_texts::kPayLabel, Savedata()->story().repaymentPrice()));
+    // Without a gem the butler has nothing to offer: the button shows it, greyed, and takes no tap.
+    if (mpAdvertiseButton) mpAdvertiseButton->setEnabled(Savedata()->floor().canAdvertise() != nPurchaseResult::kNotEnoughGems);
 }
 
 bool CAdviserWindow::acceptsButtons() const { return isSteady() && !mConfirmation.isPending(); }

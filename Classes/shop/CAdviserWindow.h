@@ -10,6 +10,7 @@
 #include "shop/CShopPopupWindow.h"
 
 namespace engine {
+class ControlButton;
 class LabelTTF;
 }
 
@@ -47,14 +48,17 @@ public:
 
     engine::Node* getCharacterNode() const { return mpCharacterNode; }
     engine::LabelTTF* getPayLabel() const { return mpPayLabel; }
+    engine::ControlButton* getAdvertiseButton() const { return mpAdvertiseButton; }
 
     CAdviserWindow() = default;
 
 private:
+    void close() override { onCloseButtonPushed(nullptr, engine::ControlEvent::TouchUpInside); }
     // Whether a button may act now: the window stands still and asks nothing yet.
     bool acceptsButtons() const;
 
     engine::Node* mpCharacterNode = nullptr;
     engine::LabelTTF* mpPayLabel = nullptr;
+    engine::ControlButton* mpAdvertiseButton = nullptr;
     CShopConfirmation mConfirmation;
 };

@@ -70,7 +70,7 @@ void CItemSelectWindow::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpPriceSort", mpPriceSort);
     binder.member("mpStockSort", mpStockSort);
     binder.member("mpPopSort", mpPopSort);
-    binder.handler("onCancelButtonPushed", this, &CItemSelectWindow::onCancelButtonPushed);
+    binder.handler("onCancelButtonPushed", static_cast<CShopListWindow*>(this), &CShopListWindow::onCancelButtonPushed);
     binder.handler("onSegmentButtonPushed", this, &CItemSelectWindow::onSegmentButtonPushed);
 }
 
@@ -162,8 +162,3 @@ void CItemSelectWindow::tableCellTouched(engine::TableView*, engine::TableViewCe
     PlaySe(CShopSound::kSeClick);
 }
 
-void CItemSelectWindow::onCancelButtonPushed(engine::Node*, engine::ControlEvent) {
-    if (isDismissed()) return;
-    dismiss();
-    PlaySe(CShopSound::kSeClick);
-}

@@ -53,7 +53,6 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
-    void onCancelButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void onSegmentButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void describeLayout(engine::LayoutBinder& binder) override;
     void onLayoutLoaded() override;

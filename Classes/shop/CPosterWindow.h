@@ -45,6 +45,7 @@ public:
     CPosterWindow() = default;
 
 private:
+    void close() override { onCloseButtonPushed(nullptr, engine::ControlEvent::TouchUpInside); }
     std::array<engine::Sprite*, kMissionCount> mIcons{};
     std::array<engine::LabelTTF*, kMissionCount> mNames{};
     std::array<engine::Node*, kMissionCount> mCountNodes{};

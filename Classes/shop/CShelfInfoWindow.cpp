@@ -159,6 +159,12 @@ void CShelfInfoWindow::onDismissed() {
     if (mpScene) mpScene->onShelfWindowDismissed();
 }
 
+bool CShelfInfoWindow::onBackKey() {
+    if (!mShowing) return false;
+    onButtonPushed(mpContent ? mpContent->getChildByTag(kTagCloseButton) : nullptr, engine::ControlEvent::TouchUpInside);
+    return true;
+}
+
 void CShelfInfoWindow::onButtonPushed(engine::Node* sender, engine::ControlEvent) {
     if (!mShowing || !sender) return;
     switch (sender->getTag()) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
+#include "flow/CBackKeyTarget.h"
 
 namespace engine {
 class ControlButton;
@@ -19,7 +20,7 @@ class CProgressBar;
 class CShopScene;
 class CSpriteFontLabel;
 
-class CShelfInfoWindow : public engine::Layer {
+class CShelfInfoWindow : public engine::Layer, public CBackKeyTarget {
 public:
     static constexpr const char* kLayoutName = "ShelfInfoWindow";
     // Its buttons share their tags with other screens' nodes; the name sets them apart.
@@ -54,6 +55,8 @@ public:
     unsigned getShelf() const { return mShelf; }
 
     void onButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    // While it shows: its close button.
+    bool onBackKey() override;
 
     engine::Node* getContent() const { return mpContent; }
     engine::LabelTTF* getItemName() const { return mpItemName; }

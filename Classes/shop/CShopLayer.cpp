@@ -5,7 +5,7 @@
 CShopLayer* CShopLayer::create() { return engine::createAutoreleased<CShopLayer>(); }
 
 bool CShopLayer::init() {
-    if (!CBaseLayer::init()) return false;
+    if (!engine::LayerColor::init()) return false;
     mpBackgroundBatch = engine::SpriteBatchNode::create(kAtlasTexture, kBatchCapacity);
     mpShelfContainer = engine::Node::create();
     mpCharacterBatch = engine::SpriteBatchNode::create(kAtlasTexture, kBatchCapacity);

@@ -2,12 +2,12 @@
 // figures and coins, the windows) and the one touch entry of the floor, handed to the scene.
 #pragma once
 
+#include "engine/core/LayerColor.h"
 #include "engine/render/SpriteBatchNode.h"
-#include "flow/CBaseLayer.h"
 
 class CShopScene;
 
-class CShopLayer : public CBaseLayer {
+class CShopLayer : public engine::LayerColor {
 public:
     static constexpr const char* kAtlasTexture = "shopAtlas.png";
     static constexpr size_t kBatchCapacity = 1024;

@@ -5,6 +5,7 @@
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
+#include "sound/CShopSound.h"
 #include "widgets/CShopTableViewCell.h"
 
 void CShopListWindow::pushOnBareScene(CShopListWindow* window) {
@@ -56,4 +57,15 @@ void CShopListWindow::update(float) {
     mTutorialPending = false;
     unscheduleUpdate();
     Savedata()->story().showTutorialIfNeeded(tutorial());
+}
+
+void CShopListWindow::onCancelButtonPushed(engine::Node*, engine::ControlEvent) {
+    if (isDismissed()) return;
+    dismiss();
+    PlaySe(CShopSound::kSeClick);
+}
+
+bool CShopListWindow::onBackKey() {
+    onCancelButtonPushed(nullptr, engine::ControlEvent::TouchUpInside);
+    return true;
 }

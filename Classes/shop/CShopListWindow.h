@@ -2,7 +2,7 @@
 // (the upgrades, the item selection): a list of 320 x 44 rows between the header and the footer,
 // the butler's tutorial for the window once it has moved in, and the way back.
 //
-// Once the way back has been taken the window takes no more taps: a second tap on the cancel
+// The back key is the cancel button. Once the way back has been taken the window takes no more taps: a second tap on the cancel
 // button or on a row while the scene moves out would pop the shop floor itself.
 #pragma once
 
@@ -10,7 +10,9 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/LayoutOwner.h"
 #include "engine/ui/TableViewDataSource.h"
+#include "engine/ui/ControlEvent.h"
 #include "engine/ui/TableViewDelegate.h"
+#include "flow/CBackKeyTarget.h"
 
 namespace engine {
 class TableView;
@@ -19,7 +21,8 @@ class TableView;
 class CShopListWindow : public engine::Layer,
                         public engine::LayoutOwner,
                         public engine::TableViewDataSource,
-                        public engine::TableViewDelegate {
+                        public engine::TableViewDelegate,
+                        public CBackKeyTarget {
 public:
     static constexpr float kRowWidth = 320;
     static constexpr float kRowHeight = 44;
@@ -35,6 +38,8 @@ public:
     // Back to the scene beneath; only the first call does anything.
     void dismiss();
     bool isDismissed() const { return mDismissed; }
+    void onCancelButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    bool onBackKey() override;
     engine::TableView* getTable() const { return mpTable; }
 
     engine::Size cellSizeForTable(engine::TableView* table) override;

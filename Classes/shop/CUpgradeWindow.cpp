@@ -31,7 +31,7 @@ CUpgradeWindow* CUpgradeWindow::pushOver(CShopWindowDelegate* delegate) {
 
 void CUpgradeWindow::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpMoneyIcon", mpMoneyIcon);
-    binder.handler("onCancelButtonPushed", this, &CUpgradeWindow::onCancelButtonPushed);
+    binder.handler("onCancelButtonPushed", static_cast<CShopListWindow*>(this), &CShopListWindow::onCancelButtonPushed);
 }
 
 void CUpgradeWindow::onLayoutLoaded() {
@@ -106,8 +106,3 @@ void CUpgradeWindow::onUpgrade() {
     PlaySe(CShopSound::kSeRegister);
 }
 
-void CUpgradeWindow::onCancelButtonPushed(engine::Node*, engine::ControlEvent) {
-    if (isDismissed()) return;
-    dismiss();
-    PlaySe(CShopSound::kSeClick);
-}

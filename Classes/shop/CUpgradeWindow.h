@@ -42,7 +42,6 @@ public:
 
     // The talk window's answer to the confirmation.
     void onUpgrade();
-    void onCancelButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void describeLayout(engine::LayoutBinder& binder) override;
     void onLayoutLoaded() override;
 

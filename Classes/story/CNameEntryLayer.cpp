@@ -21,13 +21,25 @@ constexpr float kInputFontSize = 14;
 
 void CNameEntryLayer::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpInputNode", mpInputNode);
+    binder.member("mpOKButton", mpOKButton);
+    binder.member("mpCancelButton", mpCancelButton);
     binder.handler("onOKButtonPushed", this, &CNameEntryLayer::onOKButtonPushed);
+    binder.handler("onCancelButtonPushed", this, &CNameEntryLayer::onCancelButtonPushed);
 }
 
 void CNameEntryLayer::onLayoutLoaded() {
     setTouchEnabled(true);
     engine::ControlButton::setTouchPriorityOfButtonsIn(this, kButtonTouchPriority);
     addInputBox();
+    showCancelButton(false);
+}
+
+void CNameEntryLayer::showCancelButton(bool shown) {
+    if (!mpOKButton || !mpCancelButton) return;
+    mpCancelButton->setVisible(shown);
+    const engine::Vec2 cancelAt = mpCancelButton->getPosition();
+    const float centre = cancelAt.x + kOKShiftWithCancel;
+    mpOKButton->setPosition(shown ? centre + kOKShiftWithCancel : centre, mpOKButton->getPosition().y);
 }
 
 void CNameEntryLayer::addInputBox() {
@@ -63,4 +75,17 @@ void CNameEntryLayer::onOKButtonPushed(engine::Node*, engine::ControlEvent) {
         // The box cuts and cleans what is typed, so neither can come from it; the old name stays.
         break;
     }
+}
+
+void CNameEntryLayer::onCancelButtonPushed(engine::Node*, engine::ControlEvent) {
+    PlaySe(CShopSound::kSeClick);
+    if (mFinished || !mpScene) return;
+    mFinished = true;
+    mpScene->onNameEntryCancelled();
+}
+
+bool CNameEntryLayer::onBackKey() {
+    if (!mpCancelButton || !mpCancelButton->isVisible()) return false;
+    onCancelButtonPushed(mpCancelButton, engine::ControlEvent::TouchUpInside);
+    return true;
 }

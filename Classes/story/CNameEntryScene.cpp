@@ -15,6 +15,15 @@ bool CNameEntryScene::init() {
     return true;
 }
 
+void CNameEntryScene::setRenamingMode(bool renaming) {
+    mRenamingMode = renaming;
+    if (mpLayer) mpLayer->showCancelButton(renaming);
+}
+
+void CNameEntryScene::onNameEntryCancelled() {
+    if (mRenamingMode) CSceneFlow::popWindowScene();
+}
+
 void CNameEntryScene::onNameEntryFinished() {
     if (mRenamingMode) {
         CSceneFlow::popWindowScene();

@@ -12,11 +12,14 @@ public:
     bool init() override;
 
     // Set before the scene is pushed: confirming then pops back to where it came from.
-    void setRenamingMode(bool renaming) { mRenamingMode = renaming; }
+    // Renaming offers a way back that keeps the name.
+    void setRenamingMode(bool renaming);
     bool isRenamingMode() const { return mRenamingMode; }
 
     // The name is stored.
     void onNameEntryFinished();
+    // Renaming given up: back to where it came from, the name as it was.
+    void onNameEntryCancelled();
 
     CNameEntryLayer* getLayer() const { return mpLayer; }
 

@@ -36,6 +36,12 @@ void CPopupWindow::dismiss(bool animated) {
     pop(node, 0.0f, &CPopupWindow::hide);
 }
 
+bool CPopupWindow::onBackKey() {
+    if (!isShowing()) return false;
+    close();
+    return true;
+}
+
 void CPopupWindow::pop(engine::Node* node, float scale, void (CPopupWindow::*done)()) {
     mMoving = true;
     engine::Action* move = engine::Sequence::create({

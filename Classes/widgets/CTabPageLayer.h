@@ -3,9 +3,9 @@
 // stands over them). It claims every touch that reaches it, so nothing behind the page reacts.
 #pragma once
 
-#include "flow/CBaseLayer.h"
+#include "engine/core/LayerColor.h"
 
-class CTabPageLayer : public CBaseLayer {
+class CTabPageLayer : public engine::LayerColor {
 public:
     bool init() override;
     bool onTouchBegan(engine::Touch* touch) override;

@@ -252,6 +252,14 @@ void CTalkWindow::onNextButtonPushed(engine::Node*, engine::ControlEvent) {
     PlaySe(CShopSound::kSeClick);
 }
 
+bool CTalkWindow::onBackKey() {
+    if (!getParent() || (!mOpen && !mClosing)) return false;
+    if (mOpen && mpCancelButton && mpCancelButton->isVisible()) {
+        onCancelButtonPushed(mpCancelButton, engine::ControlEvent::TouchUpInside);
+    }
+    return true;
+}
+
 bool CTalkWindow::onTouchBegan(engine::Touch*) { return true; }
 
 CTalkWindow* TalkWindow() { return CTalkWindow::obtain(); }

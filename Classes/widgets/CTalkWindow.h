@@ -4,7 +4,8 @@
 // then show(). Every page but the last offers only the next button (with the blinking arrow); the
 // last offers the cancel button and, when one was added, the action button beside it. While the
 // window is open the scene under it is paused and no touch reaches it: the window swallows every
-// touch at priority -257 and its own buttons act first at -258.
+// touch at priority -257 and its own buttons act first at -258. The back key presses the cancel
+// button on the last page and does nothing on the others.
 //
 // A window removes itself from the scene when it has closed. Reading the layout is the dearest
 // part of a message, so one window is kept and handed out again by TalkWindow() once nothing else
@@ -20,6 +21,7 @@
 #include "engine/core/Layer.h"
 #include "engine/ui/ControlEvent.h"
 #include "engine/ui/LayoutOwner.h"
+#include "flow/CBackKeyTarget.h"
 #include "flow/TLayoutBacked.h"
 #include "widgets/CTextBoxFit.h"
 
@@ -30,7 +32,9 @@ class Scene;
 class Sprite;
 }
 
-class CTalkWindow : public TLayoutBacked<CTalkWindow, engine::Layer>, public engine::LayoutOwner {
+class CTalkWindow : public TLayoutBacked<CTalkWindow, engine::Layer>,
+                    public engine::LayoutOwner,
+                    public CBackKeyTarget {
 public:
     using TalkAction = std::function<void()>;
 
@@ -82,6 +86,8 @@ public:
     void onCancelButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void onAddedButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void onNextButtonPushed(engine::Node* sender, engine::ControlEvent event);
+    // Modal: takes the key whenever it is on the screen.
+    bool onBackKey() override;
 
     void describeLayout(engine::LayoutBinder& binder) override;
     void onLayoutLoaded() override;

@@ -104,21 +104,19 @@ protected:
     CDesktopHost host;
 };
 
-TEST_F(DesktopShare, WithAWindowSystemTheTextGoesToTheClipboardAndAMessageSaysSo) {
+TEST_F(DesktopShare, WithAWindowSystemTheTextGoesToTheClipboardAndTheGameSaysSoOnScreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    std::vector<std::string> said;
+    host.setScreenMessenger([&said](const std::string& text) { said.push_back(text); });
     const std::string poster = "本日のミッションを3つ達成しました! #トロメリア";
-    ::testing::internal::CaptureStdout();
     host.shareMessageSimple(poster);
-    ::testing::internal::GetCapturedStdout();
 
     char* copied = SDL_GetClipboardText();
     EXPECT_EQ(std::string(copied), poster);
     SDL_free(copied);
-    auto shown = engine::MessageBox::lastShown();
-    ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->title, CDesktopHost::kGameTitle);
-    EXPECT_EQ(shown->text, std::string(CDesktopHost::kSharedToClipboard) + "\n\n" + poster);
+    EXPECT_EQ(said, std::vector<std::string>{"コピーしました"});
+    EXPECT_EQ(engine::MessageBox::shownCount(), 0u) << "said in the game, not in a box of the system";
 }
 
 TEST_F(DesktopShare, HeadlessTheTextItselfIsShown) {

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../base/TempDirectory.h"
 #include "engine/base/Clock.h"
@@ -28,6 +29,7 @@ protected:
         mOldPath = path ? path : "";
         setenv("PATH", mDir.path().c_str(), 1);
         engine::Clock::setFixed(1'000'000);
+        host.setScreenMessenger([this](const std::string& text) { said.push_back(text); });
     }
     void TearDown() override {
         setenv("PATH", mOldPath.c_str(), 1);
@@ -63,9 +65,26 @@ protected:
         return std::nullopt;
     }
 
+    // A program that ends at once with the status, as xdg-open does when no program takes a link.
+    void installFailingStandIn(const std::string& name, int status) const {
+        const std::string script = mDir.file(name);
+        std::ofstream(script) << "#!/bin/sh\nexit " << status << "\n";
+        ASSERT_EQ(chmod(script.c_str(), 0755), 0);
+    }
+
+    // What the host said on screen, once it has; waits for a program started before to end.
+    std::vector<std::string> saidAfterPrograms() {
+        for (int tries = 0; tries < 2000 && said.empty(); ++tries) {
+            host.update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return said;
+    }
+
     testing_support::TempDirectory mDir;
     std::string mOldPath;
     CDesktopHost host;
+    std::vector<std::string> said;
 };
 
 TEST_F(DesktopPrograms, LinksAndMailReachXdgOpenAsOneUntouchedArgument) {
@@ -98,13 +117,37 @@ TEST_F(DesktopPrograms, ADueNoticeGoesToTheNotificationServiceWithTheGamesTitle)
     EXPECT_EQ(argumentsOf("notify-send"), "<トロメリア><お店の商品が売り切れました>");
 }
 
-TEST_F(DesktopPrograms, WithoutTheProgramsLinksAndNoticesAreWrittenOut) {
+TEST_F(DesktopPrograms, WithoutTheProgramsLinksAndNoticesAreWrittenOutAndTheLinkFailureIsSaid) {
     ::testing::internal::CaptureStdout();
     host.openUrl("https://example.com/store");
     host.setNotification("スタミナが全回復しました", 0, "se_heal.wav", 2);
     host.update();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "[open] https://example.com/store\n[notification 2] スタミナが全回復しました\n");
+    EXPECT_EQ(said, std::vector<std::string>{"ページを開けませんでした。"});
+}
+
+TEST_F(DesktopPrograms, AProgramThatOpensNothingIsSaidOnScreenAndMailNamesItsAddress) {
+    struct Case {
+        const char* what;
+        int status;
+        std::function<void(CDesktopHost&)> call;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"a link nothing takes", 3, [](CDesktopHost& h) { h.openUrl("https://example.com/store"); },
+         {"ページを開けませんでした。"}},
+        {"mail without a mail program", 4,
+         [](CDesktopHost& h) { h.sendMail("help@example.com", "トロメリア", "ID"); },
+         {"メールを開けませんでした。\n宛先：help@example.com"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        said.clear();
+        installFailingStandIn("xdg-open", c.status);
+        c.call(host);
+        EXPECT_EQ(saidAfterPrograms(), c.said);
+    }
 }
 
 } // namespace

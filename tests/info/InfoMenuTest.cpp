@@ -21,9 +21,19 @@ class InfoMenuTest : public InfoTest {
 protected:
     void SetUp() override {
         InfoTest::SetUp();
+        CInfoLinks::useStorePages(&kStorePages);
         info = openInfo();
         ASSERT_NE(info, nullptr);
     }
+    void TearDown() override {
+        CInfoLinks::useStorePages(nullptr);
+        InfoTest::TearDown();
+    }
+
+    // A build that names the five other apps' pages.
+    inline static const std::vector<std::string> kStorePages = {
+        "https://example.org/apps/1", "https://example.org/apps/2", "https://example.org/apps/3",
+        "https://example.org/apps/4", "https://example.org/apps/5"};
 
     // The one panel on the page.
     std::string shownPanel() const {
@@ -76,7 +86,7 @@ TEST_F(InfoMenuTest, SupportMailCarriesTheTitleAndTheSupportID) {
 TEST_F(InfoMenuTest, TheAppButtonsAndTheCreditSitesOpenTheirLinks) {
     for (unsigned app = 0; app < CInfoLinks::kStorePageCount; ++app) {
         ASSERT_TRUE(game.tap("InfoMenu/" + std::to_string(100 + app)));
-        EXPECT_EQ(lastHostCall(), "openUrl " + CInfoLinks::storePage(app));
+        EXPECT_EQ(lastHostCall(), "openUrl " + kStorePages[app]);
         EXPECT_EQ(lastSound(), "se_click.ogg");
     }
     ASSERT_TRUE(game.tap("InfoMenu/203"));
@@ -96,6 +106,19 @@ TEST_F(InfoMenuTest, TheAppButtonsAndTheCreditSitesOpenTheirLinks) {
     }
     EXPECT_EQ(CInfoLinks::storePage(CInfoLinks::kStorePageCount), "");
     EXPECT_EQ(CInfoLinks::creditSite(CInfoLinks::kCreditSiteCount), "");
+}
+
+TEST_F(InfoTest, ABuildThatNamesNoStorePagesShowsNoOtherApps) {
+    const std::vector<std::string> none;
+    CInfoLinks::useStorePages(&none);
+    CInfoScene* info = openInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->getMenu()->getOtherApps(), nullptr);
+    for (int tag = 100; tag <= 104; ++tag) {
+        EXPECT_FALSE(game.tap("InfoMenu/" + std::to_string(tag))) << "app button " << tag << " is not shown";
+    }
+    EXPECT_TRUE(game.host().calls.empty() || game.host().calls.back().rfind("openUrl", 0) != 0);
+    CInfoLinks::useStorePages(nullptr);
 }
 
 TEST_F(InfoMenuTest, HowToPlayOpensAtTheFirstPageScrollsAndClosesBackToTheMenu) {

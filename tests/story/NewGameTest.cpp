@@ -97,6 +97,7 @@ TEST_F(NewGameTest, AnEmptyNameIsRefusedByTheButlerAndTheSceneStays) {
     toNaming();
     ASSERT_NE(story_play::nameBox(game), nullptr);
     EXPECT_EQ(story_play::nameBox(game)->getText(), "") << "a new game has no name yet";
+    EXPECT_FALSE(game.tap("mpCancelButton")) << "no name to keep: no way back";
     story_play::pressOK(game);
     game.run(0.3f);
     bool shown = false;

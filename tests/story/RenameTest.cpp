@@ -5,6 +5,7 @@
 
 #include "StoryPlay.h"
 #include "flow/CSceneFlow.h"
+#include "platform/CRecordingHost.h"
 #include "rules/CSavedataUtility.h"
 #include "support/RecordWriter.h"
 
@@ -34,6 +35,7 @@ protected:
         ASSERT_TRUE(running<CNameEntryScene>(game)->isRenamingMode());
         ASSERT_NE(nameBox(game), nullptr);
     }
+    void typeThenGoBack(void (*back)(scene_test::SceneHarness&));
     void clearBox() {
         while (!nameBox(game)->getText().empty()) nameBox(game)->deleteBackward();
     }
@@ -56,6 +58,26 @@ TEST_F(RenameTest, RenamingChangesOnlyTheNameAndPopsBackWithoutATransition) {
     EXPECT_EQ(SaveUser()->getMoney(), 4321u);
     EXPECT_EQ(SaveUser()->getGem(), 5u);
     EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepRename) << "no other step was taken";
+}
+
+// Begins renaming, types a new name, then goes back the given way: the old name stays.
+void RenameTest::typeThenGoBack(void (*back)(scene_test::SceneHarness&)) {
+    startRenaming();
+    clearBox();
+    nameBox(game)->insertText("新しい店");
+    back(game);
+    game.step();
+    EXPECT_EQ(SaveUser()->getName(), "旧い店");
+    EXPECT_EQ(game.runningScene(), mpBeneath) << "popped";
+    EXPECT_TRUE(game.host().calls.empty() || game.host().calls.back() != "onBackKeyPushed") << "the scene took the key";
+}
+
+TEST_F(RenameTest, TheCancelButtonKeepsTheNameAndGoesBack) {
+    typeThenGoBack([](scene_test::SceneHarness& game) { ASSERT_TRUE(game.tap("mpCancelButton")); });
+}
+
+TEST_F(RenameTest, TheBackKeyKeepsTheNameAndGoesBack) {
+    typeThenGoBack([](scene_test::SceneHarness& game) { game.pressBackKey(); });
 }
 
 struct TypedCase {

@@ -27,8 +27,10 @@ public:
 
     int shows = 0;
     int hides = 0;
+    int closes = 0;
 
 private:
+    void close() override { ++closes; }
     engine::Node* face() override { return mpFace; }
     void willShow() override { ++shows; }
     void didHide() override { ++hides; }
@@ -117,6 +119,15 @@ TEST_F(PopupWindowTest, WithoutAnimationOrWithoutAFaceItShowsAndHidesAtOnce) {
             EXPECT_FLOAT_EQ(popup->getFace()->getScale(), 0.0f);
         }
     }
+}
+
+TEST_F(PopupWindowTest, TheBackKeyPressesCloseWhileTheWindowShowsAndPassesOnOtherwise) {
+    CountingPopup* popup = addPopup(true);
+    EXPECT_FALSE(popup->onBackKey()) << "hidden: for what lies beneath";
+    EXPECT_EQ(popup->closes, 0);
+    popup->show(true);
+    EXPECT_TRUE(popup->onBackKey()) << "even while it grows, the key is the window's";
+    EXPECT_EQ(popup->closes, 1);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "story/StoryTexts.h"
 #include "support/ScreenRects.h"
 #include "widgets/CCharacter.h"
+#include "widgets/CQuitQuestion.h"
 #include "widgets/CTalkWindow.h"
 
 namespace {
@@ -187,6 +188,48 @@ TEST_F(TalkWindowTest, CancelClosesTheWindowAndRunsTheCancelAction) {
     EXPECT_EQ(added, 0);
     run(0.1f);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(TalkWindowTest, TheBackKeyTurnsNoPageButOnTheLastPagePressesCancel) {
+    CTalkWindow* window = filled({"一", "二"}, "キャンセル");
+    window->addButtonWithTitle("返済する", this, &TalkWindowTest::onAdded);
+    EXPECT_FALSE(window->onBackKey()) << "not on the screen yet";
+    window->show(false);
+    engine::RefPtr<CTalkWindow> keep(window);
+    EXPECT_TRUE(window->onBackKey()) << "modal: nothing beneath hears it";
+    EXPECT_EQ(lookOf(window).text, "一");
+    EXPECT_TRUE(window->isOpen());
+    press(window->getNextButton());
+    EXPECT_TRUE(window->onBackKey());
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(added, 0);
+    EXPECT_TRUE(window->isClosing());
+    EXPECT_TRUE(window->onBackKey()) << "still on the screen while it shrinks";
+    EXPECT_EQ(cancels, 1);
+    run(0.2f);
+    EXPECT_FALSE(window->onBackKey()) << "gone";
+}
+
+TEST_F(TalkWindowTest, TheQuitQuestionLeavesOnlyOnYes) {
+    int quits = 0;
+    CQuitQuestion::ask([&quits] { ++quits; });
+    auto* window = dynamic_cast<CTalkWindow*>(scene->getChildren().empty() ? nullptr : scene->getChildren().back().get());
+    ASSERT_NE(window, nullptr);
+    run(0.2f);
+    EXPECT_EQ(lookOf(window), (Look{"ゲームを終了しますか？", false, false, true, true}));
+    EXPECT_EQ(window->getCancelButton()->getTitleForState(engine::Control::State::Normal), "いいえ");
+    EXPECT_EQ(window->getAddedButton()->getTitleForState(engine::Control::State::Normal), "はい");
+    press(window->getCancelButton());
+    run(0.2f);
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(window->getParent(), nullptr);
+
+    CQuitQuestion::ask([&quits] { ++quits; });
+    window = dynamic_cast<CTalkWindow*>(scene->getChildren().back().get());
+    ASSERT_NE(window, nullptr);
+    run(0.2f);
+    press(window->getAddedButton());
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(TalkWindowTest, WithoutDismissOnButtonTheWindowStaysAndEachPressActs) {

@@ -6,18 +6,26 @@
 
 namespace assetgen {
 
-Canvas InterfaceScenery::button(const Palette& world, bool pressed)
+Canvas InterfaceScenery::button(const Palette& world, ButtonLook look)
 {
     // Warm paper in a walnut rim, like the windows it sits in. Every detail runs across the whole
     // width, so the nine-slice can stretch the middle columns freely; pressed, the face drops a
-    // point and darkens.
+    // point and darkens. Greyed, rim and face are stone; switched on, the face is leaf green.
     Canvas canvas(40, 28);
     Brush brush(canvas);
+    const bool pressed = look == ButtonLook::kPressed;
     const int drop = pressed ? 1 : 0;
-    brush.roundRect(0, 2, 40, 26, 6, world.colour('1').shade(0.3f));
-    brush.roundRect(0, drop, 40, 26, 6, world.colour('1'));
-    const Rgba face = pressed ? world.colour('8') : world.colour('7').light(0.3f);
-    const Rgba lower = pressed ? world.colour('9') : world.colour('8');
+    const Rgba rim = look == ButtonLook::kGreyed ? world.colour('s') : world.colour('1');
+    brush.roundRect(0, 2, 40, 26, 6, rim.shade(0.3f));
+    brush.roundRect(0, drop, 40, 26, 6, rim);
+    Rgba face = world.colour('7').light(0.3f);
+    Rgba lower = world.colour('8');
+    switch (look) {
+    case ButtonLook::kRaised: break;
+    case ButtonLook::kPressed: face = world.colour('8'); lower = world.colour('9'); break;
+    case ButtonLook::kGreyed: face = world.colour('u'); lower = world.colour('t'); break;
+    case ButtonLook::kSwitchedOn: face = world.colour('j'); lower = world.colour('i'); break;
+    }
     Canvas inner(36, 22);
     Brush innerBrush(inner);
     innerBrush.rect(0, 0, 36, 22, face);
@@ -148,7 +156,10 @@ Canvas InterfaceScenery::adBar(const Palette& world)
 
 bool InterfaceScenery::paint(const Palette& world, Atlas& icons, Atlas& backgrounds)
 {
-    bool ok = icons.add("button_01.png", button(world, false)) && icons.add("button_01_selected.png", button(world, true)) &&
+    bool ok = icons.add("button_01.png", button(world, ButtonLook::kRaised)) &&
+              icons.add("button_01_selected.png", button(world, ButtonLook::kPressed)) &&
+              icons.add("button_01_disabled.png", button(world, ButtonLook::kGreyed)) &&
+              icons.add("button_on.png", button(world, ButtonLook::kSwitchedOn)) &&
               icons.add("button_segment.png", segment(world, false)) &&
               icons.add("button_segment_selected.png", segment(world, true)) &&
               icons.add("table_cell.png", tableCell(world)) && icons.add("tool_bar.png", toolBar(world)) &&

@@ -13,7 +13,11 @@ public:
     static bool paint(const Palette& world, Atlas& icons, Atlas& backgrounds);
 
 private:
-    static Canvas button(const Palette& world, bool pressed);
+    // A button as it stands, pressed, unavailable (grey, so a player sees at once that it does
+    // nothing now) or switched on (green, a setting that is on).
+    enum class ButtonLook { kRaised, kPressed, kGreyed, kSwitchedOn };
+
+    static Canvas button(const Palette& world, ButtonLook look);
     static Canvas segment(const Palette& world, bool selected);
     static Canvas rankFrame(const Palette& world, unsigned rank);
     static Canvas tableCell(const Palette& world);
