@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/FontCache.h"
 
@@ -36,6 +37,7 @@ std::string CGameIdentity::resourceDirectoryFor(const std::filesystem::path& exe
 }
 
 void CGameIdentity::install() {
+    engine::Log::setProgramName(kProgramName);
     engine::FileUtils::setDefaults({resourceDirectoryFor(runningExecutable()), kDataFolderName});
     engine::FontCache::setFamilies({
         {kRegularFontName, {systemFont("Mplus1-Regular.otf"), systemFont("Mplus2-Regular.otf")}},

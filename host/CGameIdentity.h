@@ -1,4 +1,4 @@
-// Everything the engine is told about this game, in one place: its window title, its design
+// Everything the engine is told about this game, in one place: its window title, its program name, its design
 // resolution, where its resources are installed, the folder of its saves and the fonts its layouts
 // name. The engine itself knows none of these.
 #pragma once
@@ -11,6 +11,8 @@
 class CGameIdentity final {
 public:
     static constexpr const char* kWindowTitle = "トロメリア";
+    // What the lines written for the person running the game begin with.
+    static constexpr const char* kProgramName = "tromelia";
     static constexpr const char* kWindowIcon = "tromelia_icon.png";
     static constexpr engine::Size kDesignSize{320, 480};
     // Under the user's data home.

@@ -10,7 +10,7 @@ bool Application::saveScreenshot(const std::string& path, int scale, const RunOp
     Director* director = Director::getInstance();
     SoftwareRenderer renderer(director->getWinSize(), static_cast<float>(scale < 1 ? 2 : scale));
     if (!renderer.isValid()) {
-        ENGINE_LOG_ERROR("no software renderer for the screenshot");
+        ENGINE_LOG_NOTICE("no software renderer for the screenshot");
         return false;
     }
     renderer.beginFrame(Color4B(0, 0, 0, 255));
@@ -18,7 +18,7 @@ bool Application::saveScreenshot(const std::string& path, int scale, const RunOp
     if (options.drawOverlay) options.drawOverlay(renderer);
     renderer.endFrame();
     if (!renderer.savePNG(path)) {
-        ENGINE_LOG_ERROR("could not write the screenshot %s", path.c_str());
+        ENGINE_LOG_NOTICE("could not write the screenshot %s", path.c_str());
         return false;
     }
     return true;

@@ -41,7 +41,7 @@ public:
     bool open(const RunOptions& options, const Size& design) {
         avoidStartingASessionBus();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            ENGINE_LOG_ERROR("no video: %s", SDL_GetError());
+            ENGINE_LOG_NOTICE("no video: %s", SDL_GetError());
             return false;
         }
         int scale = options.scale;
@@ -55,14 +55,14 @@ public:
                                    static_cast<int>(design.width) * scale, static_cast<int>(design.height) * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!mWindow) {
-            ENGINE_LOG_ERROR("no window: %s", SDL_GetError());
+            ENGINE_LOG_NOTICE("no window: %s", SDL_GetError());
             return false;
         }
         setIcon(options.windowIcon);
         mSdl = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!mSdl) mSdl = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
         if (!mSdl) {
-            ENGINE_LOG_ERROR("no renderer: %s", SDL_GetError());
+            ENGINE_LOG_NOTICE("no renderer: %s", SDL_GetError());
             return false;
         }
         mRenderer = std::make_unique<SdlRenderer>(mSdl, design, true);
@@ -93,10 +93,26 @@ public:
     }
 
     // Full screen on the desktop's own resolution; the picture keeps its whole scale and is
-    // letterboxed in what is left over.
+    // letterboxed in what is left over. The window itself is made borderless and as large as the
+    // screen rather than asking the window manager for its full-screen state: without a window
+    // manager nobody would grant that, the window would keep its size while the picture was laid
+    // out for the screen's, and nothing would show.
     void toggleFullScreen() {
-        const bool full = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(mWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (mFullScreen) {
+            SDL_SetWindowBordered(mWindow, SDL_TRUE);
+            SDL_SetWindowSize(mWindow, mWindowed.w, mWindowed.h);
+            SDL_SetWindowPosition(mWindow, mWindowed.x, mWindowed.y);
+        } else {
+            SDL_Rect screen{};
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(mWindow)), &screen) != 0) return;
+            SDL_GetWindowPosition(mWindow, &mWindowed.x, &mWindowed.y);
+            SDL_GetWindowSize(mWindow, &mWindowed.w, &mWindowed.h);
+            SDL_SetWindowBordered(mWindow, SDL_FALSE);
+            SDL_SetWindowPosition(mWindow, screen.x, screen.y);
+            SDL_SetWindowSize(mWindow, screen.w, screen.h);
+        }
+        mFullScreen = !mFullScreen;
+        SDL_RaiseWindow(mWindow);
     }
 
     // Through the letterbox of the last frame.
@@ -133,6 +149,9 @@ private:
 
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mSdl = nullptr;
+    bool mFullScreen = false;
+    // Where the window stood before it went full screen.
+    SDL_Rect mWindowed{};
     std::unique_ptr<SdlRenderer> mRenderer;
 };
 

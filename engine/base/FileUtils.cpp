@@ -202,7 +202,7 @@ std::string FileUtils::getWritablePath() const {
     if (directory.empty()) return {};
     std::error_code error;
     fs::create_directories(directory, error);
-    if (error) ENGINE_LOG_ERROR("cannot create the writable directory: %s", error.message().c_str());
+    if (error) ENGINE_LOG_NOTICE("cannot create the data folder: %s", error.message().c_str());
     return directory;
 }
 

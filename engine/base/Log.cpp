@@ -13,6 +13,7 @@ namespace {
 struct ErrorLogState {
     std::mutex mutex;
     Log::Sink sink;
+    std::string programName;
 };
 
 ErrorLogState& state() {
@@ -37,6 +38,20 @@ void Log::setErrorSink(Sink sink) {
 
 void Log::resetErrorSink() { setErrorSink(nullptr); }
 
+void Log::setProgramName(std::string name) {
+    std::lock_guard lock(state().mutex);
+    state().programName = std::move(name);
+}
+
+void Log::notice(const std::string& message) {
+    std::string text;
+    {
+        std::lock_guard lock(state().mutex);
+        if (!state().programName.empty()) text = state().programName + ": ";
+    }
+    write(text + message);
+}
+
 void Log::error(const char* file, const char* function, int line, const std::string& message) {
     std::string text;
     text.append(baseName(file));
@@ -46,7 +61,10 @@ void Log::error(const char* file, const char* function, int line, const std::str
     text += function ? function : "";
     text += ": ";
     text += message;
+    write(std::move(text));
+}
 
+void Log::write(std::string text) {
     std::lock_guard lock(state().mutex);
     if (state().sink) {
         state().sink(text);

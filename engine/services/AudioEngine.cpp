@@ -37,7 +37,7 @@ bool AudioEngine::openDevice() {
     auto device = SdlMixerAudioBackend::open();
     if (!device) {
         // The game plays on without sound; the recording back end keeps answering its calls.
-        ENGINE_LOG_ERROR("no audio device, sound is off: %s", SDL_GetError());
+        ENGINE_LOG_NOTICE("no audio device, sound is off: %s", SDL_GetError());
         return false;
     }
     setBackend(std::move(device));

@@ -26,6 +26,14 @@ TEST_F(LogTest, LineNamesFileLineAndFunctionBeforeTheMessage) {
     EXPECT_EQ(mLines[0], "LogTest.cpp:" + std::to_string(kHelperLine) + " reportFromHelper: layout member mpPayLabel is empty (7)");
 }
 
+TEST_F(LogTest, ANoticeForAPersonCarriesTheProgramsNameAndNoPlaceInTheSource) {
+    engine::Log::setProgramName("game");
+    ENGINE_LOG_NOTICE("no audio device, sound is off: %s", "none here");
+    engine::Log::setProgramName("");
+    ENGINE_LOG_NOTICE("no window");
+    EXPECT_EQ(mLines, (std::vector<std::string>{"game: no audio device, sound is off: none here", "no window"}));
+}
+
 TEST_F(LogTest, LongMessagesAreNotCut) {
     std::string longText(20000, 'x');
     ENGINE_LOG_ERROR("%s|end", longText.c_str());
