@@ -22,6 +22,9 @@ int64_t keptLastUpdateTime() {
 } // namespace
 
 bool CAutoplayLaunch::prepare(CLaunchOptions& options) {
+    // The moves are read as they are made, also from a file or a pipe (a killed run keeps all it
+    // printed), not only from a terminal.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (options.dataDirectory.empty()) {
         options.dataDirectory = CTemporaryDataFolder::make("autoplay");
         if (options.dataDirectory.empty()) {

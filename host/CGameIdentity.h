@@ -13,7 +13,7 @@ public:
     static constexpr const char* kWindowTitle = "トロメリア";
     // What the lines written for the person running the game begin with.
     static constexpr const char* kProgramName = "tromelia";
-    static constexpr const char* kWindowIcon = "tromelia_icon.png";
+    static constexpr const char* kWindowIcon = "tromelia_icon_128.png";
     static constexpr engine::Size kDesignSize{320, 480};
     // Under the user's data home.
     static constexpr const char* kDataFolderName = "tromelia";

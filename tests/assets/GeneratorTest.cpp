@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
+
+#include <map>
+#include <set>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +20,7 @@
 
 #include "ArtGenerator.h"
 #include "Atlas.h"
+#include "DesktopIcon.h"
 #include "FigureParts.h"
 #include "FramePacker.h"
 #include "PixelSprites.h"
@@ -198,9 +204,40 @@ TEST(GeneratorTest, ASecondRunReproducesTheBuildsFilesExactly)
         EXPECT_TRUE(bytesOf(entry.path()) == bytesOf(built)) << entry.path().filename() << " differs";
         ++compared;
     }
-    // Four atlases of two files each, the desktop icon, sixteen tunes and effects, two notice sounds.
-    EXPECT_EQ(compared, 4 * 2 + 1 + 16 + 2);
+    // Four atlases of two files each, the desktop icon's sizes, sixteen tunes and effects, two
+    // notice sounds.
+    EXPECT_EQ(compared, 4 * 2 + DesktopIcon::kSides.size() + 16 + 2);
     std::filesystem::remove_all(directory);
+}
+
+// Each size of the desktop icon is its size, and the small one is laid out for itself: not a
+// shrunk copy of a larger one, and with no colour a blend would make.
+TEST(GeneratorTest, TheDesktopIconComesInEverySizeTheSmallOneDrawnForItself) {
+    std::map<int, SDL_Surface*> icons;
+    for (const int side : DesktopIcon::kSides) {
+        SDL_Surface* loaded = IMG_Load((asset_test::resourceDir() + "/" + DesktopIcon::fileName(side)).c_str());
+        ASSERT_NE(loaded, nullptr) << side;
+        icons[side] = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        EXPECT_EQ(icons[side]->w, side);
+        EXPECT_EQ(icons[side]->h, side);
+    }
+    const auto pixel = [](SDL_Surface* surface, int x, int y) {
+        return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    };
+    std::set<uint32_t> tileColours;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) tileColours.insert(pixel(icons[32], x, y));
+    }
+    bool shrunkCopy = true;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            EXPECT_TRUE(tileColours.count(pixel(icons[24], x, y))) << "a blended colour at " << x << "," << y;
+            shrunkCopy = shrunkCopy && pixel(icons[24], x, y) == pixel(icons[128], x * 128 / 24, y * 128 / 24);
+        }
+    }
+    EXPECT_FALSE(shrunkCopy);
+    for (auto& [side, surface] : icons) SDL_FreeSurface(surface);
 }
 
 } // namespace

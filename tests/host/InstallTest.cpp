@@ -32,9 +32,14 @@ TEST(Install, PutsTheGameItsResourcesMenuEntryAndIconInThePrefixAndTheGameStarts
         EXPECT_TRUE(std::filesystem::exists(prefix.file("share/tromelia/") + resource)) << resource;
     }
     const std::string entry = textOf(prefix.file("share/applications/tromelia.desktop"));
-    EXPECT_NE(entry.find("\nExec=tromelia\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nExec=" + prefix.file("bin/tromelia") + "\n"), std::string::npos)
+        << "the installed executable by its full path:\n" << entry;
     EXPECT_NE(entry.find("\nIcon=tromelia\n"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(prefix.file("share/icons/hicolor/128x128/apps/tromelia.png")));
+    for (const char* side : {"16", "24", "32", "48", "64", "128", "256"}) {
+        EXPECT_TRUE(std::filesystem::exists(prefix.file(std::string("share/icons/hicolor/") + side + "x" + side +
+                                                        "/apps/tromelia.png")))
+            << side;
+    }
 
     EXPECT_EQ(runProgram({prefix.file("bin/tromelia"), "--headless", "--seconds", "2.6", "--screenshot",
                    prefix.file("shot.png"), "--data-dir", prefix.file("saves")}),

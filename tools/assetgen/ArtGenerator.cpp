@@ -215,7 +215,7 @@ bool ArtGenerator::run(const std::string& sourceDirectory, const std::string& ou
         !checkUnique()) {
         return false;
     }
-    if (!DesktopIcon::write(atlas("icon"), outputDirectory + "/" + kDesktopIconFile)) {
+    if (!DesktopIcon::write(atlas("icon"), outputDirectory)) {
         return false;
     }
     for (const auto& [key, a] : mAtlases) {

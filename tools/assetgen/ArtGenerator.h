@@ -19,8 +19,6 @@ public:
     static constexpr unsigned kFigureCount = 48;
     static constexpr unsigned kLadyNumber = 38;
     static constexpr unsigned kButlerNumber = 45;
-    // Written beside the atlases; installed as the desktop's icon of the game.
-    static constexpr const char* kDesktopIconFile = "tromelia_icon.png";
 
     // sheetDirectory may be empty (no contact sheets). False (with a message) on any error.
     bool run(const std::string& sourceDirectory, const std::string& outputDirectory,

@@ -1,7 +1,11 @@
-// The picture the desktop shows for the game (its menu entry, its window): the shop's own tab icon
-// on a wooden tile, drawn at 32 x 32 and enlarged without smoothing, as the game's pixel art is.
+// The pictures the desktop shows for the game (its menu entry, its window): the shop's own tab
+// icon on a wooden tile, at each size a desktop theme asks for. Pixel art does not shrink or grow
+// by fractions without smearing, so each size is made for itself: 24 is laid out pixel by pixel at
+// the tab icon's own size, 32 is the tile the larger ones enlarge by whole steps (64, 128, 256),
+// 16 and 48 take every pixel of the 32 at half and at one and a half, nearest, never blended.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "Atlas.h"
@@ -10,11 +14,13 @@ namespace assetgen {
 
 class DesktopIcon final {
 public:
-    static constexpr int kSide = 128;
+    static constexpr std::array kSides{DESKTOP_ICON_SIDES};
 
-    // Writes the icon made from the icon atlas's "tab_icon_shop_selected.png"; false (with a
-    // message) when that frame is missing or the file cannot be written.
-    static bool write(const Atlas& icons, const std::string& path);
+    // "tromelia_icon_<side>.png" for every side, into the folder, made from the icon atlas's
+    // "tab_icon_shop_selected.png"; false (with a message) when that frame is missing or a file
+    // cannot be written.
+    static bool write(const Atlas& icons, const std::string& folder);
+    static std::string fileName(int side);
 };
 
 } // namespace assetgen
