@@ -55,6 +55,13 @@ bool backAtTheDungeons(CTourDriver& tour) {
     return quest && quest->getState() == CQuestScene::kStateQuestSelect;
 }
 
+// The shop floor is on stage and the window the getter gives no longer shows.
+template <auto window>
+bool shopWindowClosed(CTourDriver& tour) {
+    auto* shop = running<CShopScene>(tour);
+    return shop && !(shop->*window)()->isShowing();
+}
+
 const Case kCases[] = {
     {"splash", nullptr},
     {"opening", nullptr},
@@ -77,23 +84,11 @@ const Case kCases[] = {
     {"info_settings", infoMenuShown},
     {"info_credits", infoMenuShown},
     {"info_how_to_play", infoMenuShown},
-    {"shop_shelf_window",
-     [](CTourDriver& tour) {
-         auto* shop = running<CShopScene>(tour);
-         return shop && !shop->getShelfWindow()->isShowing();
-     }},
+    {"shop_shelf_window", shopWindowClosed<&CShopScene::getShelfWindow>},
     {"shop_item_selection", [](CTourDriver& tour) { return running<CShopScene>(tour) != nullptr; }},
-    {"shop_adviser_window",
-     [](CTourDriver& tour) {
-         auto* shop = running<CShopScene>(tour);
-         return shop && !shop->getAdviserWindow()->isShowing();
-     }},
+    {"shop_adviser_window", shopWindowClosed<&CShopScene::getAdviserWindow>},
     {"shop_upgrade_window", [](CTourDriver& tour) { return running<CShopScene>(tour) != nullptr; }},
-    {"shop_daily_poster",
-     [](CTourDriver& tour) {
-         auto* shop = running<CShopScene>(tour);
-         return shop && !shop->getPosterWindow()->isShowing();
-     }},
+    {"shop_daily_poster", shopWindowClosed<&CShopScene::getPosterWindow>},
     {"story_treasure", nullptr},
     {"shop_rush", nullptr},
 };
