@@ -18,8 +18,13 @@ public:
     unsigned id = 0;
     // The character sheet number.
     unsigned charaNo = 0;
+    // The category of the royal visitors, who come every so often and for no item.
+    static constexpr const char* kRoyalCategory = "ロイヤル";
+
     // The visitor category, matched against an item's two categories.
     std::string category = "category";
+
+    bool isRoyal() const { return category == kRoyalCategory; }
 
 private:
     CCharaData() = default;

@@ -11,16 +11,17 @@ CQuestData* CQuestData::createWithFields(const CCSVReader::Fields& fields) {
     row->cost = CCSVReader::unsignedAt(fields, 2);
     row->hp = CCSVReader::unsignedAt(fields, 3);
     row->attack = CCSVReader::unsignedAt(fields, 4);
+    row->tune = CCSVReader::unsignedAt(fields, 5);
     return row;
 }
 
 CQuestData::CQuestData(const CQuestData& other)
-    : engine::Ref(), id(other.id), name(other.name), cost(other.cost), hp(other.hp), attack(other.attack) {}
+    : engine::Ref(), id(other.id), name(other.name), cost(other.cost), hp(other.hp), attack(other.attack), tune(other.tune) {}
 
 CQuestData* CQuestData::copy() const { return static_cast<CQuestData*>((new CQuestData(*this))->autorelease()); }
 
 std::string CQuestData::description() const {
     std::ostringstream out;
-    out << "ID: " << id << "\nName: " << name << "\nCost: " << cost << "\nHp: " << hp << "\nAtk: " << attack << "\n";
+    out << "ID: " << id << "\nName: " << name << "\nCost: " << cost << "\nHp: " << hp << "\nAtk: " << attack << "\nTune: " << tune << "\n";
     return out.str();
 }

@@ -22,6 +22,8 @@ public:
     // The dungeon's durability.
     unsigned hp = 0;
     unsigned attack = 0;
+    // Which dungeon tune plays inside (bgm_dungeon_<tune>).
+    unsigned tune = 0;
 
 private:
     CQuestData() = default;

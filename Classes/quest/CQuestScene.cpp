@@ -60,7 +60,6 @@ constexpr float kPopTurn = 180.0f;
 constexpr float kPopHeightFactor = 1.25f;
 constexpr float kCriticalShake = 4.0f;
 constexpr float kNormalShake = 2.0f;
-constexpr unsigned kLastPlainDungeon = 5;
 const engine::Color3B kRefillTitleColor(64, 64, 127);
 constexpr float kRefillTop = 17;
 constexpr int kRefillTouchPriority = -129;
@@ -438,7 +437,8 @@ void CQuestScene::onDidEnterDungeon(engine::Node* node) {
     if (node == mpLady) {
         changeState(kStateQuest);
         mpQuestIcon->startShake();
-        PlayBgm(mQuestID <= kLastPlainDungeon ? CShopSound::kBgmDungeon1 : CShopSound::kBgmDungeon2);
+        const CQuestData* quest = DatabaseQuest()->rowWithID(mQuestID);
+        PlayBgm(CShopSound::dungeonBgm(quest ? quest->tune : 0));
         mpPartyGauge->runAction(
             engine::EaseSineOut::create(engine::MoveBy::create(kGaugeMoveSeconds, kPartyGaugeCloseIn)));
         mpDungeonGauge->runAction(

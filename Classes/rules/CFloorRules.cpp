@@ -1,5 +1,9 @@
 #include "rules/CFloorRules.h"
 
+#include <algorithm>
+
+#include "data/CDatabase.h"
+#include "frame/CRandom.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
@@ -70,6 +74,37 @@ unsigned CFloorRules::settleFloorPool() {
     if (pool <= kFloorPoolShown) return pool;
     mRules.sales().transferPoolingMoney(pool - kFloorPoolShown);
     return kFloorPoolShown;
+}
+
+CFloorRules::Arrival CFloorRules::chooseVisitor() {
+    const unsigned shelf = CRandom::makeRandom(1, mRules.getShop()->getShelfLevel());
+    const unsigned itemID = mRules.getShop()->getItem(shelf);
+    if (itemID != 0) return chooseBuyer(shelf, itemID);
+    return {choosePasserBy(), 0};
+}
+
+CFloorRules::Arrival CFloorRules::chooseBuyer(unsigned shelf, unsigned itemID) {
+    if (takeVisitorTurn()) {
+        const CDatabaseChara::Rows royals = DatabaseChara()->dataWithCategory(CCharaData::kRoyalCategory, "");
+        if (royals.empty()) return {nullptr, kRoyalTargetShelf};
+        const auto pick = std::min(static_cast<size_t>(CRandom::makeRandom() * static_cast<float>(royals.size())), royals.size() - 1);
+        return {royals[pick].get(), kRoyalTargetShelf};
+    }
+    const CItemData* item = DatabaseItem()->rowWithID(itemID);
+    if (!item) return {nullptr, shelf};
+    const CDatabaseChara::Rows buyers = DatabaseChara()->dataWithCategory(item->category1, item->category2);
+    if (buyers.empty()) return {nullptr, shelf};
+    const unsigned pick = CRandom::makeRandom(0, static_cast<unsigned>(buyers.size()) - 1);
+    return {buyers[pick].get(), shelf};
+}
+
+CCharaData* CFloorRules::choosePasserBy() {
+    const auto& rows = DatabaseChara()->allData();
+    if (std::all_of(rows.begin(), rows.end(), [](const auto& chara) { return chara->isRoyal(); })) return nullptr;
+    while (true) {
+        CCharaData* chara = DatabaseChara()->dataWithIndex(CRandom::makeRandom(0, static_cast<unsigned>(rows.size()) - 1));
+        if (chara && !chara->isRoyal()) return chara;
+    }
 }
 
 bool CFloorRules::takeVisitorTurn() {

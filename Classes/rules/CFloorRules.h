@@ -8,6 +8,7 @@
 
 #include "rules/CPurchaseResult.h"
 
+class CCharaData;
 class CSavedataUtility;
 
 class CFloorRules final {
@@ -17,6 +18,8 @@ public:
     static constexpr unsigned kAdvertiseGems = 1;
     // Every this many visitors at a stocked shelf, a royal one comes.
     static constexpr unsigned kRoyalVisitorPoints = 80;
+    // The shelf a royal visitor buys at.
+    static constexpr unsigned kRoyalTargetShelf = 1;
     // At most this much of the floor pool is dropped as coins when the shop opens; the rest goes to
     // the purse at once, so that a long absence does not bury the floor.
     static constexpr unsigned kFloorPoolShown = 50000;
@@ -26,6 +29,12 @@ public:
         kFeverRunning,   // the rush clock ran on
         kFeverStarted,   // a rush has just begun
         kFeverEnded,     // the rush has just ended
+    };
+
+    // Who comes in next: the character, and the shelf he comes to buy at (0: he only passes by).
+    struct Arrival {
+        CCharaData* chara = nullptr;
+        unsigned shelf = 0;
     };
 
     enum nStoryPrompt {
@@ -51,6 +60,10 @@ public:
     // Moves whatever the floor pool holds above kFloorPoolShown into the purse; the amount left to
     // drop as coins.
     unsigned settleFloorPool();
+    // The next visitor, for a shelf drawn at random: for a stocked one a kind of customer who wants
+    // its item, or a royal one (of the table's royal category) when his turn has come; for an empty
+    // one anyone but the royals, passing by. No character when nobody fits.
+    Arrival chooseVisitor();
     // One more visitor for a stocked shelf; true when this one is a royal visitor.
     bool takeVisitorTurn();
     // The player called a visitor in from the street.
@@ -59,5 +72,8 @@ public:
     void cancelAutoSells();
 
 private:
+    Arrival chooseBuyer(unsigned shelf, unsigned itemID);
+    static CCharaData* choosePasserBy();
+
     CSavedataUtility& mRules;
 };

@@ -34,7 +34,7 @@ bool CVisitor::initWithData(CCharaData* chara, unsigned shelf, CShopScene* scene
     mpCharacter = engine::RefPtr<CCharacter>(CCharacterFactory::sharedInstance()->characterWithNo(chara->charaNo));
     if (!mpCharacter) return false;
     mpCharacter->setVisible(false);
-    mRoyal = std::find(std::begin(kRoyalIDs), std::end(kRoyalIDs), chara->id) != std::end(kRoyalIDs);
+    mRoyal = chara->isRoyal();
     if (fever) {
         mpCharacter->setSpeedFactor(kFeverSpeed);
         mFever = true;

@@ -34,7 +34,6 @@ public:
     static constexpr float kFeverSpeed = 2.0f;
     static constexpr float kTouchRadius = 30.0f;
     static constexpr float kEmotionSeconds = 1.0f;
-    static constexpr unsigned kRoyalIDs[] = {45, 46};
 
     static CVisitor* createWithData(CCharaData* chara, unsigned shelf, CShopScene* scene, bool fever);
     bool initWithData(CCharaData* chara, unsigned shelf, CShopScene* scene, bool fever);

@@ -1,11 +1,10 @@
-// Sends the visitors: one per interval (shorter as the kingdom grows, one a second in a rush), each
-// for a randomly chosen shelf and of a kind that wants the item on it; every so often a royal one.
+// Sends the visitors: one per interval (shorter as the kingdom grows, one a second in a rush); who
+// comes, and for which shelf, the floor's rules choose.
 #pragma once
 
 #include "engine/base/Ref.h"
 #include "frame/CTimer.h"
 
-class CCharaData;
 class CShopScene;
 
 class CVisitorSelector : public engine::Ref {
@@ -14,7 +13,6 @@ public:
     static constexpr float kIntervalPerGrowLevel = 0.05f;
     static constexpr float kShortestInterval = 2.0f;
     static constexpr float kFeverInterval = 1.0f;
-    static constexpr unsigned kRoyalTargetShelf = 1;
 
     static CVisitorSelector* create();
 
@@ -30,11 +28,6 @@ public:
     CVisitorSelector() = default;
 
 private:
-    // The visitor for a stocked shelf (and the shelf it will buy from); null when no kind of
-    // customer wants its item.
-    CCharaData* selectBuyer(unsigned itemID, unsigned& shelf) const;
-    static CCharaData* selectPasserBy();
-
     // Not retained: the scene owns the selector.
     CShopScene* mpScene = nullptr;
     CTimer mTimer;

@@ -20,6 +20,8 @@ constexpr std::array<const char*, 9> kSeFiles{
 
 } // namespace
 
+CShopSound::nBgm CShopSound::dungeonBgm(unsigned tune) { return tune == 2 ? kBgmDungeon2 : kBgmDungeon1; }
+
 void CShopSound::playShopBgm(nBgm bgm) {
     if (!SaveConfig()->getBgmEnable()) {
         stopBgm();

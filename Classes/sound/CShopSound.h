@@ -38,6 +38,8 @@ public:
     // With music switched off the music stops and the tune is forgotten, so switching it on again
     // starts the tune from its beginning. Numbers outside the list are ignored.
     void playShopBgm(nBgm bgm);
+    // The dungeon tune the quest table names by number; the first for a number it has no tune of.
+    static nBgm dungeonBgm(unsigned tune);
     // At most CEffectCopyLimit::kMaxCopies copies of one effect start within its window of frames,
     // counted by the frame count given here (the frame loop's, which the model does not see).
     // Until one is given no frame is known and every effect starts.

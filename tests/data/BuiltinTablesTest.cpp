@@ -17,6 +17,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "frame/CUtility.h"
+#include "sound/CShopSound.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct TableShape {
 const std::vector<TableShape> kShapes = {
     {"item_list.csv", "アイテムリスト", 15, 48},
     {"character_list.csv", "キャラリスト", 4, 46},
-    {"quest_list.csv", "クエストリスト", 5, 6},
+    {"quest_list.csv", "クエストリスト", 6, 6},
     {"soldier_list.csv", "傭兵リスト", 9, 8},
 };
 
@@ -125,6 +126,20 @@ TEST_F(TableSourceTest, AnInstalledResourceReplacesTheBuiltInText) {
     ASSERT_EQ(quests.numData(), 1u);
     EXPECT_EQ(quests.dataWithID(1)->name, "試しの庭");
     EXPECT_TRUE(mErrors.empty());
+}
+
+TEST_F(TableSourceTest, EachDungeonRowNamesTheTunePlayedInside) {
+    std::ofstream(mDirectory.file("quest_list.csv"), std::ios::binary)
+        << "t,,,,,\n,,,,,\nID,a,b,c,d,e\n1,試しの庭,1,2,3,2\n2,試しの沼,1,2,3,1\n3,試しの穴,1,2,3,\n";
+    CDatabaseQuest quests;
+    struct Case {
+        unsigned dungeon;
+        CShopSound::nBgm tune;
+    };
+    for (const Case& c : {Case{1, CShopSound::kBgmDungeon2}, Case{2, CShopSound::kBgmDungeon1}, Case{3, CShopSound::kBgmDungeon1}}) {
+        ASSERT_NE(quests.rowWithID(c.dungeon), nullptr);
+        EXPECT_EQ(CShopSound::dungeonBgm(quests.rowWithID(c.dungeon)->tune), c.tune) << c.dungeon;
+    }
 }
 
 } // namespace

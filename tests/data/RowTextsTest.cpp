@@ -56,7 +56,7 @@ TEST_F(RowTextsTest, DescriptionsListEveryField) {
               "ID: 1\nName: 薬草\nRank: 1\nCat1: 一般\nCat2: 戦士\nPrice: 30\nCount: 1\nBonus: 1\nNorm: 10\n"
               "Value: 1\nImage: item_001\nQuest: 1\nWeight: 300\nText: HPが少し回復しますが、お嬢様には関係ありませんな。\n");
     EXPECT_EQ(DatabaseChara()->dataWithID(38)->description(), "ID: 38\nNum: 39\nCat: 一般\n");
-    EXPECT_EQ(DatabaseQuest()->dataWithID(2)->description(), "ID: 2\nName: プディングの洞窟\nCost: 6\nHp: 80\nAtk: 20\n");
+    EXPECT_EQ(DatabaseQuest()->dataWithID(2)->description(), "ID: 2\nName: プディングの洞窟\nCost: 6\nHp: 80\nAtk: 20\nTune: 1\n");
     EXPECT_EQ(DatabaseSoldier()->dataWithID(1)->description(),
               "ID: 1\nName: 暇な若者\nChara: 29\nHp: 5\nAtk: 3\nCost: 0\nLv: 0\nText: 急用を思い出した！\n");
 }
@@ -66,7 +66,7 @@ TEST_F(RowTextsTest, FreshRowsHaveTheirDefaults) {
               "ID: 0\nName: no name\nRank: 0\nCat1: category1\nCat2: category1\nPrice: 0\nCount: 0\nBonus: 0\n"
               "Norm: 0\nValue: 0\nImage: invalid\nQuest: 0\nWeight: 0\nText: text\n");
     EXPECT_EQ(CCharaData::create()->description(), "ID: 0\nNum: 0\nCat: category\n");
-    EXPECT_EQ(CQuestData::create()->description(), "ID: 0\nName: no name\nCost: 0\nHp: 0\nAtk: 0\n");
+    EXPECT_EQ(CQuestData::create()->description(), "ID: 0\nName: no name\nCost: 0\nHp: 0\nAtk: 0\nTune: 0\n");
     EXPECT_EQ(CSoldierData::create()->description(),
               "ID: 0\nName: no name\nChara: 0\nHp: 0\nAtk: 0\nCost: 0\nLv: 0\nText: text\n");
 }

@@ -114,6 +114,18 @@ TEST_F(QuestSceneTest, ASeededExpeditionToSuccessBringsTheLoggedHaulAndTheFirstC
     EXPECT_EQ(Savedata()->quests().getSoldierCapacity(), 2u);
 }
 
+// The quest table names each dungeon's tune: the forest has the first.
+TEST_F(QuestSceneTest, InsideTheDungeonItsTunePlays) {
+    ASSERT_EQ(DatabaseQuest()->rowWithID(1)->tune, 1u);
+    CQuestScene* quest = openQuestTab();
+    chooseDungeon(0);
+    hire(0);
+    depart();
+    for (int frame = 0; frame < 600 && quest->getState() != CQuestScene::kStateQuest; ++frame) game.step();
+    ASSERT_EQ(quest->getState(), CQuestScene::kStateQuest);
+    EXPECT_EQ(CShopSound::sharedInstance()->getCurrentBgm(), CShopSound::kBgmDungeon1);
+}
+
 TEST_F(QuestSceneTest, ASeededRetreatLogsTheFleeingMercenaryAndKeepsTheDungeonWorn) {
     WriteUser()->setStoryProgress(5);
     WriteUser()->setStaminaMax(30);
