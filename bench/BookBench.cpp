@@ -44,7 +44,7 @@ class BookStage {
 public:
     explicit BookStage(Output output) : mGame(output) {
         WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, true);
-        WriteUser()->setStoryProgress(CBookScene::kMaxPages);
+        WriteUser()->setStoryProgress(DatabaseQuest()->numData());
         for (unsigned item = 1; item <= DatabaseItem()->numData(); ++item) {
             const CItemData* row = DatabaseItem()->rowWithID(item);
             if (!row) continue;

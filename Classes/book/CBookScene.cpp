@@ -11,6 +11,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/CUtility.h"
+#include "data/CDatabase.h"
 #include "rules/CSavedataUtility.h"
 #include "rules/CSettingsRules.h"
 #include "rules/CStoryRules.h"
@@ -39,7 +40,8 @@ bool CBookScene::init() {
         mpLayer->getFrontNode()->addChild(mpToolBar.get());
     }
 
-    const unsigned pageCount = std::min(SaveUser()->getStoryProgress(), kMaxPages);
+    // One page per dungeon the story has opened.
+    const auto pageCount = static_cast<unsigned>(DatabaseQuest()->dataWithStoryProgress(SaveUser()->getStoryProgress()).size());
     engine::Node* container = engine::Node::create();
     for (unsigned questID = 1; questID <= pageCount; ++questID) {
         CBookPage* page = CBookPage::createWithQuest(questID, this);

@@ -23,7 +23,6 @@ class CItemDetailWindow;
 
 class CBookScene : public CBaseScene, public engine::ScrollViewDelegate {
 public:
-    static constexpr unsigned kMaxPages = 6;
     static constexpr float kBottomSpace = 143.0f;
     static constexpr float kToolBarY = 99.0f;
     static constexpr int kDetailWindowZ = 400;

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr std::array<unsigned, 8> kPayPrices = {0, 1000, 10000, 30000, 100000, 300000, 1000000, 0};
+// The repayments of the debt in order, at story progress 1, 2 ...
+constexpr std::array<unsigned, 6> kPayPrices = {1000, 10000, 30000, 100000, 300000, 1000000};
 constexpr std::array<unsigned, 7> kShelfPrices = {0, 500, 2000, 10000, 50000, 150000, 0};
 
 constexpr unsigned kStockPricePerUnit = 400;
@@ -48,8 +49,10 @@ const std::array<std::vector<const char*>, 13> kTutorialPages = {{
 } // namespace
 
 unsigned CDatabaseGameParameter::payPriceWithStoryProgress(unsigned progress) const {
-    return progress < kPayPrices.size() ? kPayPrices[progress] : 0;
+    return progress >= 1 && progress <= kPayPrices.size() ? kPayPrices[progress - 1] : 0;
 }
+
+unsigned CDatabaseGameParameter::repaymentCount() const { return static_cast<unsigned>(kPayPrices.size()); }
 
 unsigned CDatabaseGameParameter::shelfUpgradePriceWithCurrentShelfLevel(unsigned level) const {
     return level < kShelfPrices.size() ? kShelfPrices[level] : 0;

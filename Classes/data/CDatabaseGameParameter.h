@@ -24,9 +24,11 @@ public:
         kTutorialItemBook,
     };
 
-    // The next repayment at story progress 1 to 6; 0 before the story starts (0) and once the debt
-    // is repaid (7), and for anything larger.
+    // The next repayment at story progress 1 to repaymentCount(); 0 before the story starts (0) and
+    // once the debt is repaid, and for anything larger.
     unsigned payPriceWithStoryProgress(unsigned progress) const;
+    // The steps in which the debt is repaid.
+    unsigned repaymentCount() const;
     // The price of the next shelf level from level 1 to 5; 0 at the top level 6 and outside 1 to 6.
     unsigned shelfUpgradePriceWithCurrentShelfLevel(unsigned level) const;
     // 400 G per unit of the current maximum stock less 3600 G (400 G at 10, 8000 G at 29); 0 from

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kFeverTimeBase = 30.0f;
-constexpr unsigned kStoryFinished = 7;
 // A player still before the first repayment is too new to be sent elsewhere.
 constexpr unsigned kNewAppMinimumProgress = 2;
 
@@ -59,7 +58,7 @@ CFloorRules::nStoryPrompt CFloorRules::takeStoryPrompt() {
     if (mRules.story().beginFirstStory()) return kPromptFirstStory;
     CSavedataUser* user = mRules.editUser();
     const unsigned progress = user->getStoryProgress();
-    if (progress == kStoryFinished && !user->getJumpConfirmed()) {
+    if (progress == CStoryRules::finishedProgress() && !user->getJumpConfirmed()) {
         user->setJumpConfirmed(true);
         return user->getReviewConfirmed() ? kPromptSequelReviewed : kPromptSequel;
     }

@@ -7,14 +7,15 @@
 #pragma once
 
 #include "rules/CPurchaseResult.h"
+#include "save/CSavedataShop.h"
 
 class CCharaData;
 class CSavedataUtility;
 
 class CFloorRules final {
 public:
-    // Fever points at which the shop's next frame starts a rush.
-    static constexpr unsigned kFeverPointsToStart = 1000;
+    // Fever points at which the shop's next frame starts a rush: the points full.
+    static constexpr unsigned kFeverPointsToStart = CSavedataShop::kFeverPointLimit;
     static constexpr unsigned kAdvertiseGems = 1;
     // Every this many visitors at a stocked shelf, a royal one comes.
     static constexpr unsigned kRoyalVisitorPoints = 80;

@@ -5,12 +5,14 @@
 // action and shows the result; a refused operation changes nothing.
 #pragma once
 
+#include "save/CSavedataUser.h"
+
 class CSavedataUtility;
 
 class CQuestRules final {
 public:
     // Every this many items found in a dungeon, the last one is its rare item.
-    static constexpr unsigned kRareCycle = 250;
+    static constexpr unsigned kRareCycle = CSavedataUser::kQuestRareLimit;
 
     enum nDepartResult {
         kDepartOk = 0,

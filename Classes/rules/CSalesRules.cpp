@@ -24,7 +24,6 @@ enum nBonusType : unsigned {
 };
 
 constexpr unsigned kStaminaBase = 10;
-constexpr unsigned kQuestCount = 6;
 constexpr unsigned kStockingFeeStep = 10;
 constexpr unsigned kStockingFeeMoneyStep = 3000;
 
@@ -55,8 +54,8 @@ void CSalesRules::restoreEarnedBonuses() {
         if (row->bonusType >= kBonusStaminaMax && row->bonusType < kBonusTypeEnd) sums[row->bonusType] += row->bonusValue;
     }
     CSavedataUser* user = mRules.editUser();
-    for (unsigned quest = 1; quest <= kQuestCount; ++quest) {
-        if (user->getQuestCleared(quest)) ++sums[kBonusSoldierCapacity];
+    for (const auto& quest : DatabaseQuest()->allData()) {
+        if (user->getQuestCleared(quest->id)) ++sums[kBonusSoldierCapacity];
     }
 
     if (user->getStaminaMax() < kStaminaBase + sums[kBonusStaminaMax]) user->setStaminaMax(kStaminaBase + sums[kBonusStaminaMax]);

@@ -36,6 +36,8 @@ bool CStoryRules::beginFirstStory() {
     return true;
 }
 
+unsigned CStoryRules::lastRepaymentProgress() { return DatabaseGameParameter()->repaymentCount(); }
+
 unsigned CStoryRules::repaymentPrice() const {
     return DatabaseGameParameter()->payPriceWithStoryProgress(mRules.getUser()->getStoryProgress());
 }
@@ -44,7 +46,7 @@ nPurchaseResult CStoryRules::canRepay() const {
     const unsigned progress = mRules.getUser()->getStoryProgress();
     // Before the first story has played there is no step to pay (its price would be 0).
     if (progress == 0) return nPurchaseResult::kNotOffered;
-    if (progress > kLastRepaymentProgress) return nPurchaseResult::kAlreadyRepaid;
+    if (progress > lastRepaymentProgress()) return nPurchaseResult::kAlreadyRepaid;
     if (mRules.getUser()->getMoney() < repaymentPrice()) return nPurchaseResult::kNotEnoughMoney;
     return nPurchaseResult::kDone;
 }

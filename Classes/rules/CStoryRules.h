@@ -22,9 +22,6 @@ public:
     };
 
     static constexpr unsigned kNameMaxLength = 12;
-    static constexpr unsigned kLastStoryNo = 6;
-    // The story progress of the last repayment; above it the debt is repaid.
-    static constexpr unsigned kLastRepaymentProgress = 6;
 
     explicit CStoryRules(CSavedataUtility& rules) : mRules(rules) {}
 
@@ -34,6 +31,13 @@ public:
     // the story plays, so quitting in the middle never plays it again. False, and nothing changed,
     // when it is not due.
     bool beginFirstStory();
+
+    // The story progress of the last repayment, from the table of repayments; above it the debt is
+    // repaid. Each repayment plays the story of its number, so it is the last story's number too.
+    static unsigned lastRepaymentProgress();
+    static unsigned lastStoryNo() { return lastRepaymentProgress(); }
+    // The progress once the last story has played: the game's story is over.
+    static unsigned finishedProgress() { return lastRepaymentProgress() + 1; }
 
     // The next repayment; 0 once the debt is repaid.
     unsigned repaymentPrice() const;

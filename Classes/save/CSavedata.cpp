@@ -32,7 +32,7 @@ CSavedata::~CSavedata() { terminate(); }
 void CSavedata::initialize() {
     // The loaded flag stays: a new game started after the load is saved like any other.
     releaseRecords();
-    mpUser.reset(CSavedataUser::create());
+    mpUser.reset(CSavedataUser::create(DatabaseQuest()->numData()));
     mpItem.reset(CSavedataItem::create(DatabaseItem()->numData()));
     mpShop.reset(CSavedataShop::create());
     mpTime.reset(CSavedataTime::create());

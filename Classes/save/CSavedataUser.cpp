@@ -1,7 +1,7 @@
 #include "save/CSavedataUser.h"
 
-CSavedataUser* CSavedataUser::create() {
-    auto* record = new CSavedataUser();
+CSavedataUser* CSavedataUser::create(unsigned dungeonCount) {
+    auto* record = new CSavedataUser(dungeonCount);
     record->autorelease();
     return record;
 }
@@ -49,7 +49,7 @@ void CSavedataUser::_doSave(nlohmann::json& object) const {
     saveBool(object, mReviewConfirmed, "review");
     saveBool(object, mNewAppConfirmed, "newapp");
     saveBool(object, mJumpConfirmed, "jump");
-    for (unsigned i = 0; i < kSavedQuestSlots; ++i) {
+    for (unsigned i = 0; i < mSavedQuestSlots; ++i) {
         saveUintIndex(object, mQuestRareCount[i], "questrare", i);
         saveBoolIndex(object, mQuestCleared[i], "quest", i);
     }
@@ -73,12 +73,12 @@ void CSavedataUser::_doLoad(const nlohmann::json& object) {
     loadBool(object, &mReviewConfirmed, "review");
     loadBool(object, &mNewAppConfirmed, "newapp");
     loadBool(object, &mJumpConfirmed, "jump");
-    for (unsigned i = 0; i < kSavedQuestSlots; ++i) {
+    for (unsigned i = 0; i < mSavedQuestSlots; ++i) {
         loadUintIndex(object, &mQuestRareCount[i], "questrare", i);
         loadBoolIndex(object, &mQuestCleared[i], "quest", i);
     }
     for (unsigned i = 0; i < kSavedTutorialSlots; ++i) loadBoolIndex(object, &mTutorialFinished[i], "tutorial", i);
     // The fields whose ceiling is not their own, held as their setters hold them.
     setStamina(mStamina);
-    for (unsigned number = 1; number <= kSavedQuestSlots; ++number) setQuestRareCount(number, getQuestRareCount(number));
+    for (unsigned number = 1; number <= mSavedQuestSlots; ++number) setQuestRareCount(number, getQuestRareCount(number));
 }

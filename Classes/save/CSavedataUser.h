@@ -2,6 +2,7 @@
 // support id and gifts, the one-time dialog flags, and per-dungeon and per-tutorial progress.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -17,14 +18,14 @@ public:
     static constexpr unsigned kBonusLimit = 999;
     static constexpr unsigned kStoryLimit = 9999;
     static constexpr unsigned kSupportGemLimit = 9999;
+    // A dungeon's finds count up to its rare item, every this many.
     static constexpr unsigned kQuestRareLimit = 250;
     // Slots of the three per-number arrays, addressed 1 to 16.
     static constexpr unsigned kSlotCount = 16;
-    // Only the six dungeons' slots of the two dungeon arrays are saved.
-    static constexpr unsigned kSavedQuestSlots = 6;
     static constexpr unsigned kSavedTutorialSlots = 16;
 
-    static CSavedataUser* create();
+    // Of the two dungeon arrays, only the slots of the dungeon table's rows (at most 16) are saved.
+    static CSavedataUser* create(unsigned dungeonCount);
 
     const char* getFilename() const override { return "user.dat"; }
 
@@ -102,7 +103,7 @@ public:
     void setTutorialFinished(unsigned number, bool finished);
 
 protected:
-    CSavedataUser() = default;
+    explicit CSavedataUser(unsigned dungeonCount) : mSavedQuestSlots(std::min(dungeonCount, kSlotCount)) {}
 
     void _doSave(nlohmann::json& object) const override;
     void _doLoad(const nlohmann::json& object) override;
@@ -112,6 +113,7 @@ private:
 
     static bool isSlot(unsigned number) { return number >= 1 && number <= kSlotCount; }
 
+    unsigned mSavedQuestSlots;
     std::string mName;
     unsigned mStamina = kStaminaDefault;
     Clamped mStaminaMax{kStaminaDefault, kStaminaMaxLimit};

@@ -61,10 +61,10 @@ void CStoryLayer::setup(unsigned storyNo) {
     mLineIndex = 0;
     const auto& stories = getStories();
     mLines = storyNo < stories.size() ? stories[storyNo] : std::vector<std::string>{};
-    const bool hasTreasure = storyNo > 0 && storyNo <= CStoryRules::kLastStoryNo;
+    const bool hasTreasure = storyNo > 0 && storyNo <= CStoryRules::lastStoryNo();
     if (hasTreasure && mpSpItem) mpSpItem->setSpriteFrame(engine::format(kTreasureFrame, storyNo));
     // The last story, the debt repaid, has a tune of its own.
-    PlayBgm(storyNo < CStoryRules::kLastStoryNo ? CShopSound::kBgmStory1 : CShopSound::kBgmStory2);
+    PlayBgm(storyNo < CStoryRules::lastStoryNo() ? CShopSound::kBgmStory1 : CShopSound::kBgmStory2);
 }
 
 void CStoryLayer::showNextMessage() {

@@ -60,10 +60,10 @@ void CStatusBar::updateGrow() {
 void CStatusBar::updateFever() {
     if (!mpFeverBar) return;
     const unsigned points = SaveShop()->getFeverPoint();
-    const float progress = static_cast<float>(points) / static_cast<float>(kFeverPointsFull);
+    const float progress = static_cast<float>(points) / static_cast<float>(CSavedataShop::kFeverPointLimit);
     if (progress < 1.0f) {
         // In whole numbers: the float product shows 530 points as 52%.
-        const unsigned percent = static_cast<unsigned>(static_cast<unsigned long long>(points) * 100 / kFeverPointsFull);
+        const unsigned percent = static_cast<unsigned>(static_cast<unsigned long long>(points) * 100 / CSavedataShop::kFeverPointLimit);
         mpFeverBar->setString(engine::format("%u%%", percent).c_str());
         mpFeverBar->setProgressRate(progress);
         return;

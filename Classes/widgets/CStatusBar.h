@@ -19,7 +19,6 @@ public:
     static constexpr const char* kLayoutName = "StatusBar";
     // From this amount on the money is shown without its unit, so that the number keeps fitting.
     static constexpr unsigned kMoneyWithoutUnit = 10000000;
-    static constexpr unsigned kFeverPointsFull = 1000;
     static constexpr float kFeverBarWidth = 80.0f;
 
     void updateName();

@@ -2,6 +2,7 @@
 // sprite batch draws it.
 #include "AssetPaths.h"
 #include "FramePixels.h"
+#include "data/CDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -122,10 +123,9 @@ TEST_F(AtlasFramesTest, EveryFrameTheGameNamesIsInTheAtlasWhoseBatchDrawsIt)
         {"fontAtlas.png", {"font_dapple.png", "font_dapple_red.png"}},
     };
     auto& icons = atlases[1].second;
-    for (unsigned i = 1; i <= 6; ++i) {
-        icons.push_back(format("quest_icon_%02u.png", i));
-        icons.push_back(format("spitem_%02u.png", i));
-    }
+    // A picture for each dungeon of the quest table, a treasure for each repayment.
+    for (unsigned i = 1; i <= DatabaseQuest()->numData(); ++i) icons.push_back(format("quest_icon_%02u.png", i));
+    for (unsigned i = 1; i <= DatabaseGameParameter()->repaymentCount(); ++i) icons.push_back(format("spitem_%02u.png", i));
     for (unsigned rank = 1; rank <= 4; ++rank) {
         icons.push_back(format("frame_%u.png", rank));
     }

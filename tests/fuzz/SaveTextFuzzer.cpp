@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/CDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefault.h"
@@ -78,7 +79,7 @@ void removeWritableDirectory() {
 void checkReadingOrder(const std::string& raw, bool accepted) {
     engine::UserDefault::getInstance()->setStringForKey("user.dat", raw);
     std::ofstream(writableDirectory() + "/user.dat", std::ios::binary | std::ios::trunc) << raw;
-    engine::RefPtr<CSavedataUser> record(CSavedataUser::create());
+    engine::RefPtr<CSavedataUser> record(CSavedataUser::create(DatabaseQuest()->numData()));
     // The second file never exists, so the last step always succeeds.
     check(record->doLoad());
     const auto& kept = record->pendingUnreadableText();

@@ -10,6 +10,10 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The user records here are made for a table of seven dungeons: a record saves the dungeon slots of
+// as many as the table has, not a fixed number.
+constexpr unsigned kDungeons = 7;
+
 class SavedataRecordsTest : public SaveTest {
 protected:
     // The JSON object a record writes, read back with the library's parser.
@@ -35,7 +39,7 @@ protected:
 // --- user -------------------------------------------------------------------------------------
 
 TEST_F(SavedataRecordsTest, ANewGamesUserRecordHoldsExactlyItsKeysWithTheirDefaults) {
-    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create(kDungeons));
     const Json object = savedObject(*user);
 
     std::set<std::string> expected = {"name",      "stamina",   "staminamax", "money",      "gem",
@@ -43,8 +47,8 @@ TEST_F(SavedataRecordsTest, ANewGamesUserRecordHoldsExactlyItsKeysWithTheirDefau
                                       "story",      "supportid", "supportgem", "review",     "newapp",
                                       "jump"};
     expected.merge(indexed("tutorial", 16));
-    expected.merge(indexed("questrare", 6));
-    expected.merge(indexed("quest", 6));
+    expected.merge(indexed("questrare", kDungeons));
+    expected.merge(indexed("quest", kDungeons));
     EXPECT_EQ(keysOf(object), expected);
 
     EXPECT_EQ(object["stamina"], 10);
@@ -53,7 +57,7 @@ TEST_F(SavedataRecordsTest, ANewGamesUserRecordHoldsExactlyItsKeysWithTheirDefau
     EXPECT_EQ(object["supportid"], "-");
     EXPECT_EQ(object["name"], "");
     for (unsigned i = 0; i < 16; ++i) EXPECT_EQ(object["tutorial_" + std::to_string(i)], false);
-    for (unsigned i = 0; i < 6; ++i) {
+    for (unsigned i = 0; i < kDungeons; ++i) {
         EXPECT_EQ(object["questrare_" + std::to_string(i)], 0);
         EXPECT_EQ(object["quest_" + std::to_string(i)], false);
     }
@@ -104,14 +108,14 @@ TEST_F(SavedataRecordsTest, UserNumbersAreClampedOnSetAddAndSub) {
          [](const CSavedataUser& u) { return u.getQuestRareCount(6); }, 250},
     };
     for (const auto& c : cases) {
-        engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
+        engine::RefPtr<CSavedataUser> user(CSavedataUser::create(kDungeons));
         c.change(*user);
         EXPECT_EQ(c.read(*user), c.expected) << c.what;
     }
 }
 
 TEST_F(SavedataRecordsTest, LoweringTheStaminaMaximumKeepsTheStoredStamina) {
-    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create(kDungeons));
     user->setStaminaMax(20);
     user->setStamina(18);
     user->setStaminaMax(12);
@@ -119,27 +123,27 @@ TEST_F(SavedataRecordsTest, LoweringTheStaminaMaximumKeepsTheStoredStamina) {
 }
 
 TEST_F(SavedataRecordsTest, PityCounterOfDungeonOneIsSavedUnderIndexZeroAndLaterSlotsAreNotSaved) {
-    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create(kDungeons));
     user->setQuestRareCount(1, 300);
-    user->setQuestCleared(6, true);
-    user->setQuestCleared(7, true);
+    user->setQuestCleared(kDungeons, true);
+    user->setQuestCleared(kDungeons + 1, true);
     user->setTutorialFinished(16, true);
     const Json object = savedObject(*user);
     EXPECT_EQ(object["questrare_0"], 250);
-    EXPECT_EQ(object["quest_5"], true);
-    EXPECT_FALSE(object.contains("quest_6"));
+    EXPECT_EQ(object["quest_" + std::to_string(kDungeons - 1)], true);
+    EXPECT_FALSE(object.contains("quest_" + std::to_string(kDungeons)));
     EXPECT_EQ(object["tutorial_15"], true);
 
-    engine::RefPtr<CSavedataUser> read(CSavedataUser::create());
+    engine::RefPtr<CSavedataUser> read(CSavedataUser::create(kDungeons));
     copyThroughText(*user, *read);
     EXPECT_EQ(read->getQuestRareCount(1), 250u);
-    EXPECT_TRUE(read->getQuestCleared(6));
-    EXPECT_FALSE(read->getQuestCleared(7));
+    EXPECT_TRUE(read->getQuestCleared(kDungeons));
+    EXPECT_FALSE(read->getQuestCleared(kDungeons + 1));
     EXPECT_TRUE(read->getTutorialFinished(16));
 }
 
 TEST_F(SavedataRecordsTest, UserSlotNumbersOutsideOneToSixteenAreIgnored) {
-    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create(kDungeons));
     for (unsigned number : {0u, 17u, 4294967295u}) {
         user->setQuestRareCount(number, 5);
         user->setQuestCleared(number, true);
@@ -151,7 +155,7 @@ TEST_F(SavedataRecordsTest, UserSlotNumbersOutsideOneToSixteenAreIgnored) {
 }
 
 TEST_F(SavedataRecordsTest, EveryUserFieldSurvivesTheRoundTrip) {
-    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create(kDungeons));
     user->setName("トロ メリア \"本店\"/\\");
     user->setStaminaMax(40);
     user->setStamina(33);
@@ -172,7 +176,7 @@ TEST_F(SavedataRecordsTest, EveryUserFieldSurvivesTheRoundTrip) {
     user->setQuestCleared(2, true);
     user->setTutorialFinished(11, true);
 
-    engine::RefPtr<CSavedataUser> read(CSavedataUser::create());
+    engine::RefPtr<CSavedataUser> read(CSavedataUser::create(kDungeons));
     copyThroughText(*user, *read);
     EXPECT_EQ(read->getName(), "トロ メリア \"本店\"/\\");
     EXPECT_EQ(read->getStaminaMax(), 40u);
@@ -517,7 +521,7 @@ TEST_F(SavedataRecordsTest, LoadedNumbersAreHeldAtTheirFieldsOwnMaximum) {
         std::function<unsigned()> read;
         unsigned expected;
     };
-    engine::RefPtr<CSavedataUser> user(CSavedataUser::create());
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create(kDungeons));
     engine::RefPtr<CSavedataItem> item(CSavedataItem::create(2));
     engine::RefPtr<CSavedataShop> shop(CSavedataShop::create());
     engine::RefPtr<CSavedataTime> time(CSavedataTime::create());

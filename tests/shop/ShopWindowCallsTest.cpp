@@ -121,7 +121,7 @@ TEST_F(ShopWindowCallsTest, TheButlersWindowLeadsToTheUpgradesAndABoughtShelfSta
 TEST_F(ShopWindowCallsTest, EachRepaymentThroughTheButlersWindowOpensItsOwnStory) {
     WriteUser()->setName("まんぷく堂");
     std::set<std::string> firstLines;
-    for (unsigned progress = 1; progress <= CStoryRules::kLastStoryNo; ++progress) {
+    for (unsigned progress = 1; progress <= CStoryRules::lastStoryNo(); ++progress) {
         SCOPED_TRACE(progress);
         WriteUser()->setStoryProgress(progress);
         WriteUser()->setMoney(DatabaseGameParameter()->payPriceWithStoryProgress(progress));

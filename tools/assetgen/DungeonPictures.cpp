@@ -3,6 +3,7 @@
 #include "Brush.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace assetgen {
 
@@ -153,17 +154,10 @@ void DungeonPictures::castle(const Palette& world, Canvas& canvas)
     brush.rect(0, 26, kInner, 2, world.colour('q'));
 }
 
-Canvas DungeonPictures::picture(const Palette& world, unsigned quest)
+Canvas DungeonPictures::picture(const Palette& world, Painter painter)
 {
     Canvas inner(kInner, kInner);
-    switch (quest) {
-    case 1: forest(world, inner); break;
-    case 2: cave(world, inner); break;
-    case 3: waterfall(world, inner); break;
-    case 4: mountain(world, inner); break;
-    case 5: tower(world, inner); break;
-    default: castle(world, inner); break;
-    }
+    painter(world, inner);
     // A wooden frame with rounded corners; the view is clipped to its opening.
     Canvas canvas(kSize, kSize);
     Brush brush(canvas);
@@ -183,10 +177,11 @@ Canvas DungeonPictures::picture(const Palette& world, unsigned quest)
 
 bool DungeonPictures::paint(const Palette& world, Atlas& icons)
 {
-    for (unsigned quest = 1; quest <= kCount; ++quest) {
+    const Painter painters[] = {forest, cave, waterfall, mountain, tower, castle};
+    for (unsigned quest = 1; quest <= std::size(painters); ++quest) {
         char name[32];
         std::snprintf(name, sizeof name, "quest_icon_%02u.png", quest);
-        if (!icons.add(name, picture(world, quest))) {
+        if (!icons.add(name, picture(world, painters[quest - 1]))) {
             return false;
         }
     }
