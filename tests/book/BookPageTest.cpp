@@ -84,7 +84,7 @@ TEST_F(BookTest, TheStoryDecidesHowManyPagesThereAre) {
 }
 
 TEST_F(BookTest, OnlyThePageShownAndItsNeighboursAreDrawn) {
-    WriteUser()->setStoryProgress(6);
+    WriteUser()->setStoryProgress(DatabaseQuest()->numData());
     CBookScene* book = openBook();
     ASSERT_NE(book, nullptr);
     book->setPage(3);
@@ -97,7 +97,7 @@ TEST_F(BookTest, OnlyThePageShownAndItsNeighboursAreDrawn) {
 // A page's places are made the first time it is shown or next to the page shown, and only once;
 // the share of items found is on every page from the start.
 TEST_F(BookTest, APagesItemPlacesAreMadeOnceWhenThePageFirstComesIntoReach) {
-    WriteUser()->setStoryProgress(6);
+    WriteUser()->setStoryProgress(DatabaseQuest()->numData());
     find(DatabaseItem()->dataWithQuest(5).front()->id);
     CBookScene* book = openBook();
     ASSERT_NE(book, nullptr);
@@ -144,7 +144,7 @@ TEST_F(BookTest, ASalesCountStaysInsideItsPlacesFrame) {
 
 // Every item of every dungeon found: no name under a place runs into its neighbour's or off the page.
 TEST_F(BookTest, TheNamesUnderThePlacesKeepApartOnEveryPage) {
-    WriteUser()->setStoryProgress(6);
+    WriteUser()->setStoryProgress(DatabaseQuest()->numData());
     for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) find(itemID);
     CBookScene* book = openBook();
     ASSERT_NE(book, nullptr);

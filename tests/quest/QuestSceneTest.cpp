@@ -345,7 +345,7 @@ TEST_F(QuestSceneTest, TheRowsCountDownToEnoughStamina) {
 }
 
 TEST_F(QuestSceneTest, TheDungeonListKeepsItsScrollAcrossAPartyFormedAndCancelled) {
-    WriteUser()->setStoryProgress(6);
+    WriteUser()->setStoryProgress(DatabaseQuest()->numData());
     WriteUser()->setStamina(10);
     CQuestScene* quest = openQuestTab();
     quest->getQuestList()->setOffset(-40);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "rules/CStoryRules.h"
 #include "story/StoryScript.h"
 
 namespace {
@@ -51,6 +52,12 @@ TEST(StoryScriptTest, EveryStoryKeepsItsLinesPlaceholdersAndTreasure) {
     EXPECT_EQ(stories[0][0], "お嬢様！ <name>のオープン、まことにおめでとうございます。");
     EXPECT_EQ(stories[0][6], "まずは<norm>を目標にして、お店の経営に慣れてくだされ！");
     EXPECT_EQ(stories[6][6].find_first_not_of("…"), std::string::npos) << "her answer is silence";
+}
+
+// The opening's story, then one for each repayment of the price list: the story a repayment plays
+// is its number.
+TEST(StoryScriptTest, ThereIsAStoryForTheOpeningAndForEachRepayment) {
+    EXPECT_EQ(getStories().size(), CStoryRules::lastStoryNo() + 1);
 }
 
 TEST(StoryScriptTest, PlaceholdersAreFilledEverywhereAndWhatGoesInIsNotFilledAgain) {
