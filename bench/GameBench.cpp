@@ -5,8 +5,11 @@
 //                       frame drawn through the software renderer: first_frame_ms
 //   WholeScriptedGame   the scripted player's whole game, from a new game to the repaid debt, in the
 //                       executable run headless on one core in a process of its own, so nothing of
-//                       this program counts: its wall time (wall_s), the frames it stepped per second
-//                       of wall time (frames_per_wall_s) and its peak resident set (peak_rss_mb)
+//                       this program counts: its wall time (wall_s), its CPU time, every thread's,
+//                       user and system (cpu_s), their ratio (cpu_over_wall: below 1 the game waits,
+//                       on the disk mostly), the CPU per frame (cpu_us_per_frame), the frames it
+//                       stepped per second of wall time (frames_per_wall_s) and its peak resident set
+//                       (peak_rss_mb)
 //
 // Run: build/release/bench/bench_GameBench (no display needed).
 #include <benchmark/benchmark.h>
@@ -82,6 +85,14 @@ unsigned long long framesPlayed(const std::string& outputPath) {
     return frames;
 }
 
+// User and system time of the children that ended so far.
+double childrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void BM_WholeScriptedGame(benchmark::State& state) {
     // One core, as the slowest machine the tests run on gives the game.
     cpu_set_t everyCore;
@@ -96,8 +107,10 @@ void BM_WholeScriptedGame(benchmark::State& state) {
     }
     sched_setaffinity(0, sizeof oneCore, &oneCore);
     double wallSeconds = 0;
+    double cpuSeconds = 0;
     unsigned long long frames = 0;
     for (auto _ : state) {
+        const double cpuBefore = childrenCpuSeconds();
         testing_support::TempDirectory data;
         const std::string outputPath = data.file("autoplay.txt");
         std::vector<std::string> arguments{TROMELIA_BINARY_DIR "/host/tromelia", "--headless", "--autoplay",
@@ -117,6 +130,7 @@ void BM_WholeScriptedGame(benchmark::State& state) {
         const bool ended = failed == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
                            WEXITSTATUS(status) == 0;
         wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds = childrenCpuSeconds() - cpuBefore;
         state.SetIterationTime(wallSeconds);
         frames = framesPlayed(outputPath);
         if (!ended || frames == 0) {
@@ -126,6 +140,9 @@ void BM_WholeScriptedGame(benchmark::State& state) {
     }
     sched_setaffinity(0, sizeof everyCore, &everyCore);
     state.counters["wall_s"] = wallSeconds;
+    state.counters["cpu_s"] = cpuSeconds;
+    state.counters["cpu_over_wall"] = wallSeconds > 0 ? cpuSeconds / wallSeconds : 0;
+    state.counters["cpu_us_per_frame"] = frames > 0 ? cpuSeconds / static_cast<double>(frames) * 1e6 : 0;
     state.counters["frames_per_wall_s"] = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
     state.counters["peak_rss_mb"] = childrenPeakMegabytes();
 }
