@@ -21,7 +21,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/CDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefault.h"
@@ -44,6 +43,8 @@ constexpr unsigned kItemCount = 48;
 // The compact writer recurses into nested values; the game only writes flat records, so deeply
 // nested inputs are left to the reading checks.
 constexpr size_t kWriterNestingLimit = 256;
+// The user records read here save every dungeon slot they have, the widest record there can be.
+constexpr unsigned kDungeonSlots = CSavedataUser::kSlotCount;
 
 void check(bool condition) {
     if (!condition) std::abort();
@@ -79,7 +80,7 @@ void removeWritableDirectory() {
 void checkReadingOrder(const std::string& raw, bool accepted) {
     engine::UserDefault::getInstance()->setStringForKey("user.dat", raw);
     std::ofstream(writableDirectory() + "/user.dat", std::ios::binary | std::ios::trunc) << raw;
-    engine::RefPtr<CSavedataUser> record(CSavedataUser::create(DatabaseQuest()->numData()));
+    engine::RefPtr<CSavedataUser> record(CSavedataUser::create(kDungeonSlots));
     // The second file never exists, so the last step always succeeds.
     check(record->doLoad());
     const auto& kept = record->pendingUnreadableText();
@@ -127,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AutoreleasePool pool;
     // Whether a text is accepted does not depend on the record, so the others only see texts that
     // the first one accepted.
-    const bool accepted = applyToRecord<CSavedataUser>(raw);
+    const bool accepted = applyToRecord<CSavedataUser>(raw, kDungeonSlots);
     if (accepted) {
         check(applyToRecord<CSavedataItem>(raw, kItemCount));
         check(applyToRecord<CSavedataShop>(raw));
