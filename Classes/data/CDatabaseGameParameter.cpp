@@ -5,7 +5,7 @@
 namespace {
 
 // The repayments of the debt in order, at story progress 1, 2 ...
-constexpr std::array<unsigned, 6> kPayPrices = {1000, 10000, 30000, 100000, 300000, 1000000};
+constexpr auto kPayPrices = std::to_array<unsigned>({1000, 10000, 30000, 100000, 300000, 1000000});
 constexpr std::array<unsigned, 7> kShelfPrices = {0, 500, 2000, 10000, 50000, 150000, 0};
 
 constexpr unsigned kStockPricePerUnit = 400;

@@ -1,4 +1,4 @@
-// The seven stories the butler tells, by story number: 0 when the shop opens, 1 to 6 after each
+// The stories the butler tells, by story number: 0 when the shop opens, then one after each
 // repayment of the debt. Each story is its lines in order; see StoryTexts.h for the placeholders.
 #pragma once
 
