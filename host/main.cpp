@@ -19,11 +19,14 @@
 #include "host/CLaunchOptions.h"
 #include "host/CTourRun.h"
 #include "platform/CPlatformUtility.h"
+#include "save/CSavedata.h"
 #include "server/CServerSettings.h"
 #include "widgets/CQuitQuestion.h"
 #include "widgets/CTalkWindow.h"
 
 namespace {
+
+constexpr int kLastSaveFailedStatus = 4;
 
 // The folder the game saves in: the one given, or the player's own; "" (after saying so) when
 // there is none. Saving into whatever the current directory happens to be would scatter a
@@ -56,6 +59,16 @@ engine::RunOptions runOptionsFrom(const CLaunchOptions& options) {
     run.windowTitle = CGameIdentity::kWindowTitle;
     run.windowIcon = CGameIdentity::kWindowIcon;
     return run;
+}
+
+// A run whose last save failed has lost what was played since the last save that worked: it says
+// so and fails, however the rest went.
+int withTheLastSave(int status) {
+    const std::optional<CSaveFailure>& failure = CSavedata::sharedSavedata()->lastSaveFailure();
+    if (!failure) return status;
+    std::fprintf(stderr, "tromelia: the game could not be saved when it ended (%s); what was played since the last save that worked is lost\n",
+                 failure->describe());
+    return status != 0 ? status : kLastSaveFailedStatus;
 }
 
 } // namespace
@@ -106,5 +119,5 @@ int main(int argc, char** argv) {
     if (status != 0 && !options->headless) {
         std::fprintf(stderr, "tromelia: no window could be opened; try --headless\n");
     }
-    return autoplay ? autoplayLaunch->exitStatus(status, *autoplay) : status;
+    return withTheLastSave(autoplay ? autoplayLaunch->exitStatus(status, *autoplay) : status);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Layer.h"
 #include "engine/render/Sprite.h"
 #include "flow/CBackKeyTarget.h"
+#include "flow/CSaveFailureNotice.h"
 #include "platform/CPlatformUtility.h"
 #include "rules/CClockRules.h"
 #include "rules/CSavedataUtility.h"
@@ -15,6 +16,7 @@ const engine::Vec2 kTabBarShown(0, 50);
 const engine::Vec2 kTabBarDismissed(0, -60);
 constexpr float kTabBarSlideSeconds = 0.4f;
 constexpr float kShakeStepSeconds = 0.05f;
+constexpr const char* kSaveFailureCheck = "saveFailureNotice";
 
 // The shown parts from the topmost down: a node's children above it (the later drawn the higher)
 // before the node itself, then those drawn beneath it.
@@ -99,6 +101,10 @@ void CBaseScene::onEnterTransitionDidFinish() {
     } else {
         dismissAd();
     }
+    // Asked every frame once the scene stands: a save fails on entering a scene, on leaving for the
+    // background or on a purchase, and its word waits here (paused with the scene while another
+    // window talks) until it can be said.
+    schedule(kSaveFailureCheck, [](float) { CSaveFailureNotice::showIfDue(); });
 }
 
 void CBaseScene::addTabBar() {

@@ -6,7 +6,7 @@ bool CSettingsRules::switchConfig(bool (CSavedataConfig::*get)() const, void (CS
     CSavedataConfig* config = mRules.editConfig();
     const bool enabled = !(config->*get)();
     (config->*set)(enabled);
-    saveRecord(config);
+    saveNow();
     return enabled;
 }
 
@@ -30,7 +30,7 @@ bool CSettingsRules::markItemSeen(unsigned itemID) {
     CSavedataItem* items = mRules.editItem();
     if (!items->_unitWithID(itemID)) return false;
     items->setNew(itemID, false);
-    saveRecord(items);
+    saveNow();
     return true;
 }
 
@@ -46,6 +46,4 @@ unsigned CSettingsRules::deliverPendingGift() {
     return gems;
 }
 
-void CSettingsRules::saveRecord(CSavedataBase* record) const {
-    if (mRules.isLoaded()) record->doSave();
-}
+void CSettingsRules::saveNow() const { mRules.doSave(); }

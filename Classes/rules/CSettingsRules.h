@@ -1,12 +1,11 @@
-// The settings switches and the item book's "new" marks, each written at once so that a choice
-// survives even a game that is killed before the next scene change; and what the game server keeps
-// for the player: the support id shown in the settings and the gift gems it sends.
+// The settings switches and the item book's "new" marks, each saving the game at once so that a
+// choice survives even a game that is killed before the next scene change; and what the game server
+// keeps for the player: the support id shown in the settings and the gift gems it sends.
 #pragma once
 
 #include <string>
 
 class CSavedataUtility;
-class CSavedataBase;
 class CSavedataConfig;
 
 class CSettingsRules final {
@@ -30,8 +29,10 @@ public:
 
 private:
     bool switchConfig(bool (CSavedataConfig::*get)() const, void (CSavedataConfig::*set)(bool));
-    // Writes one record, and only once the game has been loaded, so defaults never replace a save.
-    void saveRecord(CSavedataBase* record) const;
+    // The whole game, like any save point (only the files that changed are written; nothing before
+    // the game is loaded): a record written alone would leave the stored settings holding the other
+    // records newer than their files, after a save that failed.
+    void saveNow() const;
 
     CSavedataUtility& mRules;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/CDatabase.h"
+#include "engine/base/Log.h"
 #include "engine/base/SingletonResets.h"
 #include "engine/base/UserDefault.h"
 
@@ -78,20 +79,43 @@ bool CSavedata::doLoad() {
 bool CSavedata::doSave() {
     if (!mLoaded) return false;
     // The stored settings hold all seven copies, so they are written once for the whole save, in
-    // one batch with the files and renamed last: a game stopped part-way through still finds every
-    // record of the previous save in them (they are read first), and no file is ever older than
-    // its copy there.
+    // one batch with the files: all of them are replaced or none, so the files alone, and the
+    // settings alone, always hold one whole save.
     std::vector<engine::FileUtils::Replacement> files;
-    bool all = forEachRecord([&files](CSavedataBase& record) {
-        std::optional<std::string> text = record.prepareSave();
-        if (!text) return false;
+    int keepAsideError = 0;
+    // After a failed save every file is written again: one left half-replaced by a batch that
+    // could not finish may hold what this save's text is by chance, and still be renamed over.
+    const bool writeEveryFile = mLastSaveFailure.has_value();
+    const bool all = forEachRecord([&](CSavedataBase& record) {
+        int error = 0;
+        std::optional<std::string> text = record.prepareSave(error);
+        if (!text) {
+            keepAsideError = error;
+            return false;
+        }
         CSavedataBase::storePreference(record.getFilename(), *text);
         // Most records are as the last save left them; each file rewritten costs a disk sync.
-        if (!record.fileHolds(*text)) files.emplace_back(record.getSaveFilePath(), std::move(*text));
+        if (writeEveryFile || !record.fileHolds(*text)) files.emplace_back(record.getSaveFilePath(), std::move(*text));
         return true;
     });
-    return engine::UserDefault::getInstance()->flushWith(std::move(files)) && all;
+    const engine::FileUtils::WriteResult written = engine::UserDefault::getInstance()->flushWith(std::move(files));
+    noteSaveResult(written ? (all ? 0 : keepAsideError) : written.error);
+    return written && all;
 }
+
+void CSavedata::noteSaveResult(int error) {
+    if (error == 0) {
+        mLastSaveFailure.reset();
+        mFailureToTell.reset();
+        return;
+    }
+    const CSaveFailure failure(error);
+    ENGINE_LOG_ERROR("the game could not be saved: %s", failure.describe());
+    if (!mLastSaveFailure || mLastSaveFailure->cause() != failure.cause()) mFailureToTell = failure;
+    mLastSaveFailure = failure;
+}
+
+std::optional<CSaveFailure> CSavedata::takeSaveFailureToTell() { return std::exchange(mFailureToTell, std::nullopt); }
 
 CSavedata* CSavedata::sharedSavedata() {
     auto& owner = sharedSlot();

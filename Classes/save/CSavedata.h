@@ -7,8 +7,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/Ref.h"
+#include "save/CSaveFailure.h"
 #include "save/CSavedataConfig.h"
 #include "save/CSavedataItem.h"
 #include "save/CSavedataLog.h"
@@ -30,9 +32,16 @@ public:
 
     // Every record is tried even after one failed; true only when all succeeded. A save writes the
     // file of each record whose text differs from what the file holds, and the stored settings once,
-    // every write an atomic replace.
+    // all in one batch that replaces every file or none (engine::FileUtils). A failed save is
+    // logged and kept (lastSaveFailure) until a save works; the next save tries every file again.
     virtual bool doSave();
     virtual bool doLoad();
+
+    // Why the last save failed; empty when it worked (or nothing was saved yet).
+    const std::optional<CSaveFailure>& lastSaveFailure() const { return mLastSaveFailure; }
+    // A failure the player has not been told of yet, handed out once: the first of a run of failed
+    // saves, and again when the cause changes. Empty otherwise.
+    std::optional<CSaveFailure> takeSaveFailureToTell();
 
     // The records as every screen sees them: read only.
     const CSavedataUser* getUser() const { return mpUser.get(); }
@@ -73,6 +82,7 @@ protected:
 
 private:
     void releaseRecords();
+    void noteSaveResult(int error);
 
     // Calls the record operation on the seven records in the saving order, every one of them even
     // after a failure, and tells whether all succeeded.
@@ -87,6 +97,8 @@ private:
     engine::RefPtr<CSavedataLog> mpLog;
     engine::RefPtr<CSavedataConfig> mpConfig;
     bool mLoaded = false;
+    std::optional<CSaveFailure> mLastSaveFailure;
+    std::optional<CSaveFailure> mFailureToTell;
 };
 
 // The records of the shared owner, read only; the first call creates it with every record at its

@@ -1,6 +1,7 @@
 #include "save/CSavedataBase.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <limits>
 #include <string_view>
@@ -66,38 +67,40 @@ std::string CSavedataBase::makeSaveText() const {
 }
 
 bool CSavedataBase::doSave() {
-    const std::optional<std::string> text = prepareSave();
+    int error = 0;
+    const std::optional<std::string> text = prepareSave(error);
     if (!text) return false;
     const bool fileWritten = fileHolds(*text) || doSave(getSaveFilePath().c_str(), *text);
     const bool preferenceWritten = doSavePreference(getFilename(), *text);
     return fileWritten && preferenceWritten;
 }
 
-std::optional<std::string> CSavedataBase::prepareSave() {
-    if (!keepAsideUnreadable()) {
+std::optional<std::string> CSavedataBase::prepareSave(int& error) {
+    error = keepAsideUnreadable();
+    if (error != 0) {
         ENGINE_LOG_ERROR("%s: the unreadable save cannot be kept aside, so it is not replaced", getFilename());
         return std::nullopt;
     }
     return makeSaveText();
 }
 
-bool CSavedataBase::keepAsideUnreadable() {
+int CSavedataBase::keepAsideUnreadable() {
     const std::string path = getSaveFilePath();
     const std::string aside = path + kUnreadableSuffix;
     if (mMainFileUnreadable) {
         // Kept for the next save when it fails, so the file is not lost with this one.
-        if (!engine::FileUtils::getInstance()->moveFile(path, aside)) return false;
+        if (!engine::FileUtils::getInstance()->moveFile(path, aside)) return errno;
         mMainFileUnreadable = false;
         mPendingUnreadable.reset();
-        return true;
+        return 0;
     }
-    if (!mPendingUnreadable) return true;
-    if (!doSave(aside.c_str(), *mPendingUnreadable)) return false;
+    if (!mPendingUnreadable) return 0;
+    if (const engine::FileUtils::WriteResult kept = doSave(aside.c_str(), *mPendingUnreadable); !kept) return kept.error;
     mPendingUnreadable.reset();
-    return true;
+    return 0;
 }
 
-bool CSavedataBase::doSave(const char* path, const std::string& text) {
+engine::FileUtils::WriteResult CSavedataBase::doSave(const char* path, const std::string& text) {
     // Replaced as one step: a game stopped mid-write leaves the previous save, never a torn one.
     return engine::FileUtils::getInstance()->writeFileAtomically(path, text);
 }
@@ -183,7 +186,7 @@ bool CSavedataBase::doLoad() {
     mFirstUnreadable.reset();
     mMainFileUnreadable = false;
     // Left by a game killed inside a save; the loads come before any save of this run.
-    engine::FileUtils::getInstance()->removeAbandonedTemporaries(getSaveFilePath());
+    engine::FileUtils::getInstance()->settleInterruptedWrites(getSaveFilePath());
     nSource last = nSource::kMissing;
     bool result = true;
     if (doLoadPreference(getFilename())) {

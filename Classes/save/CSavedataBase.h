@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "save/TClampedValue.h"
 
@@ -42,8 +43,9 @@ public:
     virtual bool doSave();
     // The first half of a save, for an owner that saves several records with one write of the
     // stored settings: keeps an unreadable source aside and gives the text to store, or nullopt
-    // (after an error-log line) when the source could not be kept and nothing may be replaced.
-    std::optional<std::string> prepareSave();
+    // (after an error-log line, with the errno in `error`) when the source could not be kept and
+    // nothing may be replaced.
+    std::optional<std::string> prepareSave(int& error);
     // Reads the record back: the stored setting, then the main file, then the second file.
     virtual bool doLoad();
     virtual const char* getFilename() const = 0;
@@ -63,7 +65,7 @@ public:
     // The text that made the last load fall back to defaults, until a save has put it aside.
     const std::optional<std::string>& pendingUnreadableText() const { return mPendingUnreadable; }
 
-    static bool doSave(const char* path, const std::string& text);
+    static engine::FileUtils::WriteResult doSave(const char* path, const std::string& text);
     // Stores and flushes at once.
     static bool doSavePreference(const char* key, const std::string& text);
     // Stores without flushing; the caller flushes the stored settings.
@@ -113,7 +115,8 @@ private:
     // Applies raw; on failure remembers `source` (the whole text it came from) for keeping aside.
     nSource applyText(const std::string& raw, const std::string& source);
     nSource loadFile(const std::string& path, bool isMainFile);
-    bool keepAsideUnreadable();
+    // The errno of a failed keeping, 0 when it worked or there was nothing to keep.
+    int keepAsideUnreadable();
 
     // Set by a load that ended on defaults although a source held text; the next save writes it to
     // the file beside the record before replacing the record.

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -96,6 +95,71 @@ bool syncDirectory(const std::string& directory) {
     bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return synced;
+}
+
+std::string folderOf(const std::string& path) {
+    const fs::path target(path);
+    return target.has_parent_path() ? target.parent_path().string() : std::string(".");
+}
+
+// ".<name>." beside the file: the temporaries of a replacement are this and six letters or digits
+// that mkstemp picks.
+std::string temporaryPrefix(const std::string& path) {
+    const fs::path target(path);
+    return withTrailingSlash(folderOf(path)) + "." + target.filename().string() + ".";
+}
+
+constexpr size_t kUniqueLength = 6;
+
+bool isTemporaryOf(const std::string& candidate, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (candidate.size() != prefix.size() + kUniqueLength || candidate.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    return std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()), candidate.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The pairs of names a journal lists, temporary then target; empty when it is damaged or lists
+// anything but temporaries of the files beside them.
+std::vector<std::pair<std::string, std::string>> journalEntries(const std::string& text) {
+    std::vector<std::string> names;
+    size_t begin = 0;
+    for (size_t end = text.find('\0'); end != std::string::npos; end = text.find('\0', begin)) {
+        names.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (begin != text.size() || names.size() % 2 != 0) return entries;
+    for (size_t i = 0; i < names.size(); i += 2) {
+        const std::string& target = names[i + 1];
+        if (target.find('/') != std::string::npos || !isTemporaryOf(names[i], target)) return {};
+        entries.emplace_back(names[i], target);
+    }
+    return entries;
+}
+
+// Finishes the renames of a batch whose process was killed after committing it: every temporary it
+// lists that is still there replaces its target. The journal goes once they are all in place.
+void completeCommittedBatch(const std::string& folder) {
+    const std::string journal = withTrailingSlash(folder) + FileUtils::kBatchJournalName;
+    const FileUtils::DataFile file = FileUtils::getInstance()->readDataFile(journal);
+    if (file.status == FileUtils::DataFileStatus::kMissing) return;
+    int error = file.status == FileUtils::DataFileStatus::kRead ? 0 : EISDIR;
+    const auto entries = journalEntries(file.content);
+    if (error == 0 && entries.empty()) ENGINE_LOG_ERROR("a damaged journal of a batch of writes is dropped");
+    for (const auto& [temporary, target] : entries) {
+        const std::string from = withTrailingSlash(folder) + temporary;
+        struct stat info {};
+        if (::lstat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::rename(from.c_str(), (withTrailingSlash(folder) + target).c_str()) != 0) error = errno;
+    }
+    if (error != 0) {
+        ENGINE_LOG_ERROR("an interrupted batch of writes cannot be finished: %s", std::strerror(error));
+        return;
+    }
+    syncDirectory(folder);
+    ::unlink(journal.c_str());
 }
 
 } // namespace
@@ -208,84 +272,121 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& directory) { mWritablePath = absoluteDirectory(directory); }
 
-bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
+FileUtils::WriteResult FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
     return writeFilesAtomically({{path, data}});
 }
 
-bool FileUtils::writeFilesAtomically(const std::vector<Replacement>& files) const {
-    struct Pending {
-        std::string target;
-        std::string directory;
-        std::string temporary;
-        int fd = -1;
-        bool ok = false;
-    };
-    std::vector<Pending> pending(files.size());
+struct FileUtils::PendingFile {
+    std::string target;
+    const std::string* data = nullptr;
+    std::string temporary;
+    int fd = -1;
+    int error = 0;
+};
+
+FileUtils::WriteResult FileUtils::writeFilesAtomically(const std::vector<Replacement>& files) const {
+    if (files.empty()) return {};
+    std::vector<PendingFile> pending(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
-        const auto& [path, data] = files[i];
-        Pending& file = pending[i];
-        if (path.empty() || path.back() == '/') continue;
-        fs::path target(path);
-        file.target = path;
-        file.directory = target.has_parent_path() ? target.parent_path().string() : ".";
+        const std::string& path = files[i].first;
+        if (path.empty() || path.back() == '/') return {EINVAL};
+        if (folderOf(path) != folderOf(files.front().first)) return {EXDEV};
+        pending[i].target = path;
+        pending[i].data = &files[i].second;
+    }
+    const std::string folder = folderOf(files.front().first);
+    // A batch killed after its commit is finished first, so that this one starts from one whole save.
+    completeCommittedBatch(folder);
+    if (const int error = writeTemporaries(pending)) {
+        for (const PendingFile& file : pending) {
+            if (file.fd >= 0) ::unlink(file.temporary.c_str());
+        }
+        return {error};
+    }
+    const std::string journal = withTrailingSlash(folder) + kBatchJournalName;
+    if (pending.size() > 1) {
+        std::string entries;
+        for (const PendingFile& file : pending) {
+            entries.append(fs::path(file.temporary).filename().string()).push_back('\0');
+            entries.append(fs::path(file.target).filename().string()).push_back('\0');
+        }
+        // The commit: from here on the batch is finished, by this process or by the next settling.
+        if (const WriteResult committed = writeFileAtomically(journal, entries); !committed) {
+            for (const PendingFile& file : pending) ::unlink(file.temporary.c_str());
+            return committed;
+        }
+    }
+    const int error = renameTemporaries(pending);
+    // The new contents are in place whatever happens now; only their durability is in question.
+    if (!syncDirectory(folder)) ENGINE_LOG_ERROR("cannot sync directory after replacing a file");
+    // Kept after a failed rename, so that the next settling finishes the batch.
+    if (error == 0 && pending.size() > 1) ::unlink(journal.c_str());
+    return {error};
+}
+
+int FileUtils::writeTemporaries(std::vector<PendingFile>& pending) const {
+    for (PendingFile& file : pending) {
+        // A folder in the target's place would refuse the rename only after the commit.
+        struct stat info {};
+        if (::lstat(file.target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return EISDIR;
         // mkstemp picks a name nobody else holds (O_EXCL), so two writers never share a temporary.
-        file.temporary = file.directory + "/." + target.filename().string() + ".XXXXXX";
+        file.temporary = temporaryPrefix(file.target) + "XXXXXX";
         file.fd = ::mkstemp(file.temporary.data());
-        if (file.fd < 0) continue;
-        file.ok = writeAll(file.fd, data);
+        if (file.fd < 0) return errno;
+        file.error = mWriteFault ? mWriteFault(file.target) : 0;
+        if (file.error == 0 && !writeAll(file.fd, *file.data)) file.error = errno;
+        if (file.error != 0) return file.error;
     }
     // Each sync waits for the disk; run side by side, the file system commits them together.
-    std::vector<Pending*> toSync;
-    for (Pending& file : pending) {
-        if (file.ok) toSync.push_back(&file);
-    }
-    const auto sync = [](Pending* file) { file->ok = ::fsync(file->fd) == 0; };
-    if (toSync.size() == 1) {
-        sync(toSync.front());
+    const auto sync = [](PendingFile* file) {
+        if (::fsync(file->fd) != 0) file->error = errno;
+    };
+    if (pending.size() == 1) {
+        sync(&pending.front());
     } else {
         std::vector<std::thread> syncs;
-        for (Pending* file : toSync) syncs.emplace_back(sync, file);
+        for (PendingFile& file : pending) syncs.emplace_back(sync, &file);
         for (std::thread& running : syncs) running.join();
     }
+    int first = 0;
+    for (PendingFile& file : pending) {
+        if (::close(file.fd) != 0 && file.error == 0) file.error = errno;
+        if (first == 0) first = file.error;
+    }
+    return first;
+}
 
-    std::set<std::string> directories;
-    bool all = true;
-    for (Pending& file : pending) {
-        if (file.fd >= 0) file.ok = (::close(file.fd) == 0) && file.ok;
-        if (file.ok && mBeforeRename) file.ok = mBeforeRename(file.temporary);
-        if (!file.ok || ::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
-            if (file.fd >= 0) ::unlink(file.temporary.c_str());
-            all = false;
-            continue;
+int FileUtils::renameTemporaries(std::vector<PendingFile>& pending) const {
+    int first = 0;
+    for (PendingFile& file : pending) {
+        int error = 0;
+        if (mBeforeRename && !mBeforeRename(file.temporary)) {
+            error = EIO;
+        } else if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+            error = errno;
         }
-        directories.insert(file.directory);
+        if (error != 0 && first == 0) first = error;
     }
-    // The new contents are in place whatever happens now; only their durability is in question.
-    for (const std::string& directory : directories) {
-        if (!syncDirectory(directory)) ENGINE_LOG_ERROR("cannot sync directory after replacing a file");
-    }
-    return all;
+    // A single file has no journal to finish it: its temporary is of no use to anybody.
+    if (first != 0 && pending.size() == 1) ::unlink(pending.front().temporary.c_str());
+    return first;
 }
 
 bool FileUtils::removeFile(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
 
-void FileUtils::removeAbandonedTemporaries(const std::string& path) const {
+void FileUtils::settleInterruptedWrites(const std::string& path) const {
     if (path.empty() || path.back() == '/') return;
-    const fs::path target(path);
-    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // The name writeFilesAtomically gives its temporaries: mkstemp fills the six X with letters
-    // and digits.
-    std::string prefix(1, '.');
-    prefix.append(target.filename().string()).push_back('.');
-    constexpr size_t kUniqueLength = 6;
+    completeCommittedBatch(folderOf(path));
+    // The journal's own temporaries too: a batch killed while committing was never committed.
+    const std::string name = fs::path(path).filename().string();
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(directory, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() != prefix.size() + kUniqueLength || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const bool unique = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    for (const auto& entry : fs::directory_iterator(folderOf(path), error)) {
+        const std::string candidate = entry.path().filename().string();
         std::error_code kind;
-        if (unique && entry.is_regular_file(kind)) ::unlink(entry.path().c_str());
+        if ((isTemporaryOf(candidate, name) || isTemporaryOf(candidate, kBatchJournalName)) &&
+            entry.is_regular_file(kind)) {
+            ::unlink(entry.path().c_str());
+        }
     }
 }
 
@@ -293,6 +394,8 @@ bool FileUtils::moveFile(const std::string& from, const std::string& to) const {
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
     return errno == ENOENT && readDataFile(from).status == DataFileStatus::kMissing;
 }
+
+void FileUtils::setWriteFault(std::function<int(const std::string&)> fault) { mWriteFault = std::move(fault); }
 
 void FileUtils::setBeforeRenameHook(std::function<bool(const std::string&)> hook) {
     mBeforeRename = std::move(hook);

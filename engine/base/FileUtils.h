@@ -5,9 +5,16 @@
 // $XDG_DATA_HOME/<folder>/ or ~/.local/share/<folder>/, created on first use. The resource directory
 // and the folder name are the game's, handed over once at start (setDefaults).
 //
-// Every write goes through writeFileAtomically: the bytes go to a temporary file in the same
+// Every write goes through writeFilesAtomically: the bytes go to a temporary file in the same
 // directory, which is flushed to disk, renamed over the target and followed by an fsync of the
 // directory. A crash at any moment leaves either the old or the new content, never a torn file.
+//
+// Several files written together are one batch, replaced all or not at all: every temporary is
+// written and synced first, and any failure then removes them all and replaces nothing. A batch of
+// more than one file is committed by a journal in the folder before its first rename; a process
+// killed between the renames leaves the journal, and the next settleInterruptedWrites() of that
+// folder finishes the renames. So the folder always comes back with the whole of one batch or the
+// whole of the one before it.
 #pragma once
 
 #include <functional>
@@ -67,34 +74,53 @@ public:
     std::string getWritablePath() const;
     // A relative folder is taken from the current directory at the time of the call.
     void setWritablePath(const std::string& directory);
-    // Replaces the file as one step (see above). False, with the old file untouched, on any failure.
-    bool writeFileAtomically(const std::string& path, const std::string& data) const;
+
+    // How a write ended: the errno of the first failure (ENOSPC for a full disk, EROFS or EACCES
+    // for a folder that cannot be written, ENOENT for one that is gone), 0 when it worked.
+    struct WriteResult {
+        int error = 0;
+        explicit operator bool() const { return error == 0; }
+    };
+    // Replaces the file as one step (see above); on any failure the old file is untouched.
+    WriteResult writeFileAtomically(const std::string& path, const std::string& data) const;
     // The path and the new content of one file.
     using Replacement = std::pair<std::string, std::string>;
-    // Replaces each file as writeFileAtomically does, with the syncs of all of them overlapped and
-    // each directory synced once. True when every file was replaced; one that fails keeps its old
-    // content and does not stop the others.
-    bool writeFilesAtomically(const std::vector<Replacement>& files) const;
+    // Replaces the files as one batch (see above), their syncs overlapped. The files of a batch of
+    // more than one share one folder (else EXDEV, nothing written). A failure before the commit
+    // leaves every file as it was; a rename failing after it (the folder taken away meanwhile)
+    // leaves the journal for the next settling.
+    WriteResult writeFilesAtomically(const std::vector<Replacement>& files) const;
+    // The journal of a batch in progress, in the batch's folder.
+    static constexpr const char* kBatchJournalName = ".replacing";
     bool removeFile(const std::string& path) const;
-    // Removes the temporaries a replacement of this file left behind when its process was killed
-    // between making one and renaming it (".<name>.XXXXXX" beside the file); nothing else. Only
-    // for a folder no other process writes in, before the first write of this file.
-    void removeAbandonedTemporaries(const std::string& path) const;
+    // Finishes a batch whose process was killed after its commit, in the folder of this file, then
+    // removes the temporaries this file's replacements left behind when they were killed before
+    // renaming them (".<name>.XXXXXX" beside the file); nothing else. Only for a folder no other
+    // process writes in, before the first write of this file.
+    void settleInterruptedWrites(const std::string& path) const;
     // rename(2): replaces `to` as one step and needs no read permission on the file itself. True
     // also when nothing is at `from` (nothing to move).
     bool moveFile(const std::string& from, const std::string& to) const;
 
-    // Tests only: called with the temporary's path after it is complete and synced, just before the
-    // rename. Returning false abandons the write as a failure; a test may also end the process here
-    // to play a crash at the worst moment. Forgotten by resetInstance().
+    // Tests only, forgotten by resetInstance(). The fault is asked before each temporary of a batch
+    // is written, with the target's path; an errno it returns fails that write as the system would
+    // (ENOSPC: the disk filled up at this file). The hook is called with the temporary's path after
+    // it is complete and synced (and the batch committed), just before its rename; returning false
+    // makes that rename fail. A test may also end the process in either to play a crash there.
+    void setWriteFault(std::function<int(const std::string& targetPath)> fault);
     void setBeforeRenameHook(std::function<bool(const std::string& temporaryPath)> hook);
 
 private:
+    struct PendingFile;
     FileUtils();
     // A resource name through the search paths, else the path as given; "" when neither is a file.
     std::string resolve(const std::string& nameOrPath) const;
+    // Makes, writes and syncs the temporaries; the first errno, or 0 when all are ready.
+    int writeTemporaries(std::vector<PendingFile>& pending) const;
+    int renameTemporaries(std::vector<PendingFile>& pending) const;
     std::vector<std::string> mSearchPaths;
     std::string mWritablePath;
+    std::function<int(const std::string&)> mWriteFault;
     std::function<bool(const std::string&)> mBeforeRename;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/base/UserDefault.h"
 
+#include <cerrno>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -104,7 +105,7 @@ std::string UserDefault::filePath() const {
 
 void UserDefault::load() {
     // Left by a game killed inside a flush; nothing else writes in the data folder now.
-    FileUtils::getInstance()->removeAbandonedTemporaries(filePath());
+    FileUtils::getInstance()->settleInterruptedWrites(filePath());
     const FileUtils::DataFile file = FileUtils::getInstance()->readDataFile(filePath());
     if (file.status == FileUtils::DataFileStatus::kMissing) return;
     Json root = file.status == FileUtils::DataFileStatus::kRead
@@ -142,22 +143,24 @@ bool UserDefault::hasKey(const std::string& key) const { return mValues.count(ke
 
 void UserDefault::removeKey(const std::string& key) { mValues.erase(key); }
 
-bool UserDefault::keepDamagedFileAside() {
-    if (!mDamagedFileOnDisk) return true;
+int UserDefault::keepDamagedFileAside() {
+    if (!mDamagedFileOnDisk) return 0;
     const FileUtils* files = FileUtils::getInstance();
     const std::string path = filePath();
     if (!files->moveFile(path, path + kDamagedSuffix)) {
+        const int error = errno;
         ENGINE_LOG_ERROR("damaged stored settings cannot be moved aside; they are not replaced");
-        return false;
+        return error;
     }
     mDamagedFileOnDisk = false;
-    return true;
+    return 0;
 }
 
-bool UserDefault::flush() { return flushWith({}); }
+bool UserDefault::flush() { return static_cast<bool>(flushWith({})); }
 
-bool UserDefault::flushWith(std::vector<FileUtils::Replacement> files) {
-    const bool settingsMayBeReplaced = keepDamagedFileAside();
+FileUtils::WriteResult UserDefault::flushWith(std::vector<FileUtils::Replacement> files) {
+    const int moveError = keepDamagedFileAside();
+    const bool settingsMayBeReplaced = moveError == 0;
     if (settingsMayBeReplaced) {
         Json root = Json::object();
         for (const auto& [key, value] : mValues) root[key] = encodeValue(value);
@@ -165,8 +168,8 @@ bool UserDefault::flushWith(std::vector<FileUtils::Replacement> files) {
         // U+FFFD, the value stays intact).
         files.emplace_back(filePath(), root.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
-    const bool written = FileUtils::getInstance()->writeFilesAtomically(files);
-    return settingsMayBeReplaced && written;
+    const FileUtils::WriteResult written = FileUtils::getInstance()->writeFilesAtomically(files);
+    return written ? FileUtils::WriteResult{moveError} : written;
 }
 
 } // namespace engine

@@ -34,10 +34,10 @@ public:
     // Writes every value to disk; false when the write failed (the previous file stays intact).
     // Also false, writing nothing, while a damaged file cannot be moved aside.
     bool flush();
-    // The same, replacing the caller's files in the same batch of writes first (their syncs are
-    // shared, the settings are renamed last). False when any write failed; the caller's files are
-    // written even while a damaged settings file cannot be moved aside.
-    bool flushWith(std::vector<FileUtils::Replacement> files);
+    // The same, with the caller's files in the same batch (FileUtils: all replaced or none, the
+    // settings renamed last). The caller's files are written even while a damaged settings file
+    // cannot be moved aside; the result then tells why it could not.
+    FileUtils::WriteResult flushWith(std::vector<FileUtils::Replacement> files);
 
     // The file the values live in (inside the writable directory).
     std::string filePath() const;
@@ -45,7 +45,8 @@ public:
 private:
     UserDefault();
     void load();
-    bool keepDamagedFileAside();
+    // The errno of the failed move, 0 when there was nothing to move or it worked.
+    int keepDamagedFileAside();
     std::map<std::string, std::variant<std::string, int>> mValues;
     // The file on disk was damaged when read; it must not be replaced before it is kept aside.
     bool mDamagedFileOnDisk = false;

@@ -106,7 +106,7 @@ bool SoftwareRenderer::savePNG(const std::string& path) const {
     stream->close = closeStream;
     stream->hidden.unknown.data1 = &png;
     if (IMG_SavePNG_RW(mSurface, stream, 1) != 0 || png.empty()) return false;
-    return FileUtils::getInstance()->writeFileAtomically(path, png);
+    return static_cast<bool>(FileUtils::getInstance()->writeFileAtomically(path, png));
 }
 
 } // namespace engine

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -285,6 +290,106 @@ TEST_F(FileUtilsTest, AWriteAbandonedBeforeTheRenameKeepsTheOldContent) {
     FileUtils::resetInstance();
     EXPECT_TRUE(FileUtils::getInstance()->writeFileAtomically(target, "new generation"));
     EXPECT_EQ(FileUtils::getInstance()->readFile(target), "new generation");
+}
+
+// Three files replaced together, each holding "<generation> <name>".
+class FileBatchTest : public FileUtilsTest {
+protected:
+    static constexpr const char* kNames[] = {"a.dat", "b.dat", "settings.json"};
+
+    std::vector<FileUtils::Replacement> batch(const std::string& generation) const {
+        std::vector<FileUtils::Replacement> files;
+        for (const char* name : kNames) files.emplace_back(mDir.file(name), generation + " " + name);
+        return files;
+    }
+    // The generation each file holds, in the order of kNames.
+    std::vector<std::string> generations() const {
+        std::vector<std::string> held;
+        for (const char* name : kNames) {
+            const std::string text = files->readFile(mDir.file(name)).value_or("missing ");
+            held.push_back(text.substr(0, text.find(' ')));
+        }
+        return held;
+    }
+    std::set<std::string> onlyTheFiles() const { return std::set<std::string>(std::begin(kNames), std::end(kNames)); }
+    // A child replaces the files with generation "new" and is killed just before its rename number
+    // `death` (the journal's is the first); true when it died there.
+    bool killedAtRename(int death) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int renames = 0;
+            files->setBeforeRenameHook([&](const std::string&) {
+                if (++renames == death) ::raise(SIGKILL);
+                return true;
+            });
+            files->writeFilesAtomically(batch("new"));
+            ::_exit(0);
+        }
+        int status = 0;
+        return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+};
+
+TEST_F(FileBatchTest, AFailureAtAnyFileOfABatchReplacesNoneAndSaysWhy) {
+    ASSERT_TRUE(files->writeFilesAtomically(batch("old")));
+    // The journal is the fourth write of a batch of three.
+    for (int failing = 1; failing <= 4; ++failing) {
+        SCOPED_TRACE(failing);
+        int writes = 0;
+        files->setWriteFault([&](const std::string&) { return ++writes == failing ? ENOSPC : 0; });
+        EXPECT_EQ(files->writeFilesAtomically(batch("new")).error, ENOSPC);
+        EXPECT_EQ(generations(), std::vector<std::string>(3, "old"));
+        EXPECT_EQ(namesIn(mDir.path()), onlyTheFiles()) << "no temporary, no journal left";
+    }
+    files->setWriteFault(nullptr);
+    EXPECT_TRUE(files->writeFilesAtomically(batch("new")));
+    EXPECT_EQ(generations(), std::vector<std::string>(3, "new"));
+    EXPECT_EQ(namesIn(mDir.path()), onlyTheFiles());
+}
+
+TEST_F(FileBatchTest, ABatchThatCannotBeginReplacesNothing) {
+    ASSERT_TRUE(files->writeFilesAtomically(batch("old")));
+    fs::create_directories(mDir.file("c.dat/inside"));
+    auto withFolder = batch("new");
+    withFolder.emplace_back(mDir.file("c.dat"), "new c.dat");
+    EXPECT_EQ(files->writeFilesAtomically(withFolder).error, EISDIR) << "a folder in a target's place";
+    auto elsewhere = batch("new");
+    elsewhere.emplace_back(mDir.file("c.dat/inside/d.dat"), "new d.dat");
+    EXPECT_EQ(files->writeFilesAtomically(elsewhere).error, EXDEV) << "a batch in two folders";
+    EXPECT_EQ(files->writeFileAtomically(mDir.file("gone/e.dat"), "x").error, ENOENT) << "a folder that is gone";
+    EXPECT_EQ(generations(), std::vector<std::string>(3, "old"));
+}
+
+TEST_F(FileBatchTest, AKillDuringTheRenamesIsSettledIntoOneWholeBatch) {
+    struct Case {
+        int death;
+        const char* settledTo;
+    };
+    // Before the journal is in place the batch never happened; after it, the next start finishes it.
+    for (const Case& c : {Case{1, "old"}, Case{2, "new"}, Case{3, "new"}, Case{4, "new"}}) {
+        SCOPED_TRACE(c.death);
+        ASSERT_TRUE(files->writeFilesAtomically(batch("old")));
+        ASSERT_TRUE(killedAtRename(c.death));
+        FileUtils::resetInstance();
+        files = FileUtils::getInstance();
+        files->settleInterruptedWrites(mDir.file("b.dat"));
+        EXPECT_EQ(generations(), std::vector<std::string>(3, c.settledTo));
+        for (const char* name : kNames) files->settleInterruptedWrites(mDir.file(name));
+        EXPECT_EQ(namesIn(mDir.path()), onlyTheFiles());
+    }
+}
+
+TEST_F(FileBatchTest, ADamagedJournalRenamesNothing) {
+    ASSERT_TRUE(files->writeFilesAtomically(batch("old")));
+    writePlain(mDir.file(".a.dat.Zz0099"), "stray");
+    const std::string journal = mDir.file(FileUtils::kBatchJournalName);
+    for (const std::string& text : {std::string("garbage"), std::string(".a.dat.Zz0099\0../a.dat\0", 24),
+                                    std::string(".a.dat.Zz0099\0b.dat\0", 21), std::string(".a.dat.Zz0099\0a.dat", 19)}) {
+        writePlain(journal, text);
+        files->settleInterruptedWrites(mDir.file("settings.json"));
+        EXPECT_EQ(generations(), std::vector<std::string>(3, "old"));
+        EXPECT_FALSE(fs::exists(journal));
+    }
 }
 
 TEST_F(FileUtilsTest, ConcurrentWritersNeverMixTheirBytes) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "flow/CBaseScene.h"
+#include "flow/CSaveFailureNotice.h"
 #include "flow/CSceneFlow.h"
 #include "flow/CSplashScene.h"
 #include "flow/CTabBar.h"
@@ -62,6 +65,11 @@ protected:
     }
 
     CTabBar* tabBar() const { return scene->getTabBar(); }
+    // What the talk window on top says; empty when none is open.
+    std::string talk() const {
+        auto* label = dynamic_cast<engine::LabelTTF*>(game.find("mpTextLabel"));
+        return label ? label->getString() : "";
+    }
     engine::Node* tabNode(int tag) const { return tabBar()->getLayer()->getChildByTag(tag); }
     engine::MenuItemSprite* tabButton(int tab) const {
         auto* menu = dynamic_cast<engine::Menu*>(tabNode(CTabBar::kMenuTag));
@@ -141,6 +149,37 @@ TEST_F(BaseSceneTest, APoppedWindowSceneEntersTheTabSceneAgain) {
     ASSERT_TRUE(game.restart());
     game.step();
     EXPECT_EQ(SaveUser()->getMoney(), 55u) << "saved on the second entry";
+}
+
+TEST_F(BaseSceneTest, AFailedSaveIsToldOnceWithItsCauseAndTheNextSavePointWritesTheGame) {
+    auto* files = engine::FileUtils::getInstance();
+    files->setWriteFault([](const std::string&) { return ENOSPC; });
+    SaveUser()->setMoney(66);
+    engine::Director::getInstance()->pushScene(CBaseScene::create());
+    game.run(0.5f);
+    ASSERT_TRUE(Savedata()->lastSaveFailure().has_value());
+    EXPECT_EQ(talk(), CSaveFailureNotice::messageFor(CSaveFailure(ENOSPC)));
+    EXPECT_NE(talk().find("セーブできませんでした"), std::string::npos) << talk();
+    EXPECT_NE(talk().find("ディスクの空きがありません"), std::string::npos) << talk();
+    EXPECT_FALSE(game.errors().empty()) << "and logged";
+    ASSERT_TRUE(game.tap("mpCancelButton"));
+    game.run(0.5f);
+    EXPECT_EQ(talk(), "");
+
+    // Still failing for the same cause: logged, not told again at every screen change.
+    CSceneFlow::popWindowScene();
+    game.run(0.5f);
+    EXPECT_EQ(talk(), "");
+    EXPECT_TRUE(Savedata()->lastSaveFailure().has_value());
+
+    files->setWriteFault(nullptr);
+    engine::Director::getInstance()->pushScene(CBaseScene::create());
+    game.run(0.5f);
+    EXPECT_EQ(talk(), "");
+    EXPECT_FALSE(Savedata()->lastSaveFailure().has_value());
+    ASSERT_TRUE(game.restart());
+    game.step();
+    EXPECT_EQ(SaveUser()->getMoney(), 66u) << "the save point after the failures wrote the game";
 }
 
 TEST_F(BaseSceneTest, AFinishedShakeEndsAtTheOriginAndAStoppedOneStaysWhereItWas) {

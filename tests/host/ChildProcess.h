@@ -16,9 +16,9 @@ namespace host_test {
 
 // The exit status; -1 when the program could not start or did not exit by itself. `environment`
 // ("NAME=value" each) replaces the test's own when given; the program's standard output goes to
-// `outputPath` when one is given.
+// `outputPath` and its standard error to `errorPath` when they are given.
 inline int runProgram(const std::vector<std::string>& words, const std::vector<std::string>* environment = nullptr,
-                      const std::string& outputPath = "") {
+                      const std::string& outputPath = "", const std::string& errorPath = "") {
     std::vector<std::string> copy = words;
     std::vector<char*> argv;
     for (auto& word : copy) argv.push_back(word.data());
@@ -31,6 +31,9 @@ inline int runProgram(const std::vector<std::string>& words, const std::vector<s
     posix_spawn_file_actions_init(&actions);
     if (!outputPath.empty()) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+    if (!errorPath.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     }
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environment ? envp.data() : environ);

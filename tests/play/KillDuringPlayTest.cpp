@@ -283,7 +283,9 @@ TEST(KillDuringPlayTest, KilledAtRandomWhileTheScriptedPlayerPlaysTheGameLoadsAn
 TEST(KillDuringPlayTest, TheNextStartClearsTheTemporariesOfASaveCutShortAndNothingElse) {
     scene_test::SceneHarness game;
     const std::string folder = game.dataFolder().path();
-    const std::vector<std::string> abandoned = {".user.dat.Ab12Cd", ".time.dat.000000", ".settings.json.Q9w8E7"};
+    // The last is a journal's temporary: a batch killed while committing it.
+    const std::vector<std::string> abandoned = {".user.dat.Ab12Cd", ".time.dat.000000", ".settings.json.Q9w8E7",
+                                                "..replacing.Zz9988"};
     const std::vector<std::string> others = {".user.dat.bak", ".user.dat.Ab12Cd7", "user.dat.Ab12Cd", ".shop.dat.Ab-2Cd",
                                              "notes.txt"};
     for (const auto& names : {abandoned, others}) {

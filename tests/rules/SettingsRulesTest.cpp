@@ -1,5 +1,7 @@
 // The settings' switches and the item book's "seen" mark: each flips or clears one stored value,
 // tells the new state and is on disk at once, before any scene change saves the game.
+#include <cerrno>
+#include <filesystem>
 #include <iterator>
 #include <vector>
 
@@ -54,6 +56,25 @@ TEST_F(SettingsRulesTest, EachSwitchFlipsOnlyItsOwnSettingAndKeepsItAcrossAResta
         // Back again, so the next switch starts from the defaults.
         EXPECT_EQ(toggle.flip(), !now);
     }
+}
+
+// A switch saves the whole game like any save point: after a save that failed, a record written
+// alone would leave the stored settings with the others newer than their files, and a start that
+// lost the settings would read records of two saves.
+TEST_F(SettingsRulesTest, ASwitchAfterAFailedSaveWritesTheWholeGame) {
+    ASSERT_TRUE(mpRules->doLoad());
+    ASSERT_TRUE(mpRules->doSave());
+    SaveUser()->addMoney(1234);
+    engine::FileUtils::getInstance()->setWriteFault([](const std::string&) { return ENOSPC; });
+    EXPECT_FALSE(mpRules->doSave());
+    engine::FileUtils::getInstance()->setWriteFault(nullptr);
+    mpRules->switchBgmEnable();
+
+    std::filesystem::remove(mDirectory.path() + "/settings.json");
+    engine::UserDefault::resetInstance();
+    reloadFromDisk();
+    EXPECT_FALSE(SaveConfig()->getBgmEnable());
+    EXPECT_EQ(SaveUser()->getMoney(), 1234u);
 }
 
 TEST_F(SettingsRulesTest, ASwitchBeforeTheGameIsLoadedWritesNothing) {

@@ -1,17 +1,16 @@
-// A game killed while it saves must come back with each record either as it was before that save
-// or as that save wrote it: never its defaults, never a report of an unreadable save.
+// A game killed while it saves must come back with its records all as they were before that save
+// or all as that save wrote them, read from the stored settings or from the files alone: never its
+// defaults, never records of two saves, never a report of an unreadable save.
 //
 // A child process saves the seven records over and over, each save stamping every record with the
 // next generation number, and tells the parent through a pipe after every completed save. It dies
-// either at a chosen write (just before a finished temporary replaces its file) or when the parent
-// kills it after a chosen number of completed saves. The parent then starts the game again and
+// either at a chosen write (as a temporary is about to be written, or just before a finished one
+// replaces its file) or when the parent kills it after a chosen number of completed saves. The parent then starts the game again and
 // checks every record.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -20,43 +19,15 @@
 
 namespace {
 
-constexpr size_t kRecordCount = 7;
-using Generations = std::array<unsigned, kRecordCount>;
-
-// The config record only has volumes to carry a number; a step of 1/64 survives the six decimals
-// exactly, and two neighbouring generations always differ.
-constexpr unsigned kVolumeSteps = 64;
-
-void stamp(CSavedata& savedata, unsigned generation) {
-    scene_test::RecordWriter::user(savedata)->setMoney(generation);
-    scene_test::RecordWriter::item(savedata)->setLastGetTime(48, generation);
-    scene_test::RecordWriter::shop(savedata)->setAutoSellsStartTime(generation);
-    scene_test::RecordWriter::time(savedata)->setLastUpdateTime(generation);
-    scene_test::RecordWriter::today(savedata)->setMissionNorm(3, generation);
-    scene_test::RecordWriter::log(savedata)->setSells(generation);
-    scene_test::RecordWriter::config(savedata)->setSeVolume(static_cast<float>(generation % kVolumeSteps) / kVolumeSteps);
-}
-
-Generations generationsOf(const CSavedata& savedata) {
-    return {savedata.getUser()->getMoney(),
-            savedata.getItem()->getLastGetTime(48),
-            savedata.getShop()->getAutoSellsStartTime(),
-            savedata.getTime()->getLastUpdateTime(),
-            savedata.getToday()->getMissionNorm(3),
-            savedata.getLog()->getSells(),
-            static_cast<unsigned>(std::lround(savedata.getConfig()->getSeVolume() * kVolumeSteps))};
-}
-
-bool sameGeneration(size_t record, unsigned stored, unsigned generation) {
-    return record == kRecordCount - 1 ? stored == generation % kVolumeSteps : stored == generation;
-}
+using namespace save_generations;
 
 class SaveCrashTest : public SaveTest {
 protected:
     // How a child's run ends.
     struct Death {
-        std::optional<unsigned> atWrite;      // dies just before this replacing write (1 = the first)
+        std::optional<unsigned> atRename;     // dies just before this rename of a temporary (1 = the first)
         std::optional<unsigned> afterSaves;   // killed by the parent after this many completed saves
+        std::optional<unsigned> atTemporary;  // dies as this temporary is about to be written
     };
 
     // Runs one child from the stored game to its death; returns the last generation it reported as
@@ -89,11 +60,18 @@ protected:
 
     // The child: the game as it starts, then save after save until it is killed.
     [[noreturn]] static void saveUntilKilled(unsigned firstGeneration, const Death& death, int channel) {
-        unsigned writes = 0;
-        if (death.atWrite) {
-            engine::FileUtils::getInstance()->setBeforeRenameHook([&writes, &death](const std::string&) {
-                if (++writes == *death.atWrite) ::raise(SIGKILL);
+        unsigned renames = 0;
+        unsigned temporaries = 0;
+        if (death.atRename) {
+            engine::FileUtils::getInstance()->setBeforeRenameHook([&renames, &death](const std::string&) {
+                if (++renames == *death.atRename) ::raise(SIGKILL);
                 return true;
+            });
+        }
+        if (death.atTemporary) {
+            engine::FileUtils::getInstance()->setWriteFault([&temporaries, &death](const std::string&) {
+                if (++temporaries == *death.atTemporary) ::raise(SIGKILL);
+                return 0;
             });
         }
         engine::UserDefault::resetInstance();
@@ -119,14 +97,14 @@ protected:
         const Generations loaded = generationsOf(savedata);
         expectOneOf(loaded, before, inProgress, run);
 
-        // The stored settings are read first and would hide a torn file; each file alone must hold
-        // one of the two as well.
+        // The stored settings are read first and would hide torn files; the files alone, as a start
+        // that lost the settings reads them, must hold the same whole save.
         CSavedata filesOnly;
         for (CSavedataBase* record : recordsOf(filesOnly)) {
             EXPECT_TRUE(record->doLoad(record->getSaveFilePath().c_str())) << run << ": " << record->getFilename();
         }
         EXPECT_TRUE(mReports.empty()) << run;
-        expectOneOf(generationsOf(filesOnly), before, inProgress, run + ", files alone");
+        EXPECT_EQ(generationsOf(filesOnly), loaded) << run << ", files alone";
         return loaded;
     }
 
@@ -137,13 +115,18 @@ protected:
                 RecordWriter::config(savedata)};
     }
 
+    // Every record as the save before left it, or every record as the save in progress wrote it.
     static void expectOneOf(const Generations& loaded, const Generations& before, unsigned inProgress,
                             const std::string& run) {
+        bool allBefore = true;
+        bool allInProgress = true;
         for (size_t r = 0; r < kRecordCount; ++r) {
-            EXPECT_TRUE(sameGeneration(r, loaded[r], before[r]) || sameGeneration(r, loaded[r], inProgress))
-                << run << ": record " << r << " holds " << loaded[r] << ", expected " << before[r] << " or "
-                << inProgress;
+            allBefore = allBefore && sameGeneration(r, loaded[r], before[r]);
+            allInProgress = allInProgress && sameGeneration(r, loaded[r], inProgress);
         }
+        EXPECT_TRUE(allBefore || allInProgress) << run << ": the records hold " << testing::PrintToString(loaded)
+                                                << ", expected all of " << testing::PrintToString(before)
+                                                << " or all " << inProgress;
     }
 
     // One death after another on the same stored game.
@@ -171,17 +154,23 @@ protected:
     }
 };
 
-TEST_F(SaveCrashTest, DeathJustBeforeAnyWriteOfASaveLeavesEveryRecordOldOrNew) {
-    // A save replaces eight files (each record's file, then the stored settings once), so the
-    // first thirty writes put a death at every step of the first three saves and of a later one.
+TEST_F(SaveCrashTest, DeathJustBeforeAnyRenameOfASaveLeavesOneWholeSave) {
+    // A save replaces nine files (the batch's journal, each record's file, the stored settings), so
+    // the first thirty renames put a death at every step of the first three saves and of a later one.
     std::vector<Death> deaths;
-    for (unsigned write = 1; write <= 30; ++write) deaths.push_back({write, std::nullopt});
+    for (unsigned rename = 1; rename <= 30; ++rename) deaths.push_back({rename, std::nullopt, std::nullopt});
     killRepeatedly(deaths);
 }
 
-TEST_F(SaveCrashTest, AKillAtAnUnchosenMomentOfASaveLoopLeavesEveryRecordOldOrNew) {
+TEST_F(SaveCrashTest, DeathAsAnyTemporaryOfASaveIsWrittenLeavesOneWholeSave) {
     std::vector<Death> deaths;
-    for (unsigned saves = 1; saves <= 25; ++saves) deaths.push_back({std::nullopt, 1 + saves % 4});
+    for (unsigned temporary = 1; temporary <= 30; ++temporary) deaths.push_back({std::nullopt, std::nullopt, temporary});
+    killRepeatedly(deaths);
+}
+
+TEST_F(SaveCrashTest, AKillAtAnUnchosenMomentOfASaveLoopLeavesOneWholeSave) {
+    std::vector<Death> deaths;
+    for (unsigned saves = 1; saves <= 25; ++saves) deaths.push_back({std::nullopt, 1 + saves % 4, std::nullopt});
     killRepeatedly(deaths);
 }
 

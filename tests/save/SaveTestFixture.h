@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,6 +20,53 @@
 #include "save/CSavedata.h"
 #include "save/CSavedataBase.h"
 #include "save/SaveTextConversion.h"
+#include "support/RecordWriter.h"
+
+// Saves told apart: each stamps every record with its generation number, so that a load shows
+// which save each record came from.
+namespace save_generations {
+
+inline constexpr size_t kRecordCount = 7;
+using Generations = std::array<unsigned, kRecordCount>;
+
+// The config record only has volumes to carry a number; a step of 1/64 survives the six decimals
+// exactly, and two neighbouring generations always differ.
+inline constexpr unsigned kVolumeSteps = 64;
+
+inline void stamp(CSavedata& savedata, unsigned generation) {
+    using scene_test::RecordWriter;
+    RecordWriter::user(savedata)->setMoney(generation);
+    RecordWriter::item(savedata)->setLastGetTime(48, generation);
+    RecordWriter::shop(savedata)->setAutoSellsStartTime(generation);
+    RecordWriter::time(savedata)->setLastUpdateTime(generation);
+    RecordWriter::today(savedata)->setMissionNorm(3, generation);
+    RecordWriter::log(savedata)->setSells(generation);
+    RecordWriter::config(savedata)->setSeVolume(static_cast<float>(generation % kVolumeSteps) / kVolumeSteps);
+}
+
+inline Generations generationsOf(const CSavedata& savedata) {
+    return {savedata.getUser()->getMoney(),
+            savedata.getItem()->getLastGetTime(48),
+            savedata.getShop()->getAutoSellsStartTime(),
+            savedata.getTime()->getLastUpdateTime(),
+            savedata.getToday()->getMissionNorm(3),
+            savedata.getLog()->getSells(),
+            static_cast<unsigned>(std::lround(savedata.getConfig()->getSeVolume() * kVolumeSteps))};
+}
+
+inline bool sameGeneration(size_t record, unsigned stored, unsigned generation) {
+    return record == kRecordCount - 1 ? stored == generation % kVolumeSteps : stored == generation;
+}
+
+// What every record holds after a save of this generation.
+inline Generations allOf(unsigned generation) {
+    Generations all;
+    all.fill(generation);
+    all[kRecordCount - 1] = generation % kVolumeSteps;
+    return all;
+}
+
+} // namespace save_generations
 
 class SaveTest : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -94,7 +95,8 @@ TEST_F(SavedataTest, OneBrokenRecordFailsTheLoadButEveryOtherRecordIsStillRead) 
     EXPECT_EQ(readFile("shop.dat.unreadable"), "garbage");
 }
 
-// The names of the files one save replaces, in the order it renames them over their targets.
+// The names of the files one save replaces, in the order it renames them over their targets; a
+// save of several files commits the batch's journal first.
 std::vector<std::string> filesReplacedBy(CSavedata& savedata) {
     std::vector<std::string> replaced;
     engine::FileUtils::getInstance()->setBeforeRenameHook([&replaced](const std::string& temporary) {
@@ -108,10 +110,50 @@ std::vector<std::string> filesReplacedBy(CSavedata& savedata) {
     return replaced;
 }
 
+TEST_F(SavedataTest, ASaveThatFailsAtAnyFileLeavesThePreviousSaveWholeEvenWithoutTheSettings) {
+    using namespace save_generations;
+    CSavedata savedata;
+    savedata.doLoad();
+    stamp(savedata, 1);
+    ASSERT_TRUE(savedata.doSave());
+    // A save of seven changed records writes nine files: the records, the settings, the journal.
+    for (unsigned failing = 1; failing <= 9; ++failing) {
+        SCOPED_TRACE(failing);
+        const unsigned previous = failing;
+        stamp(savedata, previous + 1);
+        unsigned writes = 0;
+        engine::FileUtils::getInstance()->setWriteFault([&](const std::string&) { return ++writes == failing ? ENOSPC : 0; });
+        EXPECT_FALSE(savedata.doSave());
+        engine::FileUtils::getInstance()->setWriteFault(nullptr);
+        ASSERT_TRUE(savedata.lastSaveFailure().has_value());
+        EXPECT_EQ(savedata.lastSaveFailure()->cause(), CSaveFailure::nCause::kDiskFull);
+
+        restart();
+        CSavedata withSettings;
+        withSettings.doLoad();
+        EXPECT_EQ(generationsOf(withSettings), allOf(previous));
+        std::filesystem::remove(path("settings.json"));
+        restart();
+        CSavedata filesAlone;
+        filesAlone.doLoad();
+        EXPECT_EQ(generationsOf(filesAlone), allOf(previous)) << "the files alone hold the previous save";
+
+        // The next save point writes the game the failed save could not.
+        ASSERT_TRUE(savedata.doSave());
+        EXPECT_FALSE(savedata.lastSaveFailure().has_value());
+        restart();
+        CSavedata next;
+        next.doLoad();
+        EXPECT_EQ(generationsOf(next), allOf(previous + 1));
+    }
+    EXPECT_TRUE(mReports.empty());
+}
+
 TEST_F(SavedataTest, ASaveReplacesEachRecordsFileOnceAndTheStoredSettingsOnceLast) {
     CSavedata savedata;
     savedata.doLoad();
-    std::vector<std::string> expected(std::begin(kRecordFiles), std::end(kRecordFiles));
+    std::vector<std::string> expected = {engine::FileUtils::kBatchJournalName};
+    expected.insert(expected.end(), std::begin(kRecordFiles), std::end(kRecordFiles));
     expected.push_back("settings.json");
     EXPECT_EQ(filesReplacedBy(savedata), expected);
 }
@@ -134,12 +176,13 @@ TEST_F(SavedataTest, ALaterSaveReplacesOnlyTheFilesWhoseTextChanged) {
              scene_test::RecordWriter::user(savedata)->setMoney(777);
              scene_test::RecordWriter::log(savedata)->addFeverCount(1);
          },
-         {"user.dat", "log.dat", "settings.json"}},
+         {engine::FileUtils::kBatchJournalName, "user.dat", "log.dat", "settings.json"}},
         {"a value set to what it held", [&savedata] { scene_test::RecordWriter::shop(savedata)->setItem(2, savedata.getShop()->getItem(2)); },
          {"settings.json"}},
         {"a file changed behind the game's back", [this] { writeFile("item.dat", "garbage"); },
-         {"item.dat", "settings.json"}},
-        {"a file removed", [this] { std::filesystem::remove(path("time.dat")); }, {"time.dat", "settings.json"}},
+         {engine::FileUtils::kBatchJournalName, "item.dat", "settings.json"}},
+        {"a file removed", [this] { std::filesystem::remove(path("time.dat")); },
+         {engine::FileUtils::kBatchJournalName, "time.dat", "settings.json"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
