@@ -68,7 +68,7 @@ TEST_F(SettingsRulesTest, ASwitchAfterAFailedSaveWritesTheWholeGame) {
     engine::FileUtils::getInstance()->setWriteFault([](const std::string&) { return ENOSPC; });
     EXPECT_FALSE(mpRules->doSave());
     engine::FileUtils::getInstance()->setWriteFault(nullptr);
-    mpRules->switchBgmEnable();
+    mpRules->settings().switchBgmEnable();
 
     std::filesystem::remove(mDirectory.path() + "/settings.json");
     engine::UserDefault::resetInstance();
