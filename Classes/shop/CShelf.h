@@ -30,8 +30,10 @@ public:
     bool init() override;
 
     void setScene(CShopScene* scene) { mpScene = scene; }
-    // Rebuilds the tables, icons and numbers from the shop record; the selection stays.
+    // Rebuilds the tables, icons and numbers from the shop record; the selection stays. Not a
+    // per-frame step: the row is never scheduled, the node's own update stays as it is.
     void update();
+    using engine::Node::update;
     // On screen; the screen's centre for a shelf not drawn.
     float getShelfCenterX(unsigned shelf) const;
     unsigned getSelectedShelf() const { return mSelectedShelf; }

@@ -4,7 +4,8 @@
 #include "engine/render/SpriteBatchNode.h"
 
 CSpriteFontLabel* CSpriteFontLabel::create(const std::string& text, CSpriteFont* font) {
-    return engine::createAutoreleasedWith<CSpriteFontLabel>(&CSpriteFontLabel::init, text, font);
+    using Init = bool (CSpriteFontLabel::*)(const std::string&, CSpriteFont*);
+    return engine::createAutoreleasedWith<CSpriteFontLabel>(static_cast<Init>(&CSpriteFontLabel::init), text, font);
 }
 
 bool CSpriteFontLabel::init(const std::string& text, CSpriteFont* font) {

@@ -27,6 +27,7 @@ public:
     // Null when the font is null or the font atlas cannot be loaded.
     static CSpriteFontLabel* create(const std::string& text, CSpriteFont* font);
     virtual bool init(const std::string& text, CSpriteFont* font);
+    using engine::Node::init;
 
     // Lays the glyphs out again only when the text changed.
     void setString(const std::string& text);

@@ -35,7 +35,7 @@ TEST(Format, ALongTextIsWrittenWholeAndNoFurther) {
 
 TEST(Format, ANullFormatGivesAnEmptyText) {
     const char* none = nullptr;
-    EXPECT_EQ(engine::format(none), "");
+    EXPECT_EQ(engine::format(none, 0), "");
 }
 
 } // namespace

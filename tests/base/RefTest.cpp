@@ -70,7 +70,9 @@ TEST(Ref, RefPtrCopyMoveAndSelfAssignKeepCountsRight) {
     auto c = std::move(b);
     EXPECT_FALSE(b);
     EXPECT_EQ(a->getReferenceCount(), 2u);
-    c = c;
+    // Through a second name, as a self-assignment comes about in real code.
+    auto& sameAsC = c;
+    c = sameAsC;
     EXPECT_EQ(a->getReferenceCount(), 2u);
     c = nullptr;
     a = nullptr;
