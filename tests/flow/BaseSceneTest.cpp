@@ -154,7 +154,7 @@ TEST_F(BaseSceneTest, APoppedWindowSceneEntersTheTabSceneAgain) {
 TEST_F(BaseSceneTest, AFailedSaveIsToldOnceWithItsCauseAndTheNextSavePointWritesTheGame) {
     auto* files = engine::FileUtils::getInstance();
     files->setWriteFault([](const std::string&) { return ENOSPC; });
-    SaveUser()->setMoney(66);
+    WriteUser()->setMoney(66);
     engine::Director::getInstance()->pushScene(CBaseScene::create());
     game.run(0.5f);
     ASSERT_TRUE(Savedata()->lastSaveFailure().has_value());

@@ -64,7 +64,7 @@ TEST_F(SettingsRulesTest, EachSwitchFlipsOnlyItsOwnSettingAndKeepsItAcrossAResta
 TEST_F(SettingsRulesTest, ASwitchAfterAFailedSaveWritesTheWholeGame) {
     ASSERT_TRUE(mpRules->doLoad());
     ASSERT_TRUE(mpRules->doSave());
-    SaveUser()->addMoney(1234);
+    WriteUser()->addMoney(1234);
     engine::FileUtils::getInstance()->setWriteFault([](const std::string&) { return ENOSPC; });
     EXPECT_FALSE(mpRules->doSave());
     engine::FileUtils::getInstance()->setWriteFault(nullptr);
