@@ -1,12 +1,15 @@
 // What the game pays for its saves: all seven records of a late game written the way the game writes
-// them (encoded, scrambled, each replaced atomically in its file, then the stored settings once) and
-// read back as at start-up, beside a plain write of the same bytes and the encoding alone.
+// them (encoded and scrambled in the frame, then replaced on the writer's thread in one batch with
+// the stored settings) and read back as at start-up, beside a plain write of the same bytes and
+// the encoding alone.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -143,12 +146,61 @@ void BM_EncodeAllRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeAllRecords);
 
+// One field of every record changed, so that each save has all seven files and the stored settings
+// to write, as a save after a busy stretch of play does.
+void changeEveryRecord(CSavedata& savedata, unsigned turn) {
+    savedata.getUser()->setMoney(1000000 + turn);
+    savedata.getItem()->setStock(1, turn % 999);
+    savedata.getShop()->setPoolMoney(turn);
+    savedata.getTime()->setPlayDay(turn);
+    savedata.getToday()->setTodaySells(turn);
+    savedata.getLog()->setVisitorCount(turn);
+    savedata.getConfig()->setSeVolume(static_cast<float>(turn % 100) / 100);
+}
+
+double microsecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each turn changes every record and saves, then writes the same bytes plainly (truncated in
+// place, no sync) as the baseline. Counters, each per save: frame_us, what the frame that saves
+// pays (the records encoded and handed over); written_us, until the writer has them on disk;
+// plain_us, the baseline; frame_over_plain and written_over_plain; files_per_save, the files the
+// writer really replaced.
 void BM_SaveAllRecords(benchmark::State& state) {
     BenchDirectory directory;
     LateGame game;
+    unsigned turn = 0;
+    double frame = 0;
+    double written = 0;
+    double plain = 0;
+    const size_t filesBefore = engine::UserDefault::getInstance()->filesWritten();
     for (auto _ : state) {
-        if (!game.savedata.doSave()) state.SkipWithError("save failed");
+        changeEveryRecord(game.savedata, ++turn);
+        frame += microsecondsOf([&game] { game.savedata.doSave(); });
+        written += microsecondsOf([&game] { game.savedata.finishWrites(); });
+        if (game.savedata.lastSaveFailure()) state.SkipWithError("save failed");
+        std::vector<engine::FileUtils::Replacement> files;
+        for (CSavedataBase* record : recordsOf(game.savedata)) {
+            files.emplace_back(directory.file(std::string("plain-") + record->getFilename()), record->makeSaveText());
+        }
+        plain += microsecondsOf([&files] {
+            for (const auto& [path, content] : files) {
+                std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                out.write(content.data(), static_cast<std::streamsize>(content.size()));
+            }
+        });
     }
+    const double saves = static_cast<double>(turn);
+    state.counters["frame_us"] = frame / saves;
+    state.counters["written_us"] = (frame + written) / saves;
+    state.counters["plain_us"] = plain / saves;
+    state.counters["frame_over_plain"] = frame / plain;
+    state.counters["written_over_plain"] = (frame + written) / plain;
+    state.counters["files_per_save"] =
+        static_cast<double>(engine::UserDefault::getInstance()->filesWritten() - filesBefore) / saves;
 }
 BENCHMARK(BM_SaveAllRecords)->Unit(benchmark::kMillisecond);
 

@@ -64,6 +64,7 @@ engine::RunOptions runOptionsFrom(const CLaunchOptions& options) {
 // A run whose last save failed has lost what was played since the last save that worked: it says
 // so and fails, however the rest went.
 int withTheLastSave(int status) {
+    CSavedata::sharedSavedata()->finishWrites();
     const std::optional<CSaveFailure>& failure = CSavedata::sharedSavedata()->lastSaveFailure();
     if (!failure) return status;
     std::fprintf(stderr, "tromelia: the game could not be saved when it ended (%s); what was played since the last save that worked is lost\n",

@@ -39,6 +39,8 @@ void CGameApplication::applicationDidEnterBackground() {
     Savedata()->doSave();
     Savedata()->clock().setNotifications();
     Savedata()->clock().setupConvertData();
+    // A game in the background may be ended at any moment: its save is on disk before this returns.
+    Savedata()->finishWrites();
     mEnteredBackground = true;
 }
 

@@ -70,6 +70,7 @@ bool CSavedata::forEachRecord(Operation operation) const {
 }
 
 bool CSavedata::doLoad() {
+    finishWrites();
     const bool all = forEachRecord([](CSavedataBase& record) { return record.doLoad(); });
     // Marked even after a failure: the records that failed keep their defaults, and play goes on.
     mLoaded = true;
@@ -81,11 +82,12 @@ bool CSavedata::doSave() {
     // The stored settings hold all seven copies, so they are written once for the whole save, in
     // one batch with the files: all of them are replaced or none, so the files alone, and the
     // settings alone, always hold one whole save.
+    // The texts are made here, between two frames, and written on the writer's thread, which
+    // replaces only the files whose text changed since it last wrote them (after a failed write,
+    // all of that batch's files again).
+    collectWriteResults();
     std::vector<engine::FileUtils::Replacement> files;
     int keepAsideError = 0;
-    // After a failed save every file is written again: one left half-replaced by a batch that
-    // could not finish may hold what this save's text is by chance, and still be renamed over.
-    const bool writeEveryFile = mLastSaveFailure.has_value();
     const bool all = forEachRecord([&](CSavedataBase& record) {
         int error = 0;
         std::optional<std::string> text = record.prepareSave(error);
@@ -94,13 +96,22 @@ bool CSavedata::doSave() {
             return false;
         }
         CSavedataBase::storePreference(record.getFilename(), *text);
-        // Most records are as the last save left them; each file rewritten costs a disk sync.
-        if (writeEveryFile || !record.fileHolds(*text)) files.emplace_back(record.getSaveFilePath(), std::move(*text));
+        files.emplace_back(record.getSaveFilePath(), std::move(*text));
         return true;
     });
-    const engine::FileUtils::WriteResult written = engine::UserDefault::getInstance()->flushWith(std::move(files));
-    noteSaveResult(written ? (all ? 0 : keepAsideError) : written.error);
-    return written && all;
+    engine::UserDefault::getInstance()->flushInBackground(std::move(files), all ? 0 : keepAsideError);
+    return all;
+}
+
+void CSavedata::finishWrites() {
+    engine::UserDefault::getInstance()->finishWrites();
+    collectWriteResults();
+}
+
+void CSavedata::collectWriteResults() {
+    for (const engine::FileUtils::WriteResult& result : engine::UserDefault::getInstance()->takeWriteResults()) {
+        noteSaveResult(result.error);
+    }
 }
 
 void CSavedata::noteSaveResult(int error) {
@@ -115,7 +126,10 @@ void CSavedata::noteSaveResult(int error) {
     mLastSaveFailure = failure;
 }
 
-std::optional<CSaveFailure> CSavedata::takeSaveFailureToTell() { return std::exchange(mFailureToTell, std::nullopt); }
+std::optional<CSaveFailure> CSavedata::takeSaveFailureToTell() {
+    collectWriteResults();
+    return std::exchange(mFailureToTell, std::nullopt);
+}
 
 CSavedata* CSavedata::sharedSavedata() {
     auto& owner = sharedSlot();

@@ -30,14 +30,21 @@ public:
     CSavedata(const CSavedata&) = delete;
     CSavedata& operator=(const CSavedata&) = delete;
 
-    // Every record is tried even after one failed; true only when all succeeded. A save writes the
-    // file of each record whose text differs from what the file holds, and the stored settings once,
-    // all in one batch that replaces every file or none (engine::FileUtils). A failed save is
-    // logged and kept (lastSaveFailure) until a save works; the next save tries every file again.
+    // Every record is tried even after one failed; true only when all succeeded. A save makes the
+    // records' texts and hands them to the stored settings' writer, which replaces the file of each
+    // record whose text differs from what it last wrote there, and the stored settings once, all in
+    // one batch that replaces every file or none (engine::FileUtils), while the frames go on. A
+    // failed save is logged and kept (lastSaveFailure) until a save works; the next save writes
+    // every file the failed one had to.
     virtual bool doSave();
+    // Waits for the saves handed over first, so that it reads the last of them.
     virtual bool doLoad();
+    // Returns once every save handed over is written, its result taken in: going to the background
+    // and quitting wait here, since the process may end soon after.
+    void finishWrites();
 
-    // Why the last save failed; empty when it worked (or nothing was saved yet).
+    // Why the last save failed, as far as the writes that ended tell (finishWrites() for all of
+    // them); empty when it worked (or nothing was saved yet).
     const std::optional<CSaveFailure>& lastSaveFailure() const { return mLastSaveFailure; }
     // A failure the player has not been told of yet, handed out once: the first of a run of failed
     // saves, and again when the cause changes. Empty otherwise.
@@ -83,6 +90,8 @@ protected:
 private:
     void releaseRecords();
     void noteSaveResult(int error);
+    // Notes how the writes that ended since the last call went.
+    void collectWriteResults();
 
     // Calls the record operation on the seven records in the saving order, every one of them even
     // after a failure, and tells whether all succeeded.

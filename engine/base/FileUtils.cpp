@@ -14,7 +14,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/SingletonResets.h"
@@ -337,16 +336,10 @@ int FileUtils::writeTemporaries(std::vector<PendingFile>& pending) const {
         if (file.error == 0 && !writeAll(file.fd, *file.data)) file.error = errno;
         if (file.error != 0) return file.error;
     }
-    // Each sync waits for the disk; run side by side, the file system commits them together.
-    const auto sync = [](PendingFile* file) {
-        if (::fsync(file->fd) != 0) file->error = errno;
-    };
-    if (pending.size() == 1) {
-        sync(&pending.front());
-    } else {
-        std::vector<std::thread> syncs;
-        for (PendingFile& file : pending) syncs.emplace_back(sync, &file);
-        for (std::thread& running : syncs) running.join();
+    // One after another: the game's saves are written on a thread of their own (BackgroundWriter),
+    // where the wait costs no frame, and the first sync's commit mostly carries the others' data.
+    for (PendingFile& file : pending) {
+        if (::fsync(file.fd) != 0) file.error = errno;
     }
     int first = 0;
     for (PendingFile& file : pending) {

@@ -156,20 +156,29 @@ int UserDefault::keepDamagedFileAside() {
     return 0;
 }
 
-bool UserDefault::flush() { return static_cast<bool>(flushWith({})); }
-
-FileUtils::WriteResult UserDefault::flushWith(std::vector<FileUtils::Replacement> files) {
-    const int moveError = keepDamagedFileAside();
-    const bool settingsMayBeReplaced = moveError == 0;
-    if (settingsMayBeReplaced) {
-        Json root = Json::object();
-        for (const auto& [key, value] : mValues) root[key] = encodeValue(value);
-        // Keys are arbitrary bytes too; `replace` keeps a malformed key from throwing (it is stored as
-        // U+FFFD, the value stays intact).
-        files.emplace_back(filePath(), root.dump(-1, ' ', false, Json::error_handler_t::replace));
-    }
-    const FileUtils::WriteResult written = FileUtils::getInstance()->writeFilesAtomically(files);
-    return written ? FileUtils::WriteResult{moveError} : written;
+bool UserDefault::flush() {
+    std::vector<FileUtils::Replacement> files;
+    return addSettingsTo(files) == 0 && mWriter.writeNow(std::move(files));
 }
+
+void UserDefault::flushInBackground(std::vector<FileUtils::Replacement> files, int knownError) {
+    const int moveError = addSettingsTo(files);
+    mWriter.write(std::move(files), moveError != 0 ? moveError : knownError);
+}
+
+int UserDefault::addSettingsTo(std::vector<FileUtils::Replacement>& files) {
+    const int moveError = keepDamagedFileAside();
+    if (moveError != 0) return moveError;
+    Json root = Json::object();
+    for (const auto& [key, value] : mValues) root[key] = encodeValue(value);
+    // Keys are arbitrary bytes too; `replace` keeps a malformed key from throwing (it is stored as
+    // U+FFFD, the value stays intact).
+    files.emplace_back(filePath(), root.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return 0;
+}
+
+void UserDefault::finishWrites() { mWriter.finish(); }
+
+std::vector<FileUtils::WriteResult> UserDefault::takeWriteResults() { return mWriter.takeResults(); }
 
 } // namespace engine

@@ -17,6 +17,7 @@ protected:
         WriteItem()->setLastGetTime(1, 1781524800);
         WriteTime()->setLastUpdateTime(1781524800);
         ASSERT_TRUE(Savedata()->doSave());
+        Savedata()->finishWrites();
     }
 
     scene_test::SceneHarness game;

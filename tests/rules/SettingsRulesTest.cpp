@@ -66,9 +66,12 @@ TEST_F(SettingsRulesTest, ASwitchAfterAFailedSaveWritesTheWholeGame) {
     ASSERT_TRUE(mpRules->doSave());
     WriteUser()->addMoney(1234);
     engine::FileUtils::getInstance()->setWriteFault([](const std::string&) { return ENOSPC; });
-    EXPECT_FALSE(mpRules->doSave());
+    mpRules->doSave();
+    mpRules->finishWrites();
+    EXPECT_TRUE(mpRules->lastSaveFailure().has_value());
     engine::FileUtils::getInstance()->setWriteFault(nullptr);
     mpRules->settings().switchBgmEnable();
+    mpRules->finishWrites();
 
     std::filesystem::remove(mDirectory.path() + "/settings.json");
     engine::UserDefault::resetInstance();

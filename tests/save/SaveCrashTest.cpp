@@ -80,7 +80,7 @@ protected:
         // Bounded, so that a child the parent failed to kill cannot run for ever.
         for (unsigned generation = firstGeneration; generation < firstGeneration + 10000; ++generation) {
             stamp(savedata, generation);
-            if (!savedata.doSave()) ::_exit(2);
+            if (!saveAndWait(savedata)) ::_exit(2);
             if (::write(channel, &generation, sizeof generation) != sizeof generation) ::_exit(3);
         }
         ::_exit(1);
@@ -136,7 +136,7 @@ protected:
             CSavedata savedata;
             savedata.doLoad();
             stamp(savedata, generation);
-            ASSERT_TRUE(savedata.doSave());
+            ASSERT_TRUE(saveAndWait(savedata));
         }
         Generations stored;
         stored.fill(generation);

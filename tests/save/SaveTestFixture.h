@@ -68,6 +68,14 @@ inline Generations allOf(unsigned generation) {
 
 } // namespace save_generations
 
+// A save as the game makes one, waited for as the game waits going to the background: true when
+// every record was encoded and the writes worked.
+inline bool saveAndWait(CSavedata& savedata) {
+    const bool encoded = savedata.doSave();
+    savedata.finishWrites();
+    return encoded && !savedata.lastSaveFailure();
+}
+
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {

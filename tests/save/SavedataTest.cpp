@@ -19,7 +19,7 @@ TEST_F(SavedataTest, SavingBeforeTheFirstLoadWritesNothing) {
     CSavedata savedata;
     scene_test::RecordWriter::user(savedata)->setMoney(500);
     EXPECT_FALSE(savedata.isLoaded());
-    EXPECT_FALSE(savedata.doSave());
+    EXPECT_FALSE(saveAndWait(savedata));
     for (const char* file : kRecordFiles) {
         EXPECT_FALSE(exists(file)) << file;
         EXPECT_FALSE(engine::UserDefault::getInstance()->hasKey(file)) << file;
@@ -35,7 +35,7 @@ TEST_F(SavedataTest, AFirstStartLoadsDefaultsSilentlyAndThenSavesAllSevenRecords
     EXPECT_EQ(savedata.getItem()->unitCount(), DatabaseItem()->numData());
     EXPECT_EQ(savedata.getItem()->unitCount(), 48u);
 
-    EXPECT_TRUE(savedata.doSave());
+    EXPECT_TRUE(saveAndWait(savedata));
     for (const char* file : kRecordFiles) {
         EXPECT_TRUE(exists(file)) << file;
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(file), readFile(file)) << file;
@@ -53,7 +53,7 @@ TEST_F(SavedataTest, ASavedGameComesBackAfterARestart) {
         scene_test::RecordWriter::today(savedata)->setMissionNorm(1, 4);
         scene_test::RecordWriter::log(savedata)->addFeverCount(2);
         scene_test::RecordWriter::config(savedata)->setSeEnable(false);
-        ASSERT_TRUE(savedata.doSave());
+        ASSERT_TRUE(saveAndWait(savedata));
     }
     restart();
     CSavedata savedata;
@@ -75,7 +75,7 @@ TEST_F(SavedataTest, OneBrokenRecordFailsTheLoadButEveryOtherRecordIsStillRead) 
         scene_test::RecordWriter::user(savedata)->setMoney(700);
         scene_test::RecordWriter::config(savedata)->setBgmEnable(false);
         scene_test::RecordWriter::shop(savedata)->setGrowLevel(5);
-        ASSERT_TRUE(savedata.doSave());
+        ASSERT_TRUE(saveAndWait(savedata));
     }
     storeSetting("shop.dat", "garbage");
     writeFile("shop.dat", "garbage");
@@ -91,7 +91,7 @@ TEST_F(SavedataTest, OneBrokenRecordFailsTheLoadButEveryOtherRecordIsStillRead) 
     EXPECT_EQ(mReports, (std::vector<std::string>{"1", "1", "1"}));
 
     // Play goes on with the defaults, but the broken text is kept for recovery first.
-    EXPECT_TRUE(savedata.doSave());
+    EXPECT_TRUE(saveAndWait(savedata));
     EXPECT_EQ(readFile("shop.dat.unreadable"), "garbage");
 }
 
@@ -105,7 +105,7 @@ std::vector<std::string> filesReplacedBy(CSavedata& savedata) {
         replaced.push_back(name.substr(1, name.size() - 8));
         return true;
     });
-    EXPECT_TRUE(savedata.doSave());
+    EXPECT_TRUE(saveAndWait(savedata));
     engine::FileUtils::getInstance()->setBeforeRenameHook(nullptr);
     return replaced;
 }
@@ -115,7 +115,7 @@ TEST_F(SavedataTest, ASaveThatFailsAtAnyFileLeavesThePreviousSaveWholeEvenWithou
     CSavedata savedata;
     savedata.doLoad();
     stamp(savedata, 1);
-    ASSERT_TRUE(savedata.doSave());
+    ASSERT_TRUE(saveAndWait(savedata));
     // A save of seven changed records writes nine files: the records, the settings, the journal.
     for (unsigned failing = 1; failing <= 9; ++failing) {
         SCOPED_TRACE(failing);
@@ -123,7 +123,7 @@ TEST_F(SavedataTest, ASaveThatFailsAtAnyFileLeavesThePreviousSaveWholeEvenWithou
         stamp(savedata, previous + 1);
         unsigned writes = 0;
         engine::FileUtils::getInstance()->setWriteFault([&](const std::string&) { return ++writes == failing ? ENOSPC : 0; });
-        EXPECT_FALSE(savedata.doSave());
+        EXPECT_FALSE(saveAndWait(savedata));
         engine::FileUtils::getInstance()->setWriteFault(nullptr);
         ASSERT_TRUE(savedata.lastSaveFailure().has_value());
         EXPECT_EQ(savedata.lastSaveFailure()->cause(), CSaveFailure::nCause::kDiskFull);
@@ -139,7 +139,7 @@ TEST_F(SavedataTest, ASaveThatFailsAtAnyFileLeavesThePreviousSaveWholeEvenWithou
         EXPECT_EQ(generationsOf(filesAlone), allOf(previous)) << "the files alone hold the previous save";
 
         // The next save point writes the game the failed save could not.
-        ASSERT_TRUE(savedata.doSave());
+        ASSERT_TRUE(saveAndWait(savedata));
         EXPECT_FALSE(savedata.lastSaveFailure().has_value());
         restart();
         CSavedata next;
@@ -158,19 +158,20 @@ TEST_F(SavedataTest, ASaveReplacesEachRecordsFileOnceAndTheStoredSettingsOnceLas
     EXPECT_EQ(filesReplacedBy(savedata), expected);
 }
 
-// A file already holding its record's text is not written again; the stored settings, which hold
-// every copy, still are, last.
+// A file holding the text its record had when the game last wrote it is not written again; nor are
+// the stored settings when no copy in them changed. What the game wrote is known without reading
+// it back, and a failed write forgets it.
 TEST_F(SavedataTest, ALaterSaveReplacesOnlyTheFilesWhoseTextChanged) {
     CSavedata savedata;
     savedata.doLoad();
-    ASSERT_TRUE(savedata.doSave());
+    ASSERT_TRUE(saveAndWait(savedata));
     struct Case {
         const char* what;
         std::function<void()> change;
         std::vector<std::string> replaced;
     };
     const std::vector<Case> cases = {
-        {"nothing", [] {}, {"settings.json"}},
+        {"nothing", [] {}, {}},
         {"two records",
          [&savedata] {
              scene_test::RecordWriter::user(savedata)->setMoney(777);
@@ -178,11 +179,15 @@ TEST_F(SavedataTest, ALaterSaveReplacesOnlyTheFilesWhoseTextChanged) {
          },
          {engine::FileUtils::kBatchJournalName, "user.dat", "log.dat", "settings.json"}},
         {"a value set to what it held", [&savedata] { scene_test::RecordWriter::shop(savedata)->setItem(2, savedata.getShop()->getItem(2)); },
-         {"settings.json"}},
-        {"a file changed behind the game's back", [this] { writeFile("item.dat", "garbage"); },
+         {}},
+        {"a save whose write failed",
+         [&savedata] {
+             scene_test::RecordWriter::item(savedata)->setStock(48, 7);
+             engine::FileUtils::getInstance()->setWriteFault([](const std::string&) { return EIO; });
+             EXPECT_FALSE(saveAndWait(savedata));
+             engine::FileUtils::getInstance()->setWriteFault(nullptr);
+         },
          {engine::FileUtils::kBatchJournalName, "item.dat", "settings.json"}},
-        {"a file removed", [this] { std::filesystem::remove(path("time.dat")); },
-         {engine::FileUtils::kBatchJournalName, "time.dat", "settings.json"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,7 +209,7 @@ TEST_F(SavedataTest, ARecordWhoseUnreadableTextCannotBeKeptIsNotReplacedAndTheRe
     {
         CSavedata savedata;
         savedata.doLoad();
-        ASSERT_TRUE(savedata.doSave());
+        ASSERT_TRUE(saveAndWait(savedata));
     }
     storeSetting("shop.dat", "garbage");
     writeFile("shop.dat", "garbage");
@@ -213,7 +218,7 @@ TEST_F(SavedataTest, ARecordWhoseUnreadableTextCannotBeKeptIsNotReplacedAndTheRe
     CSavedata savedata;
     savedata.doLoad();
     scene_test::RecordWriter::user(savedata)->setMoney(800);
-    EXPECT_FALSE(savedata.doSave());
+    EXPECT_FALSE(saveAndWait(savedata));
     EXPECT_EQ(readFile("shop.dat"), "garbage");
     restart();
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("shop.dat"), "garbage");
@@ -226,11 +231,11 @@ TEST_F(SavedataTest, InitializeStartsANewGameThatIsSavedAndTerminateDropsTheReco
     CSavedata savedata;
     savedata.doLoad();
     scene_test::RecordWriter::user(savedata)->setGem(5);
-    ASSERT_TRUE(savedata.doSave());
+    ASSERT_TRUE(saveAndWait(savedata));
     savedata.initialize();
     EXPECT_EQ(savedata.getUser()->getGem(), 0u);
     EXPECT_TRUE(savedata.isLoaded());
-    EXPECT_TRUE(savedata.doSave());
+    EXPECT_TRUE(saveAndWait(savedata));
     restart();
     CSavedata reread;
     reread.doLoad();
@@ -240,9 +245,9 @@ TEST_F(SavedataTest, InitializeStartsANewGameThatIsSavedAndTerminateDropsTheReco
     EXPECT_FALSE(savedata.isLoaded());
     EXPECT_EQ(savedata.getUser(), nullptr);
     EXPECT_EQ(savedata.getConfig(), nullptr);
-    EXPECT_FALSE(savedata.doSave());
+    EXPECT_FALSE(saveAndWait(savedata));
     EXPECT_FALSE(savedata.doLoad());
-    EXPECT_FALSE(savedata.doSave());
+    EXPECT_FALSE(saveAndWait(savedata));
 }
 
 TEST_F(SavedataTest, FreeAccessorsReachTheSharedOwnerUntilItIsReset) {
@@ -264,7 +269,7 @@ TEST_F(SavedataTest, AnUnscrambledSaveIsValidJsonToAnOutsideParser) {
     savedata.doLoad();
     scene_test::RecordWriter::user(savedata)->setName("お店 \"A/B\"\\\t\x01\x7f");
     scene_test::RecordWriter::config(savedata)->setBgmVolume(0.7f);
-    ASSERT_TRUE(savedata.doSave());
+    ASSERT_TRUE(saveAndWait(savedata));
     for (const char* file : kRecordFiles) writeFile(std::string(file) + ".json", decodedFile(file));
 
     const std::string script = path("check.py");

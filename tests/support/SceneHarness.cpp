@@ -17,6 +17,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
 #include "flow/CGameApplication.h"
+#include "save/CSavedata.h"
 
 namespace scene_test {
 
@@ -63,7 +64,11 @@ void SceneHarness::useServer(const std::string& url) {
 }
 
 void SceneHarness::step(int frames) {
-    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(kFrameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        engine::Director::getInstance()->step(kFrameSeconds);
+        // Tests look at the disk between frames: what the frame saved is written by then.
+        CSavedata::sharedSavedata()->finishWrites();
+    }
 }
 
 void SceneHarness::run(float seconds) { step(static_cast<int>(seconds / kFrameSeconds + 0.5f)); }

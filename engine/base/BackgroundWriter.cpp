@@ -1,0 +1,90 @@
+#include "engine/base/BackgroundWriter.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace engine {
+
+BackgroundWriter::BackgroundWriter() = default;
+
+BackgroundWriter::~BackgroundWriter() { finish(); }
+
+void BackgroundWriter::write(std::vector<FileUtils::Replacement> files, int knownError) {
+    std::lock_guard lock(mMutex);
+    if (mWaiting) {
+        // The older batch's files the newer one leaves out go first; the newer one's order (its
+        // stored settings last) is kept.
+        std::vector<FileUtils::Replacement> merged;
+        for (auto& older : mWaiting->files) {
+            const bool named = std::any_of(files.begin(), files.end(),
+                                           [&older](const auto& newer) { return newer.first == older.first; });
+            if (!named) merged.push_back(std::move(older));
+        }
+        std::move(files.begin(), files.end(), std::back_inserter(merged));
+        files = std::move(merged);
+    }
+    mWaiting = Batch{std::move(files), knownError, std::make_shared<const FileUtils>(*FileUtils::getInstance())};
+    if (mRunning) return;
+    // The thread before has left its loop (it cleared mRunning under the lock); it only returns.
+    if (mThread.joinable()) mThread.join();
+    mRunning = true;
+    mThread = std::thread(&BackgroundWriter::run, this);
+}
+
+void BackgroundWriter::finish() {
+    std::unique_lock lock(mMutex);
+    mIdle.wait(lock, [this] { return !mRunning; });
+    if (mThread.joinable()) mThread.join();
+}
+
+FileUtils::WriteResult BackgroundWriter::writeNow(std::vector<FileUtils::Replacement> files) {
+    finish();
+    std::unique_lock lock(mMutex);
+    Batch batch{std::move(files), 0, std::make_shared<const FileUtils>(*FileUtils::getInstance())};
+    return writeBatch(batch, lock);
+}
+
+std::vector<FileUtils::WriteResult> BackgroundWriter::takeResults() {
+    std::lock_guard lock(mMutex);
+    return std::exchange(mResults, {});
+}
+
+size_t BackgroundWriter::filesWritten() const {
+    std::lock_guard lock(mMutex);
+    return mFilesWritten;
+}
+
+FileUtils::WriteResult BackgroundWriter::writeBatch(Batch& batch, std::unique_lock<std::mutex>& lock) {
+    std::vector<FileUtils::Replacement> changed;
+    for (auto& file : batch.files) {
+        auto written = mWritten.find(file.first);
+        if (written == mWritten.end() || written->second != file.second) changed.push_back(std::move(file));
+    }
+    lock.unlock();
+    const FileUtils::WriteResult result =
+        changed.empty() ? FileUtils::WriteResult{} : batch.fileUtils->writeFilesAtomically(changed);
+    lock.lock();
+    for (auto& [path, text] : changed) {
+        if (result) {
+            mWritten[path] = std::move(text);
+        } else {
+            mWritten.erase(path);
+        }
+    }
+    if (result) mFilesWritten += changed.size();
+    return result ? FileUtils::WriteResult{batch.knownError} : result;
+}
+
+void BackgroundWriter::run() {
+    std::unique_lock lock(mMutex);
+    while (mWaiting) {
+        Batch batch = std::move(*mWaiting);
+        mWaiting.reset();
+        mResults.push_back(writeBatch(batch, lock));
+    }
+    mRunning = false;
+    mIdle.notify_all();
+}
+
+} // namespace engine

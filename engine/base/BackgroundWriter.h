@@ -1,0 +1,75 @@
+// Writes batches of files on a thread of its own, so that the disk's waits (its syncs above all)
+// never hold up a frame.
+//
+// Each batch handed over is a whole save: the text of every file it is made of. The writer keeps
+// the text it last wrote to each file and writes only the files whose text differs, together in one FileUtils::writeFilesAtomically batch: all of them replaced or
+// none. Batches are written one at a time, in the order they came. One handed over while another
+// waits takes the waiting one's place, since only the newest save matters: a file both name gets
+// the newer text, a file only the older one names is still written. A batch that fails forgets the
+// texts of its files, so the next one writes them again whatever they held.
+//
+// The results go back to the thread that hands the batches over, which asks for them
+// (takeResults); nothing is called from the writer's thread. The thread runs while there is
+// something to write and ends when there is not, so that a writer that is done (finish) holds no
+// thread: a process forked then (as the crash tests do) starts one of its own when it writes.
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
+
+namespace engine {
+
+class BackgroundWriter final {
+public:
+    BackgroundWriter();
+    // Writes what was handed over first.
+    ~BackgroundWriter();
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    // `knownError`: a failure the save met before its files were written (a file that could not be
+    // kept aside); it is the batch's result when the write itself works.
+    void write(std::vector<FileUtils::Replacement> files, int knownError = 0);
+    // Returns once everything handed over is written.
+    void finish();
+    // Writes the files on the calling thread, after everything handed over, by the same rule; its
+    // result is returned, not kept for takeResults.
+    FileUtils::WriteResult writeNow(std::vector<FileUtils::Replacement> files);
+    // How each batch written since the last call ended, oldest first: a batch that took another's
+    // place counts once.
+    std::vector<FileUtils::WriteResult> takeResults();
+    // Files written since the writer was made.
+    size_t filesWritten() const;
+
+private:
+    struct Batch {
+        std::vector<FileUtils::Replacement> files;
+        int knownError = 0;
+        // A copy of the instance (its folders and test hooks) taken on the handing thread: the
+        // writer's thread never makes one, and a reset of the instance cannot pull it away mid-write.
+        std::shared_ptr<const FileUtils> fileUtils;
+    };
+    void run();
+    // Writes the batch's changed files, the lock released meanwhile, and notes what they hold.
+    FileUtils::WriteResult writeBatch(Batch& batch, std::unique_lock<std::mutex>& lock);
+
+    mutable std::mutex mMutex;
+    std::condition_variable mIdle;
+    std::optional<Batch> mWaiting;
+    bool mRunning = false;
+    std::map<std::string, std::string> mWritten;
+    std::vector<FileUtils::WriteResult> mResults;
+    size_t mFilesWritten = 0;
+    // Started by a batch that finds none running; joined once it has ended.
+    std::thread mThread;
+};
+
+} // namespace engine
