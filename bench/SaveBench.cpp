@@ -149,13 +149,13 @@ BENCHMARK(BM_EncodeAllRecords);
 // One field of every record changed, so that each save has all seven files and the stored settings
 // to write, as a save after a busy stretch of play does.
 void changeEveryRecord(CSavedata& savedata, unsigned turn) {
-    savedata.getUser()->setMoney(1000000 + turn);
-    savedata.getItem()->setStock(1, turn % 999);
-    savedata.getShop()->setPoolMoney(turn);
-    savedata.getTime()->setPlayDay(turn);
-    savedata.getToday()->setTodaySells(turn);
-    savedata.getLog()->setVisitorCount(turn);
-    savedata.getConfig()->setSeVolume(static_cast<float>(turn % 100) / 100);
+    scene_test::RecordWriter::user(savedata)->setMoney(1000000 + turn);
+    scene_test::RecordWriter::item(savedata)->setStock(1, turn % 999);
+    scene_test::RecordWriter::shop(savedata)->setPoolMoney(turn);
+    scene_test::RecordWriter::time(savedata)->setPlayDay(turn);
+    scene_test::RecordWriter::today(savedata)->setTodaySells(turn);
+    scene_test::RecordWriter::log(savedata)->setVisitorCount(turn);
+    scene_test::RecordWriter::config(savedata)->setSeVolume(static_cast<float>(turn % 100) / 100);
 }
 
 double microsecondsOf(const std::function<void()>& work) {
