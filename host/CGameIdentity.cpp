@@ -12,10 +12,13 @@
 namespace {
 
 // The M+ fonts of the system: M+ 1 is proportional with full kana and kanji; M+ 2 has the same
-// coverage.
+// coverage. Neither has every mark the game's texts use (【】, ♪, ～): those come from Noto Sans CJK JP
+// (face 0 of the collection), a plain gothic of the same build with a bold of its own.
 constexpr const char* kSystemFontDir = "/usr/share/fonts/opentype/mplus/";
+constexpr const char* kFallbackFontDir = "/usr/share/fonts/opentype/noto/";
 
 std::string systemFont(const char* file) { return std::string(kSystemFontDir) + file; }
+std::string fallbackFont(const char* file) { return std::string(kFallbackFontDir) + file; }
 
 std::filesystem::path runningExecutable() {
     std::error_code error;
@@ -40,8 +43,9 @@ void CGameIdentity::install() {
     engine::Log::setProgramName(kProgramName);
     engine::FileUtils::setDefaults({resourceDirectoryFor(runningExecutable()), kDataFolderName});
     engine::FontCache::setFamilies({
-        {kRegularFontName, {systemFont("Mplus1-Regular.otf"), systemFont("Mplus2-Regular.otf")}},
-        {kBoldFontName, {systemFont("Mplus1-Bold.otf"), systemFont("Mplus2-Bold.otf")}},
+        {kRegularFontName,
+         {systemFont("Mplus1-Regular.otf"), systemFont("Mplus2-Regular.otf"), fallbackFont("NotoSansCJK-Regular.ttc")}},
+        {kBoldFontName, {systemFont("Mplus1-Bold.otf"), systemFont("Mplus2-Bold.otf"), fallbackFont("NotoSansCJK-Bold.ttc")}},
     });
     engine::Director::getInstance()->setDesignResolutionSize(kDesignSize);
 }

@@ -6,13 +6,10 @@
 
 void CTextBoxFit::apply(engine::LabelTTF& label, const std::string& text) const {
     label.setString(text);
+    label.setDimensions(mBox);
     for (int smaller = 0; smaller <= kMostPointsSmaller; ++smaller) {
-        const float fontSize = mFontSize - static_cast<float>(smaller);
-        label.setFontSize(fontSize);
-        for (int narrower = 0; narrower <= kMostCharactersNarrower; ++narrower) {
-            label.setDimensions({mBox.width - fontSize * static_cast<float>(narrower), mBox.height});
-            if (fitsInside(label, mBox)) return;
-        }
+        label.setFontSize(mFontSize - static_cast<float>(smaller));
+        if (fitsInside(label, mBox)) return;
     }
     restoreBox(label);
 }

@@ -1,12 +1,10 @@
 // Puts a text into a label's box so that every character of it shows.
 //
-// A label breaks its lines at its box's width and keeps a closing mark (、。！…) with the character
-// before it, so a full line followed by one would end past the box's edge, where the mark is cut
-// off; and a text of too many lines loses its last ones under the box's foot. Both depend on the
-// words (a shop's name of twelve characters, say) and not on the layout, so the box is fitted to
-// each text as it is shown: the lines are first broken a character or two earlier, then, only when
-// that is not enough, the letters made a size smaller. The text itself is left as it is. The label
-// should hang from its top-left corner (anchor 0, 1), so that a narrower box keeps the text's place.
+// A label breaks its lines within its box's width, a closing mark kept with the character before it;
+// but a text of too many lines loses its last ones under the box's foot. That depends on the words
+// (a shop's name of twelve characters, say) and not on the layout, so the box is fitted to each
+// text as it is shown: only when the lines run past the foot are the letters made a size smaller.
+// The text itself is left as it is.
 #pragma once
 
 #include <string>
@@ -19,8 +17,6 @@ class LabelTTF;
 
 class CTextBoxFit final {
 public:
-    // How much earlier a line may be broken, in characters, before the letters are made smaller.
-    static constexpr int kMostCharactersNarrower = 2;
     // How many points smaller the letters may be made.
     static constexpr int kMostPointsSmaller = 3;
 
@@ -28,8 +24,8 @@ public:
     // The box and the font size the label should have when the text fits as it is.
     CTextBoxFit(engine::Size box, float fontSize) : mBox(box), mFontSize(fontSize) {}
 
-    // Sets the text on the label with the largest font size and then the widest breaking that
-    // keep every line inside the box; when nothing fits, as the box was meant to be.
+    // Sets the text on the label with the largest font size that keeps every line inside the box;
+    // when nothing fits, as the box was meant to be.
     void apply(engine::LabelTTF& label, const std::string& text) const;
     // Empties the label, with the box and the font size it was meant to have.
     void clear(engine::LabelTTF& label) const;

@@ -1,5 +1,6 @@
 #include "engine/render/FontCache.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,35 @@ std::string FontCache::pathFor(const std::string& fontName) {
     auto found = mPaths.find(fontName);
     if (found == mPaths.end()) found = mPaths.emplace(fontName, resolve(fontName)).first;
     return found->second;
+}
+
+std::vector<std::string> FontCache::fallbacksOf(const std::string& path) {
+    const Family* home = nullptr;
+    for (const Family& family : families()) {
+        if (std::find(family.files.begin(), family.files.end(), path) != family.files.end()) home = &family;
+    }
+    if (!home) home = familyNamed(defaultFontName());
+    std::vector<std::string> fallbacks;
+    if (!home) return fallbacks;
+    for (const std::string& file : home->files) {
+        if (file != path && FileUtils::getInstance()->isFileExist(file)) fallbacks.push_back(file);
+    }
+    return fallbacks;
+}
+
+const FontChain& FontCache::chainFor(const std::string& fontName, int pixelSize) {
+    const auto key = std::make_pair(fontName, pixelSize);
+    auto found = mChains.find(key);
+    if (found != mChains.end()) return found->second;
+    std::vector<TTF_Font*> fonts{fontFor(fontName, pixelSize)};
+    if (fonts.front()) {
+        for (const std::string& file : fallbacksOf(pathFor(fontName))) {
+            auto opened = mFonts.find({file, pixelSize});
+            if (opened == mFonts.end()) opened = mFonts.emplace(std::make_pair(file, pixelSize), open(file, pixelSize)).first;
+            fonts.push_back(opened->second);
+        }
+    }
+    return mChains.emplace(key, FontChain(std::move(fonts))).first->second;
 }
 
 TTF_Font* FontCache::fontFor(const std::string& fontName, int pixelSize) {

@@ -2,7 +2,9 @@
 //
 // A name is first looked up as a resource (FileUtils); then, when the game named it as a family, as
 // the first of that family's system files that covers kana and kanji (the texts are Japanese); any
-// other name falls back to the default family, the first the game named.
+// other name falls back to the default family, the first the game named. The family's other files
+// that exist follow it in the name's chain (see FontChain), so a glyph the first lacks comes from
+// the next; a resource font is followed by the default family's files.
 //
 // Each file is read into memory once and every size of it is opened from there: the font engine
 // loads glyphs as a text needs them, and from a file that is a seek and a read each time.
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/FontChain.h"
 #include "engine/render/LineImageCache.h"
 
 namespace engine {
@@ -43,6 +46,8 @@ public:
 
     // The font at that pixel size, or null when no font file can be opened at all.
     TTF_Font* fontFor(const std::string& fontName, int pixelSize);
+    // That font, then the ones a glyph it lacks is taken from; empty when none can be opened.
+    const FontChain& chainFor(const std::string& fontName, int pixelSize);
     // The file a font name stands for; empty when none is available.
     std::string pathFor(const std::string& fontName);
     // Lines drawn in the fonts of this cache, kept for the next label that shows them.
@@ -53,6 +58,8 @@ private:
     std::string resolve(const std::string& fontName);
     std::string firstCovering(const std::vector<std::string>& files);
     bool coversJapanese(const std::string& path);
+    // The files after `path` in its chain.
+    std::vector<std::string> fallbacksOf(const std::string& path);
     // Null when the file cannot be read or is no font.
     TTF_Font* open(const std::string& path, int pixelSize);
 
@@ -61,6 +68,7 @@ private:
     // A file that could not be read is kept as nullopt, so it is not read again.
     std::map<std::string, std::optional<std::string>> mFileBytes;
     std::map<std::pair<std::string, int>, TTF_Font*> mFonts;
+    std::map<std::pair<std::string, int>, FontChain> mChains;
     LineImageCache mLineImages;
 };
 

@@ -17,9 +17,9 @@ constexpr float kDefaultFontSize = 12;
 
 int pixelSize(float points, float scale) { return std::max(1, static_cast<int>(std::lround(points * scale))); }
 
-int textHeight(TTF_Font* font, size_t lines) {
+int textHeight(const FontChain& fonts, size_t lines) {
     if (lines == 0) return 0;
-    return TTF_FontLineSkip(font) * static_cast<int>(lines - 1) + TTF_FontHeight(font);
+    return fonts.lineSkip() * static_cast<int>(lines - 1) + fonts.height();
 }
 
 } // namespace
@@ -85,14 +85,14 @@ void LabelTTF::relayout() {
     notePictureChange();
     mRasterScale = 0;
     mTexture = nullptr;
-    TTF_Font* font = FontCache::getInstance()->fontFor(mFontName, pixelSize(mFontSize, 1));
+    const FontChain& fonts = FontCache::getInstance()->chainFor(mFontName, pixelSize(mFontSize, 1));
     // The breaks are decided once, at one pixel per point, so the text reads the same at every scale.
-    mLines = mText.empty() ? std::vector<std::string>() : TextLayout::breakLines(font, mText, static_cast<int>(mDimensions.width));
+    mLines = mText.empty() ? std::vector<std::string>() : TextLayout::breakLines(fonts, mText, static_cast<int>(mDimensions.width));
     Size measured;
-    if (font && !mLines.empty()) {
+    if (!fonts.empty() && !mLines.empty()) {
         int widest = 0;
-        for (const auto& line : mLines) widest = std::max(widest, TextLayout::lineWidth(font, line));
-        measured = {static_cast<float>(widest), static_cast<float>(textHeight(font, mLines.size()))};
+        for (const auto& line : mLines) widest = std::max(widest, TextLayout::lineWidth(fonts, line));
+        measured = {static_cast<float>(widest), static_cast<float>(textHeight(fonts, mLines.size()))};
     }
     setContentSize({mDimensions.width > 0 ? mDimensions.width : measured.width,
                     mDimensions.height > 0 ? mDimensions.height : measured.height});
@@ -102,16 +102,16 @@ void LabelTTF::rasterize(float scale) {
     mRasterScale = scale;
     mTexture = nullptr;
     FontCache* fonts = FontCache::getInstance();
-    TTF_Font* font = fonts->fontFor(mFontName, pixelSize(mFontSize, scale));
-    if (!font || mLines.empty()) return;
+    const FontChain& chain = fonts->chainFor(mFontName, pixelSize(mFontSize, scale));
+    if (chain.empty() || mLines.empty()) return;
 
     std::vector<int> widths;
     int widest = 0;
     for (const auto& line : mLines) {
-        widths.push_back(TextLayout::lineWidth(font, line));
+        widths.push_back(TextLayout::lineWidth(chain, line));
         widest = std::max(widest, widths.back());
     }
-    int textHigh = textHeight(font, mLines.size());
+    int textHigh = textHeight(chain, mLines.size());
     int wide = mDimensions.width > 0 ? static_cast<int>(std::ceil(mDimensions.width * scale)) : widest;
     int high = mDimensions.height > 0 ? static_cast<int>(std::ceil(mDimensions.height * scale)) : textHigh;
     if (wide <= 0 || high <= 0) return;
@@ -123,12 +123,12 @@ void LabelTTF::rasterize(float scale) {
     if (mDimensions.height > 0 && mVAlignment == TextVAlignment::kBottom) top = high - textHigh;
     for (size_t i = 0; i < mLines.size(); ++i) {
         if (mLines[i].empty()) continue;
-        SDL_Surface* line = fonts->lineImages().image(font, mLines[i], SDL_Color{255, 255, 255, 255});
+        SDL_Surface* line = fonts->lineImages().image(chain, mLines[i], SDL_Color{255, 255, 255, 255});
         if (!line) continue;
         int x = 0;
         if (mHAlignment == TextHAlignment::kCenter) x = (wide - widths[i]) / 2;
         if (mHAlignment == TextHAlignment::kRight) x = wide - widths[i];
-        SDL_Rect place{x, top + static_cast<int>(i) * TTF_FontLineSkip(font), line->w, line->h};
+        SDL_Rect place{x, top + static_cast<int>(i) * chain.lineSkip(), line->w, line->h};
         SDL_BlitSurface(line, nullptr, canvas, &place);
     }
     mTexture.reset(Texture::createWithSurface(canvas));

@@ -18,15 +18,15 @@ LineImageCache::~LineImageCache() {
     for (Kept& kept : mByUse) SDL_FreeSurface(kept.surface);
 }
 
-SDL_Surface* LineImageCache::image(TTF_Font* font, const std::string& line, SDL_Color color) {
-    Key key{font, packed(color), line};
+SDL_Surface* LineImageCache::image(const FontChain& fonts, const std::string& line, SDL_Color color) {
+    Key key{fonts.primary(), packed(color), line};
     auto found = mIndex.find(key);
     if (found != mIndex.end()) {
         mByUse.splice(mByUse.begin(), mByUse, found->second);
         return found->second->surface;
     }
-    if (!font || line.empty()) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), color);
+    if (fonts.empty() || line.empty()) return nullptr;
+    SDL_Surface* surface = fonts.render(line, color);
     if (!surface) return nullptr;
     // Copied, not blended, where it is put: a transparent canvas would darken the glyph edges.
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);

@@ -10,6 +10,8 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/render/FontChain.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -28,7 +30,8 @@ public:
 
     // The line drawn with its alpha kept (a surface with no blending of its own), or null when the font
     // cannot draw it. Owned by the cache and valid until the next call.
-    SDL_Surface* image(TTF_Font* font, const std::string& line, SDL_Color color);
+    // Kept under the chain's first font, which decides the rest of the chain.
+    SDL_Surface* image(const FontChain& fonts, const std::string& line, SDL_Color color);
     size_t size() const { return mIndex.size(); }
 
 private:

@@ -1,66 +1,179 @@
 #include "engine/render/TextLayout.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace engine {
 
 namespace {
 
-size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
+// A paragraph's code points, their byte offsets and where a line may end.
+struct Paragraph {
+    std::string_view text;
+    // Byte offset of each code point, then the text's size.
+    std::vector<size_t> starts;
+    std::vector<UChar32> codePoints;
+    // Byte offsets after which a line may end, ascending, the last being the text's size.
+    std::vector<size_t> breaks;
+};
+
+std::unique_ptr<icu::BreakIterator> lineBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaker(
+        icu::BreakIterator::createLineInstance(icu::Locale("ja", "JP", "", "lb=strict;lw=phrase"), status));
+    return U_SUCCESS(status) ? std::move(breaker) : nullptr;
 }
 
-// Byte offset just after the first `characters` code points.
-size_t advance(std::string_view text, size_t characters) {
-    size_t offset = 0;
-    while (characters-- > 0 && offset < text.size()) {
-        offset += utf8Length(static_cast<unsigned char>(text[offset]));
+Paragraph analyse(std::string_view text) {
+    Paragraph p{text, {}, {}, {}};
+    const icu::UnicodeString utf16 = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    // UTF-16 offset of each code point, to map the breaks back to bytes.
+    std::vector<int32_t> utf16Starts;
+    size_t byte = 0;
+    for (int32_t unit = 0; unit < utf16.length();) {
+        const UChar32 c = utf16.char32At(unit);
+        p.starts.push_back(byte);
+        p.codePoints.push_back(c);
+        utf16Starts.push_back(unit);
+        byte += U8_LENGTH(c);
+        unit += U16_LENGTH(c);
     }
-    return offset < text.size() ? offset : text.size();
-}
+    p.starts.push_back(text.size());
+    utf16Starts.push_back(utf16.length());
 
-bool startsWithClosingMark(std::string_view text) {
-    static constexpr std::string_view kClosing[] = {"、", "。", "」", "』", "）", "！", "？", "ー", "…",
-                                                    "・", ",", ".", "!", "?", ")"};
-    for (std::string_view mark : kClosing) {
-        if (text.substr(0, mark.size()) == mark) return true;
+    static thread_local std::unique_ptr<icu::BreakIterator> breaker = lineBreaker();
+    if (!breaker) {
+        p.breaks.push_back(text.size());
+        return p;
     }
-    return false;
+    breaker->setText(utf16);
+    for (int32_t at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next()) {
+        const auto found = std::lower_bound(utf16Starts.begin(), utf16Starts.end(), at);
+        p.breaks.push_back(p.starts[static_cast<size_t>(found - utf16Starts.begin())]);
+    }
+    if (p.breaks.empty() || p.breaks.back() != text.size()) p.breaks.push_back(text.size());
+    return p;
 }
 
-void wrapParagraph(TTF_Font* font, std::string_view paragraph, int maxWidth, std::vector<std::string>& lines) {
-    while (!paragraph.empty()) {
-        int extent = 0;
-        int count = 0;
-        std::string rest(paragraph);
-        if (TTF_MeasureUTF8(font, rest.c_str(), maxWidth, &extent, &count) != 0) count = 0;
-        size_t cut = advance(paragraph, static_cast<size_t>(count > 0 ? count : 1));
-        if (cut < paragraph.size()) {
-            size_t space = paragraph.substr(0, cut).find_last_of(' ');
-            if (space != std::string_view::npos && space > 0) cut = space + 1;
-            while (cut < paragraph.size() && startsWithClosingMark(paragraph.substr(cut))) {
-                cut += utf8Length(static_cast<unsigned char>(paragraph[cut]));
-            }
+// The line from `from` to `to` as it is measured: without the spaces a break leaves at its end.
+std::string lineText(const Paragraph& p, size_t from, size_t to) {
+    std::string_view line = p.text.substr(from, to - from);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    return std::string(line);
+}
+
+size_t characterIndex(const Paragraph& p, size_t byte) {
+    return static_cast<size_t>(std::lower_bound(p.starts.begin(), p.starts.end(), byte) - p.starts.begin());
+}
+
+bool mayNotStartALine(UChar32 c) {
+    switch (u_getIntPropertyValue(c, UCHAR_LINE_BREAK)) {
+    case U_LB_CLOSE_PUNCTUATION:
+    case U_LB_CLOSE_PARENTHESIS:
+    case U_LB_EXCLAMATION:
+    case U_LB_INFIX_NUMERIC:
+    case U_LB_NONSTARTER:
+    case U_LB_CONDITIONAL_JAPANESE_STARTER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A word too wide for the box: the most characters that fit, at least one, moved back so that the
+// next line does not begin with a mark that may not start one.
+size_t characterCut(const FontChain& fonts, const Paragraph& p, size_t from, size_t end, int maxWidth) {
+    size_t first = characterIndex(p, from);
+    const size_t last = characterIndex(p, end);
+    size_t cut = first + 1;
+    while (cut < last && fonts.width(lineText(p, from, p.starts[cut + 1])) <= maxWidth) ++cut;
+    while (cut > first + 1 && cut < last && mayNotStartALine(p.codePoints[cut])) --cut;
+    return p.starts[cut];
+}
+
+// Where the line from `from` ends: the furthest break that fits, else a cut between characters.
+size_t lineEnd(const FontChain& fonts, const Paragraph& p, size_t from, int maxWidth) {
+    size_t end = 0;
+    for (size_t at : p.breaks) {
+        if (at <= from) continue;
+        if (fonts.width(lineText(p, from, at)) > maxWidth) return end != 0 ? end : characterCut(fonts, p, from, at, maxWidth);
+        end = at;
+    }
+    return end;
+}
+
+size_t charactersIn(const Paragraph& p, size_t from, size_t to) {
+    return characterIndex(p, to) - characterIndex(p, from);
+}
+
+// The break between the last two lines moved to the candidate where the two are most alike in
+// width, both still fitting; false when no candidate gives a last line long enough.
+bool balanceAt(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& ends, int maxWidth,
+               const std::vector<size_t>& candidates) {
+    const size_t from = ends.size() > 2 ? ends[ends.size() - 3] : 0;
+    const size_t end = ends.back();
+    int bestDifference = -1;
+    for (size_t at : candidates) {
+        if (at <= from || at >= end || charactersIn(p, at, end) < TextLayout::kShortestLastLine) continue;
+        const int first = fonts.width(lineText(p, from, at));
+        const int second = fonts.width(lineText(p, at, end));
+        if (first > maxWidth || second > maxWidth) continue;
+        const int difference = std::abs(first - second);
+        if (bestDifference < 0 || difference < bestDifference) {
+            bestDifference = difference;
+            ends[ends.size() - 2] = at;
         }
-        lines.emplace_back(paragraph.substr(0, cut));
-        paragraph.remove_prefix(cut);
+    }
+    return bestDifference >= 0;
+}
+
+// With a short last line, the break before it moves back: to a break opportunity where there is
+// one, else (a phrase too wide for the box was cut) between two characters where a line may begin.
+void balanceLastTwo(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& ends, int maxWidth) {
+    if (ends.size() < 2 || charactersIn(p, ends[ends.size() - 2], ends.back()) >= TextLayout::kShortestLastLine) return;
+    if (balanceAt(fonts, p, ends, maxWidth, p.breaks)) return;
+    std::vector<size_t> between;
+    for (size_t i = 1; i + 1 < p.starts.size(); ++i) {
+        if (!mayNotStartALine(p.codePoints[i])) between.push_back(p.starts[i]);
+    }
+    balanceAt(fonts, p, ends, maxWidth, between);
+}
+
+// The line as shown: a space a break leaves at its end stays, as typed.
+std::string shownLine(const Paragraph& p, size_t from, size_t to) { return std::string(p.text.substr(from, to - from)); }
+
+void wrapParagraph(const FontChain& fonts, std::string_view text, int maxWidth, std::vector<std::string>& lines) {
+    const Paragraph p = analyse(text);
+    std::vector<size_t> ends;
+    for (size_t from = 0; from < text.size();) {
+        from = lineEnd(fonts, p, from, maxWidth);
+        ends.push_back(from);
+    }
+    balanceLastTwo(fonts, p, ends, maxWidth);
+    size_t from = 0;
+    for (size_t end : ends) {
+        lines.push_back(shownLine(p, from, end));
+        from = end;
     }
 }
 
 } // namespace
 
-std::vector<std::string> TextLayout::breakLines(TTF_Font* font, const std::string& text, int maxWidth) {
+std::vector<std::string> TextLayout::breakLines(const FontChain& fonts, const std::string& text, int maxWidth) {
     std::vector<std::string> lines;
     std::string_view rest(text);
     while (true) {
         size_t newline = rest.find('\n');
         std::string_view paragraph = rest.substr(0, newline);
-        if (maxWidth > 0 && font && !paragraph.empty()) {
-            wrapParagraph(font, paragraph, maxWidth, lines);
+        if (maxWidth > 0 && !fonts.empty() && !paragraph.empty()) {
+            wrapParagraph(fonts, paragraph, maxWidth, lines);
         } else {
             lines.emplace_back(paragraph);
         }
@@ -70,11 +183,9 @@ std::vector<std::string> TextLayout::breakLines(TTF_Font* font, const std::strin
     return lines;
 }
 
-int TextLayout::lineWidth(TTF_Font* font, const std::string& line) {
-    int width = 0;
-    int height = 0;
-    if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) return 0;
-    return width;
+int TextLayout::lineWidth(const FontChain& fonts, const std::string& line) {
+    if (fonts.empty() || line.empty()) return 0;
+    return fonts.width(line);
 }
 
 } // namespace engine

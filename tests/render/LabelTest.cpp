@@ -54,8 +54,9 @@ TEST_F(LabelTest, AFontIsReadOnceAndDrawsOnWhenItsFileChanges) {
     // Glyphs the font has not loaded yet, and a size it was not opened at.
     for (TTF_Font* opened : {font, fonts->fontFor("copied.otf", 20)}) {
         ASSERT_NE(opened, nullptr);
-        EXPECT_GT(engine::TextLayout::lineWidth(opened, "繁盛する道具屋"), 0);
-        SDL_Surface* drawn = fonts->lineImages().image(opened, "遠征から帰還", SDL_Color{255, 255, 255, 255});
+        const engine::FontChain alone({opened});
+        EXPECT_GT(engine::TextLayout::lineWidth(alone, "繁盛する道具屋"), 0);
+        SDL_Surface* drawn = fonts->lineImages().image(alone, "遠征から帰還", SDL_Color{255, 255, 255, 255});
         ASSERT_NE(drawn, nullptr);
         const auto* pixels = static_cast<const uint8_t*>(drawn->pixels);
         EXPECT_NE(std::count_if(pixels, pixels + drawn->pitch * drawn->h, [](uint8_t byte) { return byte != 0; }), 0);

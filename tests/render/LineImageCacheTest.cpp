@@ -11,12 +11,14 @@ constexpr SDL_Color kRed{255, 0, 0, 255};
 
 class LineImageCacheTest : public render_test::RenderTest {
 protected:
-    TTF_Font* font(int pixels) { return engine::FontCache::getInstance()->fontFor("rounded-mplus-1m-regular.ttf", pixels); }
+    const engine::FontChain& font(int pixels) {
+        return engine::FontCache::getInstance()->chainFor("rounded-mplus-1m-regular.ttf", pixels);
+    }
 };
 
 TEST_F(LineImageCacheTest, ALineIsDrawnOncePerFontColourAndText) {
     engine::LineImageCache cache(1 << 20);
-    ASSERT_NE(font(16), nullptr);
+    ASSERT_FALSE(font(16).empty());
     SDL_Surface* shop = cache.image(font(16), "お店", kWhite);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(cache.image(font(16), "お店", kWhite), shop);

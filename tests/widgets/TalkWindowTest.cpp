@@ -581,7 +581,7 @@ TEST_F(TalkWindowTest, EveryPageOfTheGameShowsWholeInsideTheWindow) {
 }
 
 // Fitting must not change how a page that fits already looks, and a line that would end in a
-// mark past the box is broken earlier rather than written smaller.
+// mark past the box is broken earlier, in the layout's box, rather than written smaller.
 TEST_F(TalkWindowTest, APageKeepsTheLayoutsLettersUnlessTheyCannotFit) {
     CTalkWindow* plain = filled({"お嬢様、ようこそ。"});
     const engine::Size layoutBox = plain->getTextLabel()->getDimensions();
@@ -594,8 +594,8 @@ TEST_F(TalkWindowTest, APageKeepsTheLayoutsLettersUnlessTheyCannotFit) {
     CTalkWindow* hanging = filled({"お嬢様、棚に品を置けばお客様が来ます。次の行です。"});
     hanging->show(false);
     EXPECT_EQ(hanging->getTextLabel()->getFontSize(), layoutSize);
-    EXPECT_LT(hanging->getTextLabel()->getDimensions().width, layoutBox.width);
-    EXPECT_EQ(hanging->getTextLabel()->getDimensions().height, layoutBox.height);
+    EXPECT_EQ(hanging->getTextLabel()->getDimensions(), layoutBox);
+    EXPECT_TRUE(testing_support::showsAllItsText(hanging->getTextLabel()));
 
     // The next page starts again from the layout's box.
     CTalkWindow* pages = filled({"お嬢様、棚に品を置けばお客様が来ます。次の行です。", "はい。"});
