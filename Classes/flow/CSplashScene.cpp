@@ -2,11 +2,13 @@
 
 #include "data/CDatabase.h"
 #include "engine/base/Log.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "flow/CSceneFlow.h"
+#include "flow/FlowTexts.h"
 #include "frame/CRandom.h"
 #include "rules/CSavedataUtility.h"
 #include "server/COrnexServerSystem.h"
@@ -16,6 +18,15 @@ namespace {
 constexpr const char* kAtlases[] = {"bgAtlas.plist", "iconAtlas.plist", "shopAtlas.plist", "fontAtlas.plist"};
 // Pixel art stays crisp at every window scale; only the painted backdrops are filtered.
 constexpr const char* kPixelTextures[] = {"shopAtlas.png", "iconAtlas.png", "fontAtlas.png"};
+} // namespace
+
+namespace {
+constexpr const char* kTitleFont = "rounded-mplus-1m-bold.ttf";
+constexpr float kTitleFontSize = 34;
+// The walnut of the windows' rims, dark on the pale sky.
+const engine::Color3B kTitleColor(74, 46, 30);
+// Between the clouds, above the roof.
+const engine::Vec2 kTitlePosition(160, 428);
 } // namespace
 
 CSplashScene* CSplashScene::create() { return engine::createAutoreleased<CSplashScene>(); }
@@ -28,6 +39,13 @@ bool CSplashScene::init() {
         title->setAnchorPoint({0, 0});
         title->setPosition({0, 0});
         addChild(title);
+    }
+    // The game's name in the sky over the shop, so that the first screen says what is starting.
+    if (engine::LabelTTF* name = engine::LabelTTF::create(flow_texts::kGameTitle, kTitleFont, kTitleFontSize)) {
+        name->setName("splashTitle");
+        name->setColor(kTitleColor);
+        name->setPosition(kTitlePosition);
+        addChild(name);
     }
     mTimer.duration = kShowSeconds;
     return true;

@@ -3,6 +3,9 @@
 
 namespace flow_texts {
 
+// The game's name, over the splash's picture.
+inline constexpr const char* kGameTitle = "トロメリア";
+
 // The butler's word when a save did not reach the disk: why, then that it will be tried again.
 inline constexpr const char* kSaveFailedFormat =
     "ゲームをセーブできませんでした。\n%s\n次に画面が切り替わるときに、もう一度セーブいたします。";

@@ -14,10 +14,11 @@ void COpeningLayer::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpText1", mpText1);
     binder.member("mpText2", mpText2);
     binder.member("mpText3", mpText3);
+    binder.member("mpTapCue", mpTapCue);
 }
 
 void COpeningLayer::onLayoutLoaded() {
-    for (engine::LabelTTF* text : {mpText1, mpText2, mpText3}) {
+    for (engine::LabelTTF* text : {mpText1, mpText2, mpText3, mpTapCue}) {
         if (text) text->setOpacity(0);
     }
     setTouchEnabled(true);
@@ -33,9 +34,22 @@ void COpeningLayer::showTexts() {
         text->runAction(
             engine::Sequence::create({engine::DelayTime::create(delay), engine::FadeIn::create(kFadeInSeconds)}));
     }
+    if (mpTapCue) {
+        mpTapCue->runAction(engine::Sequence::create({engine::DelayTime::create(kText3Delay + kFadeInSeconds),
+                                                      engine::CallFunc::create([this] { startTapCue(); })}));
+    }
+}
+
+void COpeningLayer::startTapCue() {
+    mpTapCue->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::FadeIn::create(kCueBlinkSeconds), engine::FadeTo::create(kCueBlinkSeconds, 0)})));
 }
 
 void COpeningLayer::dismissTexts() {
+    if (mpTapCue) {
+        mpTapCue->stopAllActions();
+        mpTapCue->setVisible(false);
+    }
     bool fading = false;
     for (engine::LabelTTF* text : {mpText1, mpText2, mpText3}) {
         if (!text) continue;

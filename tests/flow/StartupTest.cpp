@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/render/LabelTTF.h"
 #include "flow/CGameApplication.h"
 #include "flow/CSceneFlow.h"
 #include "flow/CSplashScene.h"
@@ -36,6 +37,9 @@ TEST_F(StartupTest, ANewGameShowsTheSplashForTwoSecondsThenFadesToTheOpening) {
     ASSERT_TRUE(game.launch());
     ASSERT_NE(dynamic_cast<CSplashScene*>(game.runningScene()), nullptr);
     EXPECT_NE(game.find("splashPicture"), nullptr) << "the title picture";
+    auto* title = dynamic_cast<engine::LabelTTF*>(game.find("splashTitle"));
+    ASSERT_NE(title, nullptr) << "the game's name";
+    EXPECT_EQ(title->getString(), "トロメリア");
     game.run(1.95f);
     EXPECT_NE(dynamic_cast<CSplashScene*>(game.runningScene()), nullptr) << "still the splash just before 2 s";
     EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepNone);

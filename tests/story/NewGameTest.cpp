@@ -76,6 +76,26 @@ TEST_F(NewGameTest, TheOpeningsTextsFadeInOneAfterAnotherAndOnlyThenATapGoesOn) 
     }
 }
 
+TEST_F(NewGameTest, OnceTheLastTextIsInATapCueBlinksBelowThem) {
+    toOpening();
+    COpeningLayer* layer = running<COpeningScene>(game)->getLayer();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getTapCue(), nullptr);
+    game.run(6.4f);
+    EXPECT_EQ(layer->getTapCue()->getOpacity(), 0) << "not before the third text is in";
+    game.run(0.6f);
+    const uint8_t rising = layer->getTapCue()->getOpacity();
+    EXPECT_GT(rising, 0);
+    // It blinks: it fades out again and comes back.
+    bool faded = false, back = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        game.step();
+        faded = faded || layer->getTapCue()->getOpacity() < 32;
+        back = back || (faded && layer->getTapCue()->getOpacity() > 200);
+    }
+    EXPECT_TRUE(faded && back);
+}
+
 TEST_F(NewGameTest, ATapBeforeTheThirdTextIsShownDoesNothing) {
     toOpening();
     game.run(6.0f);
