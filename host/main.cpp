@@ -1,6 +1,7 @@
 // The desktop executable: reads the command line, installs the desktop host and runs the game in a
 // window or headless.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,40 @@
 
 namespace {
 
+constexpr int kUnusableFolderStatus = 2;
+constexpr int kFolderInUseStatus = 3;
 constexpr int kLastSaveFailedStatus = 4;
+
+// Says why the data folder could not be locked, by its real cause: only a folder that another game
+// holds is "in use"; one the game cannot use at all is the player's to mend.
+int refuseTheFolder(const engine::DataFolderLock& lock, const std::string& folder) {
+    using Refusal = engine::DataFolderLock::Refusal;
+    const char* name = folder.c_str();
+    switch (lock.refusal()) {
+    case Refusal::kHeldByAnother:
+        std::fprintf(stderr, "tromelia: another game is running on the data folder %s\n", name);
+        return kFolderInUseStatus;
+    case Refusal::kNotAFolder:
+        std::fprintf(stderr, "tromelia: the data folder %s is not a folder (a file is in its place)\n", name);
+        break;
+    case Refusal::kMissing:
+        std::fprintf(stderr, "tromelia: the data folder %s does not exist and cannot be made\n", name);
+        break;
+    case Refusal::kReadOnly:
+        std::fprintf(stderr, "tromelia: the data folder %s cannot be written (read-only, or no permission): %s\n",
+                     name, std::strerror(lock.error()));
+        break;
+    case Refusal::kLockIsALink:
+        std::fprintf(stderr, "tromelia: the lock file %s%s is a symbolic link, which the game never follows; remove it\n",
+                     name, engine::DataFolderLock::kFileName);
+        break;
+    case Refusal::kNone:
+    case Refusal::kOther:
+        std::fprintf(stderr, "tromelia: the data folder %s cannot be locked: %s\n", name, std::strerror(lock.error()));
+        break;
+    }
+    return kUnusableFolderStatus;
+}
 
 // The folder the game saves in: the one given, or the player's own; "" (after saying so) when
 // there is none. Saving into whatever the current directory happens to be would scatter a
@@ -92,11 +126,7 @@ int main(int argc, char** argv) {
     if (dataFolder.empty()) return 2;
     // Held until the process ends.
     const engine::DataFolderLock lock(dataFolder);
-    if (!lock.isHeld()) {
-        std::fprintf(stderr, "tromelia: another game is running on the data folder %s (or it cannot be locked)\n",
-                     dataFolder.c_str());
-        return 3;
-    }
+    if (!lock.isHeld()) return refuseTheFolder(lock, dataFolder);
     if (tour) return CTourRun::run(options->tourDirectory, options->scale);
     if (autoplayLaunch) autoplayLaunch->fixTheStart();
     CServerSettings::setServerUrlOverride(options->serverUrl);
