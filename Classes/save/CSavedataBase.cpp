@@ -61,7 +61,8 @@ void CSavedataBase::reportLoadError(const char* code) {
 // --- writing ----------------------------------------------------------------------------------
 
 std::string CSavedataBase::makeSaveText() const {
-    Json object = Json::object();
+    // What the record read but does not know goes back as it came; its own keys are written over.
+    Json object = mKeptMembers;
     _doSave(object);
     return convertString2(replaceString(CCompactJsonWriter::write(object), " ", kSpaceMarker));
 }
@@ -146,7 +147,16 @@ bool CSavedataBase::doLoadFromRawStr(const std::string& raw) {
         return false;
     }
     _doLoad(object);
+    keepMembers(object);
     return true;
+}
+
+void CSavedataBase::keepMembers(const Json& object) {
+    mKeptMembers = Json::object();
+    // A record's entries are plain values; anything nested was never written by a game.
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_primitive()) mKeptMembers[key] = value;
+    }
 }
 
 CSavedataBase::nSource CSavedataBase::applyText(const std::string& raw, const std::string& source) {

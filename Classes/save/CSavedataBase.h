@@ -110,6 +110,7 @@ private:
     enum class nSource { kMissing, kApplied, kUnreadable };
 
     static std::string indexedKey(const char* key, unsigned index);
+    void keepMembers(const nlohmann::json& object);
     static void reportLoadError(const char* code);
 
     // Applies raw; on failure remembers `source` (the whole text it came from) for keeping aside.
@@ -126,4 +127,8 @@ private:
     // The main file could not be read at all; it is moved aside before the next save. It goes
     // before a pending text: its content is the one nobody has seen.
     bool mMainFileUnreadable = false;
+    // Every plain member of the last text applied. A save writes them back beneath the record's
+    // own, so that entries this game cannot use (the units of ids its tables do not list, keys of
+    // another version) are kept as read, never dropped.
+    nlohmann::json mKeptMembers = nlohmann::json::object();
 };

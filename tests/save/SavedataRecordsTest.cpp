@@ -295,6 +295,31 @@ TEST_F(SavedataRecordsTest, EveryItemFieldSurvivesTheRoundTrip) {
     EXPECT_FALSE(read->getVisible(9));
 }
 
+// A game started once with a cut item table must not lose the items the cut took: their entries
+// are kept as read and come back with the whole table.
+TEST_F(SavedataRecordsTest, EntriesForIdsTheTablesDoNotListAreKeptAsRead) {
+    engine::RefPtr<CSavedataItem> whole(CSavedataItem::create(48));
+    whole->setStock(48, 7);
+    whole->setVisible(30, true);
+    engine::RefPtr<CSavedataItem> cut(CSavedataItem::create(24));
+    copyThroughText(*whole, *cut);
+    cut->setStock(1, 5);
+    engine::RefPtr<CSavedataItem> again(CSavedataItem::create(48));
+    copyThroughText(*cut, *again);
+    EXPECT_EQ(again->getStock(48), 7u);
+    EXPECT_TRUE(again->getVisible(30));
+    EXPECT_EQ(again->getStock(1), 5u) << "what the cut game changed is saved too";
+
+    // Only plain values are kept, and a known key holding the wrong kind of value is written over.
+    engine::RefPtr<CSavedataItem> odd(CSavedataItem::create(2));
+    ASSERT_TRUE(odd->doLoadFromRawStr(R"({"stock_0":"many","stock_9":3,"future":{"deep":[1]},"note":null})"));
+    const Json object = savedObject(*odd);
+    EXPECT_EQ(object["stock_0"], 0);
+    EXPECT_EQ(object["stock_9"], 3);
+    EXPECT_TRUE(object.contains("note"));
+    EXPECT_FALSE(object.contains("future"));
+}
+
 // --- shop ---------------------------------------------------------------------------------------
 
 TEST_F(SavedataRecordsTest, ShopDefaultsAndClamps) {
