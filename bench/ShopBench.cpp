@@ -30,6 +30,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
 #include "flow/CSplashScene.h"
+#include "root/CSplashScene.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShelf.h"

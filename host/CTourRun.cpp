@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "drivers/CDeterministicRun.h"
-#include "flow/CGameApplication.h"
 #include "host/CLaunchOptions.h"
 #include "host/CTemporaryDataFolder.h"
+#include "root/CGameApplication.h"
 #include "tour/CGameTour.h"
 
 CTourRun::~CTourRun() { CTemporaryDataFolder::remove(mTemporaryFolder); }

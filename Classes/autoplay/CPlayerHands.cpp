@@ -6,7 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/ui/TableView.h"
 #include "flow/CBaseScene.h"
-#include "flow/CGameApplication.h"
+#include "root/CGameApplication.h"
 
 namespace {
 const char* const kTabNames[CTabBar::kTabCount] = {"shop", "quest", "book", "info"};

@@ -7,8 +7,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ControlButton.h"
+#include "root/CGameApplication.h"
 #include "widgets/CTalkWindow.h"
-#include "flow/CGameApplication.h"
 
 CScriptedPlayer::CScriptedPlayer(CGameApplication& application)
     : mApplication(application), mPlan(std::make_unique<CGamePlan>(mFinger, application)) {}

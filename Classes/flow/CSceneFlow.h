@@ -1,9 +1,13 @@
-// Every change of screen the game makes, in one table: for each step of the flow, the scene it
-// opens, whether that scene replaces the current one or is pushed over it, and the transition.
-// The screens ask for a step; only this class knows which class stands behind it.
+// Every change of screen the game makes goes through one table: for each step of the flow, the
+// scene it opens, whether that scene replaces the current one or is pushed over it, and the
+// transition. The screens ask for a step; each family lists the steps its scenes stand behind
+// (<Family>Screens.cpp) and the composition root installs the table at launch, so no screen knows
+// which class stands behind a step.
 //
 // A step whose scene the game does not have yet cannot be taken (the tab bar greys its button).
 #pragma once
+
+#include <vector>
 
 #include "flow/CTabBar.h"
 
@@ -28,7 +32,21 @@ public:
         kStepTabInfo,
     };
 
+    enum class Change { kReplace, kPush };
+    enum class Transition { kNone, kFade, kMoveInFromBottom };
+    struct Step {
+        nStep step;
+        // Made for the step (the story steps take the story's number); null when it cannot be.
+        engine::Scene* (*makeScene)(unsigned storyNo);
+        Change change;
+        Transition transition;
+        float seconds;
+    };
+
     CSceneFlow() = delete;
+
+    // The whole table, replacing the one before; dropped with every singleton.
+    static void install(std::vector<Step> table);
 
     // Makes the step's scene and starts the change (the story steps take the story's number).
     // False, with nothing changed, when the scene does not exist or could not be made.

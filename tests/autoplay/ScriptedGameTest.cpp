@@ -12,7 +12,7 @@
 #include "autoplay/CAutoplaySession.h"
 #include "autoplay/CRecordsSnapshot.h"
 #include "autoplay/CScriptedPlayer.h"
-#include "flow/CGameApplication.h"
+#include "root/CGameApplication.h"
 #include "support/SceneHarness.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "flow/CSceneFlow.h"
-#include "flow/CSplashScene.h"
 #include "info/CInfoScene.h"
+#include "root/CSplashScene.h"
 #include "rules/CSavedataUtility.h"
 #include "support/FlowSteps.h"
 #include "support/SceneHarness.h"

@@ -1,4 +1,5 @@
 # cmake -DENGINE_DIR=... -DSOURCE_DIR=... -DCOMPILER=... -P SceneGraphGuard.cmake
+cmake_minimum_required(VERSION 3.25)
 set(unguarded)
 foreach(module core render ui app)
   file(GLOB headers ${ENGINE_DIR}/${module}/*.h)

@@ -16,7 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
-#include "flow/CGameApplication.h"
+#include "root/CGameApplication.h"
 #include "save/CSavedata.h"
 
 namespace scene_test {

@@ -5,13 +5,13 @@
 
 #include "WidgetTest.h"
 #include "engine/render/LabelTTF.h"
-#include "flow/CLayoutRegistry.h"
+#include "root/CLayoutRegistry.h"
 #include "rules/CFloorRules.h"
+#include "rules/CSavedataUtility.h"
 #include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CStatusBar.h"
-#include "rules/CSavedataUtility.h"
 
 namespace {
 

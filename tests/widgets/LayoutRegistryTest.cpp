@@ -21,7 +21,7 @@
 #include "engine/ui/LayoutBinder.h"
 #include "engine/ui/LayoutOwner.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CLayoutRegistry.h"
+#include "root/CLayoutRegistry.h"
 #include "support/ScreenRects.h"
 #include "widgets/CCharacterFactory.h"
 

@@ -10,6 +10,10 @@
 
 class CGameApplication final : public engine::ApplicationDelegate {
 public:
+    // Composes the game: the families' scenes into the scene flow and their layout-backed classes
+    // into the layout reader. Before anything is shown.
+    CGameApplication();
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

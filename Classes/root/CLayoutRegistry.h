@@ -1,25 +1,18 @@
-// Every class of the game that is built from a layout file, in one list: its class name (the
-// "customClass" of its layout's root), its layout file and its factory. What each binds is the
-// class's own describeLayout declaration.
+// Every class of the game that is built from a layout file, in one list gathered from the
+// families' tables (CGameScreens): its class name (the "customClass" of its layout's root), its
+// layout file and its factory. What each binds is the class's own describeLayout declaration.
 //
-// The loaders the layout reader uses come from this list; a class is made from its layout by
-// createFromLayout(className).
+// The application registers every loader with the layout reader at launch, so that any layout
+// read finds each class; a class made alone reads its own (TLayoutBacked).
 #pragma once
 
 #include <vector>
 
-namespace engine {
-class Node;
-}
+#include "flow/CScreenFamily.h"
 
 class CLayoutRegistry final {
 public:
-    struct Entry {
-        const char* className;
-        const char* layoutName;
-        // The bare class, autoreleased, as the layout's loader makes it.
-        engine::Node* (*create)();
-    };
+    using Entry = CScreenFamily::Layout;
 
     static const std::vector<Entry>& entries();
     // The layouts read for no class at all (their root is a plain node; they bind nothing).

@@ -1,4 +1,4 @@
-#include "flow/CSplashScene.h"
+#include "root/CSplashScene.h"
 
 #include "data/CDatabase.h"
 #include "engine/base/Log.h"

@@ -1,11 +1,14 @@
-#include "flow/CGameApplication.h"
+#include "root/CGameApplication.h"
 
 #include <memory>
 
 #include "engine/core/Director.h"
 #include "flow/CBaseScene.h"
-#include "flow/CSplashScene.h"
+#include "flow/CSceneFlow.h"
 #include "platform/CPlatformUtility.h"
+#include "root/CGameScreens.h"
+#include "root/CLayoutRegistry.h"
+#include "root/CSplashScene.h"
 #include "rules/CClockRules.h"
 #include "rules/CSavedataUtility.h"
 #include "server/COrnexServerSystem.h"
@@ -17,6 +20,11 @@ CBaseScene* runningGameScene() {
     return dynamic_cast<CBaseScene*>(engine::Director::getInstance()->getRunningScene());
 }
 } // namespace
+
+CGameApplication::CGameApplication() {
+    CSceneFlow::install(CGameScreens::flowTable());
+    CLayoutRegistry::registerLoaders();
+}
 
 bool CGameApplication::applicationDidFinishLaunching() {
     auto* director = engine::Director::getInstance();
