@@ -29,7 +29,6 @@
 #include "engine/render/Texture.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NullAudioBackend.h"
-#include "flow/CSplashScene.h"
 #include "root/CSplashScene.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"

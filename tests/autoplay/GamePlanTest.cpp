@@ -12,7 +12,6 @@
 #include "autoplay/CQuestMoves.h"
 #include "autoplay/CScriptedPlayer.h"
 #include "data/CDatabase.h"
-#include "data/CDatabase.h"
 #include "flow/CSceneFlow.h"
 #include "quest/CQuestScene.h"
 #include "root/CGameApplication.h"

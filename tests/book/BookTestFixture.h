@@ -8,7 +8,6 @@
 
 #include "book/CBookScene.h"
 #include "flow/CSceneFlow.h"
-#include "flow/CSplashScene.h"
 #include "root/CSplashScene.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
