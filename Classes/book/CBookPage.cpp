@@ -2,7 +2,7 @@
 
 #include "book/BookTexts.h"
 #include "book/CBookButton.h"
-#include "book/CBookScene.h"
+#include "book/CBookDelegate.h"
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
 #include "engine/render/Sprite.h"
@@ -18,14 +18,14 @@ namespace {
 const engine::Vec2 kCompletionOffset(0, -36);
 } // namespace
 
-CBookPage* CBookPage::createWithQuest(unsigned questID, CBookScene* scene) {
-    return engine::createAutoreleasedWith<CBookPage>(&CBookPage::initWithQuest, questID, scene);
+CBookPage* CBookPage::createWithQuest(unsigned questID, CBookDelegate* delegate) {
+    return engine::createAutoreleasedWith<CBookPage>(&CBookPage::initWithQuest, questID, delegate);
 }
 
-bool CBookPage::initWithQuest(unsigned questID, CBookScene* scene) {
+bool CBookPage::initWithQuest(unsigned questID, CBookDelegate* delegate) {
     if (!DatabaseQuest()->rowWithID(questID) || !Node::init()) return false;
     mQuestID = questID;
-    mpScene = scene;
+    mpDelegate = delegate;
 
     const auto items = DatabaseItem()->dataWithQuest(questID);
     unsigned found = 0;
@@ -70,5 +70,5 @@ std::string CBookPage::getTitle() const {
 }
 
 void CBookPage::onButtonPushed(unsigned itemID) {
-    if (mpScene) mpScene->onItemButtonPushed(itemID);
+    if (mpDelegate) mpDelegate->onItemButtonPushed(itemID);
 }

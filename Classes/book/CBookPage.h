@@ -9,7 +9,7 @@
 #include "engine/core/Node.h"
 
 class CBookButton;
-class CBookScene;
+class CBookDelegate;
 class CSpriteFontLabel;
 
 class CBookPage : public engine::Node {
@@ -22,8 +22,8 @@ public:
     static constexpr int kItemPlaceZ = -1;
 
     // Null for a dungeon outside the table.
-    static CBookPage* createWithQuest(unsigned questID, CBookScene* scene);
-    bool initWithQuest(unsigned questID, CBookScene* scene);
+    static CBookPage* createWithQuest(unsigned questID, CBookDelegate* delegate);
+    bool initWithQuest(unsigned questID, CBookDelegate* delegate);
 
     // Makes the item places the first time; nothing after.
     void addItemPlaces();
@@ -39,7 +39,7 @@ public:
 
 private:
     // Not retained: the scene owns its pages.
-    CBookScene* mpScene = nullptr;
+    CBookDelegate* mpDelegate = nullptr;
     CSpriteFontLabel* mpCompletionLabel = nullptr;
     unsigned mQuestID = 0;
     bool mHasItemPlaces = false;

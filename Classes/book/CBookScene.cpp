@@ -34,7 +34,7 @@ bool CBookScene::init() {
     mpToolBar = engine::RefPtr<CBookToolBar>(CBookToolBar::create());
     if (mpToolBar) {
         mpToolBar->setName("toolBar");
-        mpToolBar->setScene(this);
+        mpToolBar->setDelegate(this);
         mpToolBar->setAnchorPoint({0, 0});
         mpToolBar->setPosition({0, kToolBarY});
         mpLayer->getFrontNode()->addChild(mpToolBar.get());

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "book/CBookDelegate.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/ScrollViewDelegate.h"
 #include "flow/CBaseScene.h"
@@ -21,7 +22,7 @@ class CBookPage;
 class CBookToolBar;
 class CItemDetailWindow;
 
-class CBookScene : public CBaseScene, public engine::ScrollViewDelegate {
+class CBookScene : public CBaseScene, public engine::ScrollViewDelegate, public CBookDelegate {
 public:
     static constexpr float kBottomSpace = 143.0f;
     static constexpr float kToolBarY = 99.0f;
@@ -33,9 +34,9 @@ public:
 
     void setPage(unsigned page);
     void scrollToPage(unsigned page);
-    void onLeftButtonPushed();
-    void onRightButtonPushed();
-    void onItemButtonPushed(unsigned itemID);
+    void onLeftButtonPushed() override;
+    void onRightButtonPushed() override;
+    void onItemButtonPushed(unsigned itemID) override;
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

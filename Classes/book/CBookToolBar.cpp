@@ -1,7 +1,7 @@
 #include "book/CBookToolBar.h"
 
 #include "book/BookTexts.h"
-#include "book/CBookScene.h"
+#include "book/CBookDelegate.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
@@ -86,11 +86,11 @@ void CBookToolBar::update(float dt) {
 }
 
 void CBookToolBar::onLeftPushed(engine::Node*) {
-    if (mpScene) mpScene->onLeftButtonPushed();
+    if (mpDelegate) mpDelegate->onLeftButtonPushed();
     PlaySe(CShopSound::kSeClick);
 }
 
 void CBookToolBar::onRightPushed(engine::Node*) {
-    if (mpScene) mpScene->onRightButtonPushed();
+    if (mpDelegate) mpDelegate->onRightButtonPushed();
     PlaySe(CShopSound::kSeClick);
 }

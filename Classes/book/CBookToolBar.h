@@ -12,7 +12,7 @@ class LabelTTF;
 class MenuItemSprite;
 } // namespace engine
 
-class CBookScene;
+class CBookDelegate;
 
 class CBookToolBar : public engine::Sprite {
 public:
@@ -23,8 +23,7 @@ public:
     static CBookToolBar* create();
     bool init() override;
 
-    void setScene(CBookScene* scene) { mpScene = scene; }
-    CBookScene* getScene() const { return mpScene; }
+    void setDelegate(CBookDelegate* delegate) { mpDelegate = delegate; }
     void setTitle(const std::string& title);
     void setLeftVisible(bool visible);
     void setRightVisible(bool visible);
@@ -45,7 +44,7 @@ private:
     void setButtonsEnabled(bool enabled);
 
     // Not retained: the scene owns the tool bar.
-    CBookScene* mpScene = nullptr;
+    CBookDelegate* mpDelegate = nullptr;
     // Children of the strip.
     engine::LabelTTF* mpTitle = nullptr;
     engine::MenuItemSprite* mpLeft = nullptr;

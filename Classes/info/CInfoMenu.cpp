@@ -4,8 +4,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/render/LabelTTF.h"
+#include "info/CInfoDelegate.h"
 #include "info/CInfoLinks.h"
-#include "info/CInfoScene.h"
 #include "info/InfoTexts.h"
 #include "platform/CPlatformUtility.h"
 #include "rules/CSavedataUtility.h"
@@ -27,12 +27,12 @@ void CInfoMenu::onLayoutLoaded() {
 
 void CInfoMenu::onMenuButtonPushed(engine::Node* sender, engine::ControlEvent) {
     PlaySe(CShopSound::kSeClick);
-    if (!sender || !mpScene) return;
+    if (!sender || !mpDelegate) return;
     switch (sender->getTag()) {
-    case kTagHowToPlay: mpScene->showHowToPlay(); break;
-    case kTagShopData: mpScene->showShopData(); break;
-    case kTagConfig: mpScene->showConfig(); break;
-    case kTagRights: mpScene->showRights(); break;
+    case kTagHowToPlay: mpDelegate->showHowToPlay(); break;
+    case kTagShopData: mpDelegate->showShopData(); break;
+    case kTagConfig: mpDelegate->showConfig(); break;
+    case kTagRights: mpDelegate->showRights(); break;
     case kTagSupport:
         CPlatformUtility::sendMail(CInfoLinks::supportMail(), info_texts::kMailSubject, SaveUser()->getSupportID());
         break;

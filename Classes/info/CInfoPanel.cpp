@@ -2,7 +2,7 @@
 
 #include "engine/ui/ControlButton.h"
 #include "frame/CUtility.h"
-#include "info/CInfoScene.h"
+#include "info/CInfoDelegate.h"
 #include "platform/CPlatformUtility.h"
 #include "sound/CShopSound.h"
 
@@ -31,7 +31,7 @@ void CInfoPanel::openLinkOfButton(const engine::Node* sender, int firstTag, unsi
 }
 
 void CInfoPanel::onBackButtonPushed(engine::Node*, engine::ControlEvent) {
-    if (mpScene) mpScene->showMenu();
+    if (mpDelegate) mpDelegate->showMenu();
     PlaySe(CShopSound::kSeClick);
 }
 

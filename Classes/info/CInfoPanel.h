@@ -10,14 +10,13 @@
 #include "engine/ui/LayoutOwner.h"
 #include "flow/CBackKeyTarget.h"
 
-class CInfoScene;
+class CInfoDelegate;
 
 class CInfoPanel : public engine::Layer, public engine::LayoutOwner, public CBackKeyTarget {
 public:
     static constexpr int kButtonTouchPriority = -128;
 
-    void setScene(CInfoScene* scene) { mpScene = scene; }
-    CInfoScene* getScene() const { return mpScene; }
+    void setDelegate(CInfoDelegate* delegate) { mpDelegate = delegate; }
 
     void onLayoutLoaded() override;
 
@@ -33,5 +32,5 @@ protected:
                                  std::string (*link)(unsigned index));
 
     // Not retained: the scene owns its panels.
-    CInfoScene* mpScene = nullptr;
+    CInfoDelegate* mpDelegate = nullptr;
 };

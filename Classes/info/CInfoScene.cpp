@@ -33,7 +33,7 @@ bool CInfoScene::init() {
     mpConfig = readPanel<CInfoConfig>();
     mpRights = readPanel<CInfoRights>();
     for (CInfoPanel* panel : panels()) {
-        if (panel) panel->setScene(this);
+        if (panel) panel->setDelegate(this);
     }
     return true;
 }

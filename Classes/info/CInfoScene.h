@@ -7,6 +7,7 @@
 
 #include "engine/base/Ref.h"
 #include "flow/CBaseScene.h"
+#include "info/CInfoDelegate.h"
 
 class CInfoConfig;
 class CInfoLayer;
@@ -15,16 +16,16 @@ class CInfoPanel;
 class CInfoRights;
 class CInfoShopData;
 
-class CInfoScene : public CBaseScene {
+class CInfoScene : public CBaseScene, public CInfoDelegate {
 public:
     static CInfoScene* scene();
     bool init() override;
 
-    void showMenu();
-    void showShopData();
-    void showConfig();
-    void showRights();
-    void showHowToPlay();
+    void showMenu() override;
+    void showShopData() override;
+    void showConfig() override;
+    void showRights() override;
+    void showHowToPlay() override;
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

@@ -8,7 +8,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "frame/CUtility.h"
-#include "quest/CQuestScene.h"
+#include "quest/CQuestListDelegate.h"
 #include "quest/QuestTexts.h"
 #include "sound/CShopSound.h"
 #include "widgets/CShopTableViewCell.h"
@@ -108,12 +108,12 @@ bool CQuestEventList::onBackKey() {
 }
 
 void CQuestEventList::onFinishButtonPushed(engine::Node*, engine::ControlEvent) {
-    if (getScene()) getScene()->onFinishButtonPushed();
+    if (getDelegate()) getDelegate()->onFinishButtonPushed();
     PlaySe(CShopSound::kSeClick);
 }
 
 void CQuestEventList::onContinueButtonPushed(engine::Node*, engine::ControlEvent) {
-    if (getScene()) getScene()->onContinueButtonPushed();
+    if (getDelegate()) getDelegate()->onContinueButtonPushed();
     PlaySe(CShopSound::kSeClick);
 }
 

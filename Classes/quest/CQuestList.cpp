@@ -5,7 +5,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "frame/CUtility.h"
 #include "quest/CQuestListCell.h"
-#include "quest/CQuestScene.h"
+#include "quest/CQuestListDelegate.h"
 #include "quest/QuestTexts.h"
 #include "rules/CClockRules.h"
 #include "rules/CQuestRules.h"
@@ -56,8 +56,8 @@ void CQuestList::tableCellTouched(engine::TableView*, engine::TableViewCell* cel
     const unsigned questID = mQuests[elementOfRow(count, cell->getIdx())]->id;
     if (!Savedata()->quests().hasStaminaFor(questID)) {
         ShowMessage(quest_texts::kNoStaminaForDungeon);
-    } else if (getScene()) {
-        getScene()->onQuestSelected(questID);
+    } else if (getDelegate()) {
+        getDelegate()->onQuestSelected(questID);
     }
     PlaySe(CShopSound::kSeClick);
 }

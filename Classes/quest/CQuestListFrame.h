@@ -9,7 +9,7 @@
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
 
-class CQuestScene;
+class CQuestListDelegate;
 
 class CQuestListFrame : public engine::Layer,
                         public engine::LayoutOwner,
@@ -20,8 +20,8 @@ public:
     static constexpr int kListButtonTouchPriority = -130;
     static constexpr float kRowHeight = 44.0f;
 
-    void setScene(CQuestScene* scene) { mpScene = scene; }
-    CQuestScene* getScene() const { return mpScene; }
+    void setDelegate(CQuestListDelegate* delegate) { mpDelegate = delegate; }
+    CQuestListDelegate* getDelegate() const { return mpDelegate; }
     engine::TableView* getTableView() const { return mpTableView; }
 
     // The vertical content offset, remembered by the scene between showings.
@@ -38,6 +38,6 @@ protected:
     static unsigned elementOfRow(unsigned count, unsigned idx) { return count - 1 - idx; }
 
 private:
-    CQuestScene* mpScene = nullptr;
+    CQuestListDelegate* mpDelegate = nullptr;
     engine::TableView* mpTableView = nullptr;
 };

@@ -262,7 +262,7 @@ void CQuestScene::setupQuestList() {
     mpQuestList = CQuestList::createFromLayout();
     if (!mpQuestList) return;
     mpQuestList->setName("questList");
-    mpQuestList->setScene(this);
+    mpQuestList->setDelegate(this);
     if (mQuestListOffset) mpQuestList->setOffset(*mQuestListOffset);
     mpLayer->getInterfaceNode()->addChild(mpQuestList);
 }
@@ -286,7 +286,7 @@ void CQuestScene::setupSoldierList() {
     mpSoldierList = CSoldierList::createFromLayout();
     if (!mpSoldierList) return;
     mpSoldierList->setName("soldierList");
-    mpSoldierList->setScene(this);
+    mpSoldierList->setDelegate(this);
     if (mSoldierListOffset) mpSoldierList->setOffset(*mSoldierListOffset);
     mpLayer->getInterfaceNode()->addChild(mpSoldierList);
 }
@@ -296,7 +296,7 @@ void CQuestScene::setupEventList() {
     mpEventList = CQuestEventList::createFromLayout();
     if (!mpEventList) return;
     mpEventList->setName("eventList");
-    mpEventList->setScene(this);
+    mpEventList->setDelegate(this);
     mpLayer->getInterfaceNode()->addChild(mpEventList);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/ControlEvent.h"
 #include "flow/CBaseScene.h"
 #include "frame/CTimer.h"
+#include "quest/CQuestListDelegate.h"
 #include "quest/CSoldierUnit.h"
 #include "rules/CExpedition.h"
 #include "rules/CQuestRules.h"
@@ -32,7 +33,7 @@ class CQuestStatusView;
 class CSoldierCapacityView;
 class CSoldierList;
 
-class CQuestScene : public CBaseScene, public CExpeditionListener {
+class CQuestScene : public CBaseScene, public CExpeditionListener, public CQuestListDelegate {
 public:
     enum nState {
         kStateNone = 0,
@@ -55,14 +56,15 @@ public:
     void onEnterTransitionDidFinish() override;
     void resumeScene() override;
 
-    // From the views.
-    void onQuestSelected(unsigned questID);
-    void onSoldierSelectCancelled();
-    void onSoldierHired(unsigned soldierID);
-    void onSoldierFired(unsigned soldierID);
-    void onGoButtonPushed();
-    void onFinishButtonPushed();
-    void onContinueButtonPushed();
+    // From the lists.
+    void onQuestSelected(unsigned questID) override;
+    void onSoldierSelectCancelled() override;
+    void onSoldierHired(unsigned soldierID) override;
+    void onSoldierFired(unsigned soldierID) override;
+    void onGoButtonPushed() override;
+    void onFinishButtonPushed() override;
+    void onContinueButtonPushed() override;
+    bool isHiringParty() const override { return getState() == kStateSoldierSelect; }
     void onHealStaminaButtonPushed(engine::Node* sender, engine::ControlEvent event);
 
     // The expedition's events.

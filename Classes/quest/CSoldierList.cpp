@@ -5,7 +5,7 @@
 #include "data/CDatabase.h"
 #include "engine/ui/LayoutReader.h"
 #include "frame/CUtility.h"
-#include "quest/CQuestScene.h"
+#include "quest/CQuestListDelegate.h"
 #include "quest/CSoldierListCell.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
@@ -26,28 +26,28 @@ void CSoldierList::setup() {
 }
 
 void CSoldierList::onHire(unsigned kind) {
-    if (getScene()) getScene()->onSoldierHired(kind);
+    if (getDelegate()) getDelegate()->onSoldierHired(kind);
     PlaySe(CShopSound::kSeClick);
 }
 
 void CSoldierList::onFire(unsigned kind) {
-    if (getScene()) getScene()->onSoldierFired(kind);
+    if (getDelegate()) getDelegate()->onSoldierFired(kind);
     PlaySe(CShopSound::kSeClick);
 }
 
 void CSoldierList::onCancelButtonPushed(engine::Node*, engine::ControlEvent) {
-    if (getScene()) getScene()->onSoldierSelectCancelled();
+    if (getDelegate()) getDelegate()->onSoldierSelectCancelled();
     PlaySe(CShopSound::kSeClick);
 }
 
 bool CSoldierList::onBackKey() {
-    if (!getScene() || getScene()->getState() != CQuestScene::kStateSoldierSelect) return false;
+    if (!getDelegate() || !getDelegate()->isHiringParty()) return false;
     onCancelButtonPushed(nullptr, engine::ControlEvent::TouchUpInside);
     return true;
 }
 
 void CSoldierList::onGoButtonPushed(engine::Node*, engine::ControlEvent) {
-    if (getScene()) getScene()->onGoButtonPushed();
+    if (getDelegate()) getDelegate()->onGoButtonPushed();
     PlaySe(CShopSound::kSeClick);
 }
 

@@ -7,7 +7,7 @@
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
-#include "story/CNameEntryScene.h"
+#include "story/CNameEntryDelegate.h"
 #include "story/StoryTexts.h"
 #include "widgets/CTalkWindow.h"
 
@@ -65,7 +65,7 @@ void CNameEntryLayer::onOKButtonPushed(engine::Node*, engine::ControlEvent) {
     switch (Savedata()->story().renameShop(mpInputBox->getText())) {
     case CStoryRules::kNameStored:
         mFinished = true;
-        if (mpScene) mpScene->onNameEntryFinished();
+        if (mpDelegate) mpDelegate->onNameEntryFinished();
         break;
     case CStoryRules::kNameEmpty:
         ShowMessage(story_texts::kNameEmpty);
@@ -79,9 +79,9 @@ void CNameEntryLayer::onOKButtonPushed(engine::Node*, engine::ControlEvent) {
 
 void CNameEntryLayer::onCancelButtonPushed(engine::Node*, engine::ControlEvent) {
     PlaySe(CShopSound::kSeClick);
-    if (mFinished || !mpScene) return;
+    if (mFinished || !mpDelegate) return;
     mFinished = true;
-    mpScene->onNameEntryCancelled();
+    mpDelegate->onNameEntryCancelled();
 }
 
 bool CNameEntryLayer::onBackKey() {

@@ -9,7 +9,7 @@ bool CNameEntryScene::init() {
     if (!CBaseScene::init()) return false;
     mpLayer = CNameEntryLayer::createFromLayout();
     if (mpLayer) {
-        mpLayer->setScene(this);
+        mpLayer->setDelegate(this);
         addChild(mpLayer);
     }
     return true;

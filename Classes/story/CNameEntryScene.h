@@ -3,10 +3,11 @@
 #pragma once
 
 #include "flow/CBaseScene.h"
+#include "story/CNameEntryDelegate.h"
 
 class CNameEntryLayer;
 
-class CNameEntryScene final : public CBaseScene {
+class CNameEntryScene final : public CBaseScene, public CNameEntryDelegate {
 public:
     static CNameEntryScene* create();
     bool init() override;
@@ -17,9 +18,9 @@ public:
     bool isRenamingMode() const { return mRenamingMode; }
 
     // The name is stored.
-    void onNameEntryFinished();
+    void onNameEntryFinished() override;
     // Renaming given up: back to where it came from, the name as it was.
-    void onNameEntryCancelled();
+    void onNameEntryCancelled() override;
 
     CNameEntryLayer* getLayer() const { return mpLayer; }
 

@@ -4,7 +4,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/LayoutReader.h"
-#include "story/COpeningScene.h"
+#include "story/COpeningDelegate.h"
 
 namespace {
 constexpr uint8_t kOpaque = 255;
@@ -67,7 +67,7 @@ void COpeningLayer::onTextsDismissed(engine::Node*) {
     for (engine::LabelTTF* text : {mpText1, mpText2, mpText3}) {
         if (text) text->stopAllActions();
     }
-    if (mpScene) mpScene->onTextsDismissed();
+    if (mpDelegate) mpDelegate->onTextsDismissed();
 }
 
 bool COpeningLayer::allTextsShown() const {

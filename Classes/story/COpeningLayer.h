@@ -11,7 +11,7 @@ namespace engine {
 class LabelTTF;
 }
 
-class COpeningScene;
+class COpeningDelegate;
 
 class COpeningLayer final : public TLayoutBacked<COpeningLayer, engine::Layer>, public engine::LayoutOwner {
 public:
@@ -25,8 +25,7 @@ public:
     // One fade of the tap cue, in or out.
     static constexpr float kCueBlinkSeconds = 0.8f;
 
-    COpeningScene* getScene() const { return mpScene; }
-    void setScene(COpeningScene* scene) { mpScene = scene; }
+    void setDelegate(COpeningDelegate* delegate) { mpDelegate = delegate; }
 
     void showTexts();
     void dismissTexts();
@@ -48,7 +47,7 @@ private:
     void startTapCue();
 
     // Not retained: the scene owns this layer.
-    COpeningScene* mpScene = nullptr;
+    COpeningDelegate* mpDelegate = nullptr;
     engine::LabelTTF* mpText1 = nullptr;
     engine::LabelTTF* mpText2 = nullptr;
     engine::LabelTTF* mpText3 = nullptr;

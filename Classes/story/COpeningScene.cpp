@@ -10,7 +10,7 @@ bool COpeningScene::init() {
     if (!CBaseScene::init()) return false;
     mpLayer = COpeningLayer::createFromLayout();
     if (mpLayer) {
-        mpLayer->setScene(this);
+        mpLayer->setDelegate(this);
         addChild(mpLayer);
     }
     return true;

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "flow/CBaseScene.h"
+#include "story/COpeningDelegate.h"
 
 class COpeningLayer;
 
-class COpeningScene final : public CBaseScene {
+class COpeningScene final : public CBaseScene, public COpeningDelegate {
 public:
     static COpeningScene* create();
 
@@ -15,7 +16,7 @@ public:
     void onEnterTransitionDidFinish() override;
 
     // The texts have faded out: on to naming the shop.
-    void onTextsDismissed();
+    void onTextsDismissed() override;
 
     COpeningLayer* getLayer() const { return mpLayer; }
 
