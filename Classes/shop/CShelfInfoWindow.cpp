@@ -15,7 +15,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "rules/CSavedataUtility.h"
-#include "shop/CShopScene.h"
+#include "shop/CShelfWindowDelegate.h"
 #include "shop/ShopTexts.h"
 #include "sound/CShopSound.h"
 #include "widgets/CDappleFontLabel.h"
@@ -156,7 +156,7 @@ void CShelfInfoWindow::scaleContent(float scale, bool animated, std::function<vo
 void CShelfInfoWindow::onDismissed() {
     setVisible(false);
     mShowing = false;
-    if (mpScene) mpScene->onShelfWindowDismissed();
+    if (mpDelegate) mpDelegate->onShelfWindowDismissed();
 }
 
 bool CShelfInfoWindow::onBackKey() {
@@ -169,16 +169,16 @@ void CShelfInfoWindow::onButtonPushed(engine::Node* sender, engine::ControlEvent
     if (!mShowing || !sender) return;
     switch (sender->getTag()) {
     case kTagMinusButton:
-        if (mpScene) mpScene->onMinusButtonPushed(mShelf);
+        if (mpDelegate) mpDelegate->onMinusButtonPushed(mShelf);
         break;
     case kTagPlusButton:
-        if (mpScene) mpScene->onPlusButtonPushed(mShelf);
+        if (mpDelegate) mpDelegate->onPlusButtonPushed(mShelf);
         break;
     case kTagChangeButton:
-        if (mpScene) mpScene->onItemSelectButtonPushed(mShelf);
+        if (mpDelegate) mpDelegate->onItemSelectButtonPushed(mShelf);
         break;
     case kTagReloadButton:
-        if (mpScene) mpScene->onReloadButtonPushed(mShelf);
+        if (mpDelegate) mpDelegate->onReloadButtonPushed(mShelf);
         break;
     case kTagCloseButton:
         dismiss(true);

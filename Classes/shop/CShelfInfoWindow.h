@@ -17,7 +17,7 @@ class Sprite;
 }
 
 class CProgressBar;
-class CShopScene;
+class CShelfWindowDelegate;
 class CSpriteFontLabel;
 
 class CShelfInfoWindow : public engine::Layer, public CBackKeyTarget {
@@ -45,7 +45,7 @@ public:
     static CShelfInfoWindow* create();
     bool init() override;
 
-    void setScene(CShopScene* scene) { mpScene = scene; }
+    void setDelegate(CShelfWindowDelegate* delegate) { mpDelegate = delegate; }
     void setup(unsigned shelf);
     void updateParameter();
     void show(bool animated);
@@ -74,7 +74,7 @@ private:
     void showStockButtons(bool visible);
 
     // Not retained: the scene owns the window.
-    CShopScene* mpScene = nullptr;
+    CShelfWindowDelegate* mpDelegate = nullptr;
     // Owned by the window's tree; null only when the layout lacks them.
     engine::Node* mpContent = nullptr;
     engine::ControlButton* mpReloadButton = nullptr;

@@ -101,7 +101,7 @@ bool CShopScene::init() {
 
     mpShelfWindow = CShelfInfoWindow::create();
     if (!mpShelfWindow) return false;
-    mpShelfWindow->setScene(this);
+    mpShelfWindow->setDelegate(this);
     mpLayer->getWindowContainer()->addChild(mpShelfWindow);
 
     mpAdviserWindow = CAdviserWindow::createFromLayout();

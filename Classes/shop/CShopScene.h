@@ -13,6 +13,7 @@
 #include "flow/CBaseScene.h"
 #include "shop/CItemSelectDelegate.h"
 #include "shop/CItemSelectWindow.h"
+#include "shop/CShelfWindowDelegate.h"
 #include "shop/CShopWindowDelegate.h"
 
 namespace engine {
@@ -36,7 +37,10 @@ class CVisitor;
 class CVisitorManager;
 class CVisitorSelector;
 
-class CShopScene : public CBaseScene, public CShopWindowDelegate, public CItemSelectDelegate {
+class CShopScene : public CBaseScene,
+                   public CShopWindowDelegate,
+                   public CShelfWindowDelegate,
+                   public CItemSelectDelegate {
 public:
     static constexpr unsigned kYoungLadyNo = 38;
     static constexpr float kYoungLadySpeed = 4.0f;
@@ -65,11 +69,11 @@ public:
 
     // --- from the shelves and the shelf window --------------------------------------------------
     void onShelfSelected(unsigned shelf);
-    void onShelfWindowDismissed();
-    void onMinusButtonPushed(unsigned shelf);
-    void onPlusButtonPushed(unsigned shelf);
-    void onReloadButtonPushed(unsigned shelf);
-    void onItemSelectButtonPushed(unsigned shelf);
+    void onShelfWindowDismissed() override;
+    void onMinusButtonPushed(unsigned shelf) override;
+    void onPlusButtonPushed(unsigned shelf) override;
+    void onReloadButtonPushed(unsigned shelf) override;
+    void onItemSelectButtonPushed(unsigned shelf) override;
     void onItemSelected(unsigned itemID, unsigned kind, unsigned sort) override;
 
     // --- from the visitors ------------------------------------------------------------------------
