@@ -1,11 +1,11 @@
 #include "flow/CBaseScene.h"
 
+#include "engine/base/SingletonResets.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Layer.h"
 #include "engine/render/Sprite.h"
 #include "flow/CBackKeyTarget.h"
-#include "flow/CSaveFailureNotice.h"
 #include "platform/CPlatformUtility.h"
 #include "rules/CClockRules.h"
 #include "rules/CSavedataUtility.h"
@@ -17,6 +17,12 @@ const engine::Vec2 kTabBarDismissed(0, -60);
 constexpr float kTabBarSlideSeconds = 0.4f;
 constexpr float kShakeStepSeconds = 0.05f;
 constexpr const char* kSaveFailureCheck = "saveFailureNotice";
+
+CBaseScene::StandingNotice& standingNoticeSlot() {
+    static CBaseScene::StandingNotice notice = nullptr;
+    static const engine::SingletonResets::Entry entry([] { standingNoticeSlot() = nullptr; });
+    return notice;
+}
 
 // The shown parts from the topmost down: a node's children above it (the later drawn the higher)
 // before the node itself, then those drawn beneath it.
@@ -94,6 +100,8 @@ void CBaseScene::keyBackClicked() {
     if (!offerBackKey(*this)) CPlatformUtility::onBackKeyPushed();
 }
 
+void CBaseScene::setStandingNotice(StandingNotice notice) { standingNoticeSlot() = notice; }
+
 void CBaseScene::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
     if (mAdEnable) {
@@ -104,7 +112,9 @@ void CBaseScene::onEnterTransitionDidFinish() {
     // Asked every frame once the scene stands: a save fails on entering a scene, on leaving for the
     // background or on a purchase, and its word waits here (paused with the scene while another
     // window talks) until it can be said.
-    schedule(kSaveFailureCheck, [](float) { CSaveFailureNotice::showIfDue(); });
+    schedule(kSaveFailureCheck, [](float) {
+        if (CBaseScene::StandingNotice notice = standingNoticeSlot()) notice();
+    });
 }
 
 void CBaseScene::addTabBar() {

@@ -26,6 +26,12 @@ public:
     // A bare scene: the host of full-screen windows pushed over the current one.
     static CBaseScene* create();
 
+    // What a standing scene asks every frame whether it has a word to say over the screen (the
+    // composition root gives the save-failure notice); true when it said it. Dropped with every
+    // singleton.
+    using StandingNotice = bool (*)();
+    static void setStandingNotice(StandingNotice notice);
+
     // Set by a subclass's creation step, before the scene is first entered.
     void setTabBarEnable(bool enable) { mTabBarEnable = enable; }
     void setAdEnable(bool enable) { mAdEnable = enable; }

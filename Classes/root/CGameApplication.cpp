@@ -13,6 +13,7 @@
 #include "rules/CSavedataUtility.h"
 #include "server/COrnexServerSystem.h"
 #include "sound/CShopSound.h"
+#include "widgets/CSaveFailureNotice.h"
 #include "widgets/CTalkWindowTutorialPresenter.h"
 
 namespace {
@@ -24,6 +25,7 @@ CBaseScene* runningGameScene() {
 CGameApplication::CGameApplication() {
     CSceneFlow::install(CGameScreens::flowTable());
     CLayoutRegistry::registerLoaders();
+    CBaseScene::setStandingNotice(&CSaveFailureNotice::showIfDue);
 }
 
 bool CGameApplication::applicationDidFinishLaunching() {

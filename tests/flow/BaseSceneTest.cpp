@@ -12,7 +12,6 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "flow/CBaseScene.h"
-#include "flow/CSaveFailureNotice.h"
 #include "flow/CSceneFlow.h"
 #include "flow/CTabBar.h"
 #include "platform/CRecordingHost.h"
@@ -20,6 +19,7 @@
 #include "rules/CSavedataUtility.h"
 #include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
+#include "widgets/CSaveFailureNotice.h"
 
 namespace {
 

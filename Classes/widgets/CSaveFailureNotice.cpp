@@ -1,4 +1,4 @@
-#include "flow/CSaveFailureNotice.h"
+#include "widgets/CSaveFailureNotice.h"
 
 #include "engine/base/Format.h"
 #include "flow/FlowTexts.h"
