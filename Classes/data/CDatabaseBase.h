@@ -11,6 +11,7 @@
 
 #include "data/BuiltinTableText.h"
 #include "data/CCSVReader.h"
+#include "data/CTableCheck.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -43,12 +44,20 @@ public:
 
     virtual unsigned dataStartRow() const { return 3; }
     virtual std::string filename() const { return "invalid.csv"; }
-    // The resource file of filename() when it can be read; otherwise the built-in text, so that a
-    // broken install still has its tables.
+    // The resource file of filename() when it can be read and is whole (CTableCheck); otherwise the
+    // built-in text, after an error-log line naming the file (and the line at fault), so that a
+    // broken install still has its tables and never plays with half of one.
     virtual std::string dataString() const {
-        if (auto text = engine::FileUtils::getInstance()->readFile(filename())) return *text;
-        ENGINE_LOG_ERROR("cannot read %s, using the built-in table", filename().c_str());
-        return rawData();
+        const auto text = engine::FileUtils::getInstance()->readFile(filename());
+        if (!text) {
+            ENGINE_LOG_ERROR("cannot read %s, using the built-in table", filename().c_str());
+            return rawData();
+        }
+        const std::string builtin = rawData();
+        const std::string fault = CTableCheck::faultOf(*text, builtin, dataStartRow(), lineSeparator());
+        if (fault.empty()) return *text;
+        ENGINE_LOG_ERROR("%s, %s: using the built-in table", filename().c_str(), fault.c_str());
+        return builtin;
     }
     virtual std::string rawData() const { return std::string(builtinTableText(filename())); }
     virtual std::string lineSeparator() const { return "\n"; }

@@ -121,11 +121,40 @@ TEST_F(TableSourceTest, EveryTableFallsBack) {
 
 TEST_F(TableSourceTest, AnInstalledResourceReplacesTheBuiltInText) {
     std::ofstream(mDirectory.file("quest_list.csv"), std::ios::binary)
-        << "t,,,,\n,,,,\nID,a,b,c,d\n1,試しの庭,1,2,3\n";
+        << "t,,,,,\n,,,,,\nID,a,b,c,d,e\n1,試しの庭,1,2,3,1\n";
     CDatabaseQuest quests;
     ASSERT_EQ(quests.numData(), 1u);
     EXPECT_EQ(quests.dataWithID(1)->name, "試しの庭");
     EXPECT_TRUE(mErrors.empty());
+}
+
+// An installed table is taken only whole; otherwise the game says which file and line is at fault
+// and plays with the built-in table.
+TEST_F(TableSourceTest, ADamagedInstalledTableIsRefusedByFileAndLine) {
+    const std::string builtin(builtinTableText("quest_list.csv"));
+    const std::string header = builtin.substr(0, builtin.find("\n1,") + 1);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"cut inside a line", builtin.substr(0, builtin.size() - 5), "line 9"},
+        {"a gap in the ids", header + "1,庭,1,2,3,1\n3,沼,1,2,3,1\n", "line 5"},
+        {"an id twice", header + "1,庭,1,2,3,1\n1,沼,1,2,3,1\n", "line 5"},
+        {"a field missing", header + "1,庭,1,2,3\n", "line 4"},
+        {"a word where a number goes", header + "1,庭,1,two,3,1\n", "line 4"},
+        {"other columns", "t,,\n,,\nID,a,b\n1,庭,1\n", "line 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mErrors.clear();
+        std::ofstream(mDirectory.file("quest_list.csv"), std::ios::binary) << c.text;
+        CDatabaseQuest quests;
+        EXPECT_EQ(quests.numData(), 6u) << "the built-in table";
+        ASSERT_EQ(mErrors.size(), 1u);
+        EXPECT_NE(mErrors[0].find("quest_list.csv, " + std::string(c.line) + ":"), std::string::npos) << mErrors[0];
+    }
 }
 
 TEST_F(TableSourceTest, EachDungeonRowNamesTheTunePlayedInside) {
