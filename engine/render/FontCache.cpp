@@ -121,15 +121,18 @@ const FontChain& FontCache::chainFor(const std::string& fontName, int pixelSize)
     const auto key = std::make_pair(fontName, pixelSize);
     auto found = mChains.find(key);
     if (found != mChains.end()) return found->second;
-    std::vector<TTF_Font*> fonts{fontFor(fontName, pixelSize)};
-    if (fonts.front()) {
+    TTF_Font* primary = fontFor(fontName, pixelSize);
+    std::vector<FontChain::Opener> fallbacks;
+    if (primary) {
         for (const std::string& file : fallbacksOf(pathFor(fontName))) {
-            auto opened = mFonts.find({file, pixelSize});
-            if (opened == mFonts.end()) opened = mFonts.emplace(std::make_pair(file, pixelSize), open(file, pixelSize)).first;
-            fonts.push_back(opened->second);
+            fallbacks.push_back([this, file, pixelSize] {
+                auto opened = mFonts.find({file, pixelSize});
+                if (opened == mFonts.end()) opened = mFonts.emplace(std::make_pair(file, pixelSize), open(file, pixelSize)).first;
+                return opened->second;
+            });
         }
     }
-    return mChains.emplace(key, FontChain(std::move(fonts))).first->second;
+    return mChains.emplace(key, FontChain(primary, std::move(fallbacks))).first->second;
 }
 
 TTF_Font* FontCache::fontFor(const std::string& fontName, int pixelSize) {

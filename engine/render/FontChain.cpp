@@ -39,25 +39,44 @@ constexpr const char* kEmDashText = "\u2014";
 
 } // namespace
 
-FontChain::FontChain(std::vector<TTF_Font*> fonts) : mFonts(std::move(fonts)) {
-    std::erase(mFonts, nullptr);
+FontChain::FontChain(std::vector<TTF_Font*> fonts) {
+    std::erase(fonts, nullptr);
+    if (fonts.empty()) return;
+    mPrimary = fonts.front();
+    for (size_t i = 1; i < fonts.size(); ++i) mFallbacks.push_back([font = fonts[i]] { return font; });
+    mOpened.assign(mFallbacks.size(), nullptr);
+    mTried.assign(mFallbacks.size(), false);
+}
+
+FontChain::FontChain(TTF_Font* primary, std::vector<Opener> fallbacks)
+    : mPrimary(primary), mFallbacks(primary ? std::move(fallbacks) : std::vector<Opener>()),
+      mOpened(mFallbacks.size(), nullptr), mTried(mFallbacks.size(), false) {}
+
+TTF_Font* FontChain::fallback(size_t index) const {
+    if (!mTried[index]) {
+        mTried[index] = true;
+        mOpened[index] = mFallbacks[index]();
+    }
+    return mOpened[index];
 }
 
 TTF_Font* FontChain::fontFor(char32_t codePoint) const {
-    for (TTF_Font* font : mFonts) {
-        if (TTF_GlyphIsProvided32(font, codePoint)) return font;
+    if (!mPrimary || TTF_GlyphIsProvided32(mPrimary, codePoint)) return mPrimary;
+    for (size_t i = 0; i < mFallbacks.size(); ++i) {
+        TTF_Font* font = fallback(i);
+        if (font && TTF_GlyphIsProvided32(font, codePoint)) return font;
     }
-    return primary();
+    return mPrimary;
 }
 
 bool FontChain::covers(char32_t codePoint) const {
-    return std::any_of(mFonts.begin(), mFonts.end(),
-                       [codePoint](TTF_Font* font) { return TTF_GlyphIsProvided32(font, codePoint) != 0; });
+    TTF_Font* font = fontFor(codePoint);
+    return font && TTF_GlyphIsProvided32(font, codePoint) != 0;
 }
 
 std::vector<FontChain::Run> FontChain::runs(const std::string& line) const {
     std::vector<Run> cut;
-    if (mFonts.empty()) return cut;
+    if (!mPrimary) return cut;
     for (size_t at = 0; at < line.size();) {
         const auto [codePoint, length] = decode(line, at);
         TTF_Font* font = fontFor(codePoint);

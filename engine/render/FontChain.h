@@ -12,6 +12,7 @@
 
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,19 @@ public:
         std::string text;
     };
 
+    // Opens a font of the chain the first time a glyph is looked for in it (a large fallback file is
+    // read only by a text that needs it); null when it cannot be opened.
+    using Opener = std::function<TTF_Font*()>;
+
     FontChain() = default;
     explicit FontChain(std::vector<TTF_Font*> fonts);
+    FontChain(TTF_Font* primary, std::vector<Opener> fallbacks);
 
     // Null when the chain is empty.
-    TTF_Font* primary() const { return mFonts.empty() ? nullptr : mFonts.front(); }
-    bool empty() const { return mFonts.empty(); }
-    const std::vector<TTF_Font*>& fonts() const { return mFonts; }
+    TTF_Font* primary() const { return mPrimary; }
+    bool empty() const { return !mPrimary; }
+    // The fonts of the chain, the fallbacks opened as they are counted.
+    size_t size() const { return mPrimary ? 1 + mFallbacks.size() : 0; }
 
     // Whether some font of the chain has a glyph for the code point.
     bool covers(char32_t codePoint) const;
@@ -45,8 +52,13 @@ public:
 
 private:
     TTF_Font* fontFor(char32_t codePoint) const;
+    // The fallback at `index`, opened on first use.
+    TTF_Font* fallback(size_t index) const;
 
-    std::vector<TTF_Font*> mFonts;
+    TTF_Font* mPrimary = nullptr;
+    std::vector<Opener> mFallbacks;
+    mutable std::vector<TTF_Font*> mOpened;
+    mutable std::vector<bool> mTried;
 };
 
 } // namespace engine

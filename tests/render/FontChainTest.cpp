@@ -35,7 +35,7 @@ TEST_F(FontChainTest, AMarkTheFirstFontLacksIsDrawnFromTheNext) {
     for (const char* name : {kRegular, kBold}) {
         SCOPED_TRACE(name);
         const engine::FontChain& fonts = chain(name);
-        ASSERT_GE(fonts.fonts().size(), 2u) << "the family's fonts and the fallback";
+        ASSERT_GE(fonts.size(), 2u) << "the family's fonts and the fallback";
         for (const char32_t mark : {U'【', U'】', U'♪', U'～'}) {
             EXPECT_FALSE(TTF_GlyphIsProvided32(fonts.primary(), mark)) << "the first font lacks it";
             EXPECT_TRUE(fonts.covers(mark));
