@@ -159,7 +159,11 @@ void CShopScene::onEnter() {
     mpVisitorSelector->setup();
     mpStatusBar->updateAll();
     setPosterNew();
-    PlayBgm(SaveShop()->getFeverTime() > 0 ? CShopSound::kBgmFever : CShopSound::kBgmShop);
+    // A rush carried in from before (another tab, a story, the last run) goes on as it began: its
+    // music and the butler's dance.
+    const bool rush = SaveShop()->getFeverTime() > 0;
+    if (rush) mpAdviser->startDance();
+    PlayBgm(rush ? CShopSound::kBgmFever : CShopSound::kBgmShop);
 }
 
 void CShopScene::onEnterTransitionDidFinish() {

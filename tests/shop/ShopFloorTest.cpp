@@ -9,6 +9,8 @@
 #include "ShopFixture.h"
 #include "data/CDatabase.h"
 #include "engine/base/Format.h"
+#include "engine/ui/Menu.h"
+#include "flow/CTabBar.h"
 #include "frame/CUtility.h"
 #include "rules/CFloorRules.h"
 #include "rules/CSalesRules.h"
@@ -21,6 +23,7 @@
 #include "shop/CVisitorManager.h"
 #include "shop/CVisitorSelector.h"
 #include "shop/ShopTexts.h"
+#include "sound/CShopSound.h"
 #include "support/RecordWriter.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CSpriteFont.h"
@@ -208,6 +211,42 @@ TEST_F(ShopFloorTest, TheRushStartsAtFullPointsBringsFastBuyersEverySecondAndEnd
     EXPECT_TRUE(runUntil(2, [&] { return !shop()->getAdviser()->isDancing(); })) << "he ends the dance at his place";
     EXPECT_FLOAT_EQ(shop()->getAdviser()->getFigure()->getPosition().x, 0.0f);
     EXPECT_LT(SaveShop()->getItem(1) ? SaveShop()->getStock(1) : 0u, 10u) << "the rush sold";
+}
+
+// A rush outlives the shop scene it began in: whichever way the floor is entered again while it
+// runs (another tab and back, the game sent away and started again), its music plays and the
+// butler dances.
+TEST_F(ShopFloorTest, ARushCarriedIntoANewShopSceneKeepsTheButlerDancing) {
+    stock({{kHerb, 10}});
+    WriteShop()->setFeverPoint(CFloorRules::kFeverPointsToStart);
+    ASSERT_TRUE(openShop());
+    ASSERT_TRUE(waitForTalk());
+    ASSERT_TRUE(closeTalk());
+    ASSERT_TRUE(shop()->getAdviser()->isDancing());
+
+    const auto tapTab = [&](CTabBar::nTabKind tab) {
+        auto* menu = dynamic_cast<engine::Menu*>(
+            dynamic_cast<CBaseScene*>(game.runningScene())->getTabBar()->getLayer()->getChildByTag(CTabBar::kMenuTag));
+        ASSERT_NE(menu, nullptr);
+        game.tapAt(scene_test::SceneHarness::centreOf(menu->getChildByTag(CTabBar::kButtonTagBase + tab)));
+        game.run(1.0f);
+    };
+    const auto expectDancingFloor = [&](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_NE(shop(), nullptr);
+        EXPECT_GT(SaveShop()->getFeverTime(), 0.0f) << "the rush still runs";
+        EXPECT_TRUE(shop()->getAdviser()->isDancing());
+        EXPECT_EQ(CShopSound::sharedInstance()->getCurrentBgm(), CShopSound::kBgmFever);
+    };
+    tapTab(CTabBar::kTabQuest);
+    ASSERT_EQ(shop(), nullptr) << "on the quest tab";
+    tapTab(CTabBar::kTabShop);
+    expectDancingFloor("another tab and back");
+
+    game.toBackground();
+    ASSERT_TRUE(game.restart());
+    game.run(3.0f);
+    expectDancingFloor("the game started again");
 }
 
 TEST_F(ShopFloorTest, TheAnnouncementsComeOneAtATimeInTheirOrder) {
