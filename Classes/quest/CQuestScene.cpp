@@ -159,6 +159,13 @@ void CQuestScene::resumeScene() {
     mpStatusView->updateAll();
 }
 
+// Only the dungeon list follows the clock by itself; after time away every read-out of the stamina
+// shows what it has recovered to.
+void CQuestScene::onResumeFromBackground() {
+    Savedata()->clock().onTimeElapsed();
+    mpStatusView->updateAll();
+}
+
 void CQuestScene::update(float dt) {
     if (mCheckTutorial && checkTutorial()) return;
     switch (mState) {
@@ -476,6 +483,9 @@ void CQuestScene::onDidReturnFromDungeon(engine::Node* node) {
 
 void CQuestScene::onContinueButtonPushed() {
     if (mState != kStateFinish) return;
+    // The log may have stood open a long while: the stamina recovered meanwhile counts.
+    Savedata()->clock().onTimeElapsed();
+    mpStatusView->updateAll();
     if (!Savedata()->quests().hasStaminaFor(mQuestID)) {
         ShowMessage(quest_texts::kNoStaminaToContinue);
         return;

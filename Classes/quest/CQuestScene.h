@@ -55,6 +55,7 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void resumeScene() override;
+    void onResumeFromBackground() override;
 
     // From the lists.
     void onQuestSelected(unsigned questID) override;

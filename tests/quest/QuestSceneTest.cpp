@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/CDatabase.h"
+#include "engine/base/Format.h"
 #include "engine/core/Layer.h"
 #include "frame/CRandom.h"
 #include "quest/CQuestHpGauge.h"
@@ -184,6 +185,37 @@ TEST_F(QuestSceneTest, ContinuingDuringThePicturesLastSwingPutsItBackInPlace) {
     game.run(1.0f);
     EXPECT_EQ(picture->getPosition(), engine::Vec2(0, 0));
     EXPECT_FALSE(quest->getQuestIcon()->isShaking());
+}
+
+// The expedition spent the last of the stamina; the game is put away with the log open and comes
+// back two hours later, when the stamina has long recovered: continue takes that into account.
+TEST_F(QuestSceneTest, ContinuingAfterTimeAwayCountsTheStaminaRecoveredMeanwhile) {
+    SaveUser()->setQuestCleared(1, true);
+    SaveUser()->setBonusSoldierOffense(20);
+    CQuestScene* quest = openQuestTab();
+    SaveUser()->setStamina(3);
+    chooseDungeon(0);
+    hire(0);
+    depart();
+    ASSERT_EQ(SaveUser()->getStamina(), 0u);
+    CRandom::setSeed(4242);
+    ASSERT_TRUE(runUntilFinished());
+    game.run(1.0f);
+
+    game.toBackground();
+    scene_test::SceneHarness::advanceClock(2 * 3600);
+    game.toForeground();
+    game.step(2);
+    EXPECT_EQ(SaveUser()->getStamina(), SaveUser()->getStaminaMax()) << "recovered on return";
+    EXPECT_EQ(quest->getStatusView()->getStaminaLabel()->getString(),
+              engine::format(quest_texts::kRatioFormat, SaveUser()->getStaminaMax(), SaveUser()->getStaminaMax()));
+
+    // Spent again, and the log left open in the foreground while two hours pass on the clock.
+    SaveUser()->setStamina(0);
+    scene_test::SceneHarness::advanceClock(2 * 3600);
+    tapNode(quest->getEventList()->getContinueButton());
+    EXPECT_EQ(talkWindow(), nullptr) << talkText();
+    EXPECT_EQ(quest->getState(), CQuestScene::kStateSoldierSelect);
 }
 
 TEST_F(QuestSceneTest, HiringStopsAtTheCapacityAndDismissingTakesTheLatestOfTheKind) {
