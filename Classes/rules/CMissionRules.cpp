@@ -41,15 +41,23 @@ void CMissionRules::advanceMissions(unsigned itemID, unsigned count) {
         if (today->getMissionCleared(mission) || today->getMissionItem(mission) != itemID) continue;
         today->addMissionCurrent(mission, count);
         // Only the sale that completes the last open mission raises the poster's badge.
-        if (today->getMissionCleared()) today->setMissionNew(true);
+        if (allTargetsMet()) today->setMissionNew(true);
     }
 }
 
 void CMissionRules::markMissionsSeen() { mRules.editToday()->setMissionNew(false); }
 
+bool CMissionRules::allTargetsMet() const {
+    const CSavedataToday* today = mRules.getToday();
+    for (unsigned mission = 1; mission <= CSavedataToday::kMissionCount; ++mission) {
+        if (!DatabaseItem()->rowWithID(today->getMissionItem(mission))) return false;
+    }
+    return today->getMissionCleared();
+}
+
 nPurchaseResult CMissionRules::canClaimMissionBonus() const {
     if (mRules.getToday()->getMissionFinished()) return nPurchaseResult::kAlreadyClaimed;
-    if (!mRules.getToday()->getMissionCleared()) return nPurchaseResult::kTargetsNotMet;
+    if (!allTargetsMet()) return nPurchaseResult::kTargetsNotMet;
     return nPurchaseResult::kDone;
 }
 
@@ -58,5 +66,6 @@ nPurchaseResult CMissionRules::claimMissionBonus() {
     if (result != nPurchaseResult::kDone) return result;
     mRules.editUser()->addGem(kMissionBonusGems);
     mRules.editToday()->setMissionFinished(true);
+    mRules.editLog()->addMissionCount(1);
     return nPurchaseResult::kDone;
 }

@@ -19,8 +19,11 @@ public:
     // The player has looked at today's missions.
     void markMissionsSeen();
 
+    // All three targets met. A target naming no item of the table (a damaged save) can never be
+    // sold, so it is never met, whatever its counts say.
+    bool allTargetsMet() const;
     nPurchaseResult canClaimMissionBonus() const;
-    // The day's gem for meeting all three targets, once per day.
+    // The day's gem for meeting all three targets, once per day; the log counts each one taken.
     nPurchaseResult claimMissionBonus();
 
 private:

@@ -54,6 +54,36 @@ TEST_F(PosterWindowTest, ATargetWithoutAnItemShowsAnError) {
     EXPECT_EQ(counts()[1], "0/0");
 }
 
+// Targets that name no item of the table (none at all, or one the table does not have) can never
+// be sold: however their counts stand, the reward is refused while any of them is on the poster.
+TEST_F(PosterWindowTest, NoGemWhileATargetHasNoItem) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned> items;
+    };
+    const Case cases[] = {
+        {"three without an item", {0, 0, 0}},
+        {"one the table does not have", {1, 2, 999}},
+        {"one without an item", {1, 0, 3}},
+    };
+    WriteUser()->setGem(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (unsigned mission = 1; mission <= 3; ++mission) {
+            WriteToday()->setMissionItem(mission, c.items[mission - 1]);
+            WriteToday()->setMissionNorm(mission, 0);
+        }
+        openPoster();
+        floor->poster->setup();
+        tapPoster(CPosterWindow::kGetBonusButtonTag);
+        EXPECT_EQ(talk(), shop_texts::kBonusTargetsNotMet);
+        closeMessage();
+        EXPECT_EQ(SaveUser()->getGem(), 4u);
+        EXPECT_FALSE(SaveToday()->getMissionFinished());
+        EXPECT_TRUE(floor->reports.empty());
+    }
+}
+
 TEST_F(PosterWindowTest, ASaleWhileTheWindowIsOpenShowsAtOnceAfterSetup) {
     Savedata()->sales().onGetItem(1, 10);
     Savedata()->sales().setItemToShelf(1, 1);
@@ -83,12 +113,14 @@ TEST_F(PosterWindowTest, TheGemIsPaidOnlyWhenAllThreeTargetsAreMetAndOncePerDay)
     closeMessage();
     EXPECT_EQ(SaveUser()->getGem(), 5u);
     EXPECT_EQ(floor->reports, std::vector<std::string>{"gotMissionBonus"});
+    EXPECT_EQ(SaveLog()->getMissionCount(), 1u) << "the log counts the day's targets met";
 
     tapPoster(CPosterWindow::kGetBonusButtonTag);
     EXPECT_EQ(talk(), shop_texts::kBonusAlreadyClaimed);
     closeMessage();
     EXPECT_EQ(SaveUser()->getGem(), 5u);
     EXPECT_EQ(floor->reports.size(), 1u);
+    EXPECT_EQ(SaveLog()->getMissionCount(), 1u);
 }
 
 TEST_F(PosterWindowTest, SharingHandsTheShopsMessageToTheHost) {
