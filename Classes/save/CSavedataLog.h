@@ -41,6 +41,7 @@ public:
     // Daily missions completed.
     unsigned getMissionCount() const { return get(kMissionCount); }
     void setMissionCount(unsigned value) { set(kMissionCount, value); }
+    void addMissionCount(unsigned amount) { add(kMissionCount, amount); }
     // Mercenaries hired.
     unsigned getSoldierCount() const { return get(kSoldierCount); }
     void setSoldierCount(unsigned value) { set(kSoldierCount, value); }

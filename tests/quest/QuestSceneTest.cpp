@@ -190,10 +190,10 @@ TEST_F(QuestSceneTest, ContinuingDuringThePicturesLastSwingPutsItBackInPlace) {
 // The expedition spent the last of the stamina; the game is put away with the log open and comes
 // back two hours later, when the stamina has long recovered: continue takes that into account.
 TEST_F(QuestSceneTest, ContinuingAfterTimeAwayCountsTheStaminaRecoveredMeanwhile) {
-    SaveUser()->setQuestCleared(1, true);
-    SaveUser()->setBonusSoldierOffense(20);
+    WriteUser()->setQuestCleared(1, true);
+    WriteUser()->setBonusSoldierOffense(20);
     CQuestScene* quest = openQuestTab();
-    SaveUser()->setStamina(3);
+    WriteUser()->setStamina(3);
     chooseDungeon(0);
     hire(0);
     depart();
@@ -211,7 +211,7 @@ TEST_F(QuestSceneTest, ContinuingAfterTimeAwayCountsTheStaminaRecoveredMeanwhile
               engine::format(quest_texts::kRatioFormat, SaveUser()->getStaminaMax(), SaveUser()->getStaminaMax()));
 
     // Spent again, and the log left open in the foreground while two hours pass on the clock.
-    SaveUser()->setStamina(0);
+    WriteUser()->setStamina(0);
     scene_test::SceneHarness::advanceClock(2 * 3600);
     tapNode(quest->getEventList()->getContinueButton());
     EXPECT_EQ(talkWindow(), nullptr) << talkText();
