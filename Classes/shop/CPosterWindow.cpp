@@ -72,6 +72,15 @@ void CPosterWindow::setup() {
         if (mCountLabels[i]) mCountLabels[i]->setString(count);
     }
     if (mpSellsLabel) mpSellsLabel->setString(engine::format(shop_texts::kTodaySells, today->getTodaySells()));
+    mShownDay = SaveTime()->getPlayDay();
+    mShownBonusDue = Savedata()->missions().canClaimMissionBonus() == nPurchaseResult::kDone;
+}
+
+void CPosterWindow::followDay() {
+    if (SaveTime()->getPlayDay() == mShownDay) return;
+    const bool lapsed = mShownBonusDue;
+    setup();
+    if (lapsed) ShowMessage(shop_texts::kBonusLapsed);
 }
 
 void CPosterWindow::onCloseButtonPushed(engine::Node*, engine::ControlEvent) {
@@ -84,6 +93,7 @@ void CPosterWindow::onGetBonusButtonPushed(engine::Node*, engine::ControlEvent) 
     if (!isSteady()) return;
     switch (Savedata()->missions().claimMissionBonus()) {
     case nPurchaseResult::kDone:
+        setup();
         ShowMessage(shop_texts::kBonusClaimed);
         if (CShopWindowDelegate* delegate = getDelegate()) delegate->onGotMissionBonus();
         break;

@@ -29,6 +29,9 @@ public:
 
     // Refreshes every label from today's record; the shop calls it after each sale while shown.
     void setup() override;
+    // Time has passed while the poster stood open (the game was away): a new day's targets replace
+    // the ones shown, and when the reward shown as due was not taken, the butler says it is gone.
+    void followDay();
 
     void onCloseButtonPushed(engine::Node* sender, engine::ControlEvent event);
     void onGetBonusButtonPushed(engine::Node* sender, engine::ControlEvent event);
@@ -52,4 +55,7 @@ private:
     engine::Node* mpSellsNode = nullptr;
     std::array<CSpriteFontLabel*, kMissionCount> mCountLabels{};
     CSpriteFontLabel* mpSellsLabel = nullptr;
+    // The play day whose targets are shown, and whether their reward was there to take.
+    unsigned mShownDay = 0;
+    bool mShownBonusDue = false;
 };

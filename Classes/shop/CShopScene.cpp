@@ -184,6 +184,7 @@ void CShopScene::onEnterBackground() { Savedata()->sales().onStartAutoSells(); }
 
 void CShopScene::onResumeFromBackground() {
     Savedata()->clock().onTimeElapsed();
+    if (mpPosterWindow->isShowing()) mpPosterWindow->followDay();
     mCheckAutoSells = true;
     setPosterNew();
 }

@@ -41,6 +41,8 @@ inline constexpr const char* kTodaySells = "%uG";
 inline constexpr const char* kBonusAlreadyClaimed = "今日の報酬はすでに獲得いたしましたぞ。また明日頑張りましょう！";
 inline constexpr const char* kBonusClaimed = "魔法石を1つ獲得いたしました。明日も頑張りましょう！";
 inline constexpr const char* kBonusTargetsNotMet = "まだ販売目標を達成しておりませんぞ。お嬢様、頑張ってくだされ！";
+inline constexpr const char* kBonusLapsed =
+    "日付が変わり、本日の販売目標に切り替わりましたぞ。昨日の報酬は、受け取る前に期限が過ぎてしまいましたな。";
 inline constexpr const char* kShareMessage = "トロメリア「%s」を経営中！ 今日の売上は%uGだよ。";
 inline constexpr const char* kShareStoreLinks =
     "[iOS] https://apps.tromelia.example/ios [Android] https://apps.tromelia.example/android";

@@ -20,6 +20,7 @@
 #include "shop/CShopMoneyManager.h"
 #include "shop/CShopLayer.h"
 #include "shop/CUpgradeWindow.h"
+#include "shop/ShopTexts.h"
 #include "support/RecordWriter.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
@@ -158,6 +159,63 @@ TEST_F(ShopWindowCallsTest, ThePosterOpensTodaysTargetsAndPutsOutItsBadge) {
     EXPECT_TRUE(floor->getPosterWindow()->isShowing());
     EXPECT_FALSE(floor->getPosterBadge()->isVisible());
     EXPECT_FALSE(SaveToday()->getMissionNew());
+}
+
+// The poster is left open when the game goes away and comes back the next day: it shows the new
+// day's targets, and a reward that was there to take and was not taken is said to be gone, rather
+// than refused later as if it had never been earned.
+TEST_F(ShopWindowCallsTest, AnOpenPosterTurnsToTheNewDaysTargetsWhenTheGameComesBackNextDay) {
+    struct Case {
+        const char* name;
+        bool taken;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"yesterday's reward not taken", false, shop_texts::kBonusLapsed},
+        {"yesterday's reward taken", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (unsigned mission = 1; mission <= 3; ++mission) {
+            WriteToday()->setMissionItem(mission, mission);
+            WriteToday()->setMissionNorm(mission, 2);
+            WriteToday()->setMissionCurrent(mission, 2);
+        }
+        WriteToday()->setMissionFinished(c.taken);
+        WriteUser()->setGem(0);
+        ASSERT_TRUE(openShop());
+        CShopScene* floor = shop();
+        game.tapAt(floor->getPoster()->getPosition());
+        game.run(0.2f);
+        CPosterWindow* poster = floor->getPosterWindow();
+        ASSERT_TRUE(poster->isShowing());
+        ASSERT_EQ(poster->getCountLabel(1)->getString(), "CLEAR");
+
+        game.toBackground();
+        scene_test::SceneHarness::advanceClock(24 * 3600);
+        game.toForeground();
+        game.step();
+        EXPECT_TRUE(poster->isShowing());
+        EXPECT_FALSE(SaveToday()->getMissionCleared()) << "the records hold the new day's targets";
+        for (unsigned mission = 1; mission <= 3; ++mission) {
+            EXPECT_EQ(poster->getCountLabel(mission)->getString(),
+                      engine::format("0/%u", SaveToday()->getMissionNorm(mission)));
+        }
+        if (*c.message) {
+            ASSERT_TRUE(waitForTalk());
+            EXPECT_EQ(talkText(), c.message);
+            ASSERT_TRUE(closeTalk());
+        } else {
+            game.run(0.3f);
+            EXPECT_EQ(talkWindow(), nullptr) << talkText();
+        }
+
+        tapTagIn(poster, CPosterWindow::kGetBonusButtonTag);
+        ASSERT_TRUE(waitForTalk());
+        EXPECT_EQ(talkText(), shop_texts::kBonusTargetsNotMet) << "the new day's targets are still to meet";
+        ASSERT_TRUE(closeTalk());
+        EXPECT_EQ(SaveUser()->getGem(), 0u);
+    }
 }
 
 TEST_F(ShopWindowCallsTest, UnderAnOpenShelfWindowThePosterSleepsButACoinOnItIsPickedUp) {
