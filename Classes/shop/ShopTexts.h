@@ -48,7 +48,9 @@ inline constexpr const char* kShareStoreLinks =
     "[iOS] https://apps.tromelia.example/ios [Android] https://apps.tromelia.example/android";
 
 // --- the floor: the butler's announcements, one per closed message ---------------------------------
-inline constexpr const char* kAwaySales = "お嬢様が留守の間に、%uGを売り上げましたぞ！";
+// The away sales are dropped as coins like any sale, so the purse grows only as they are picked up.
+inline constexpr const char* kAwaySales =
+    "お嬢様が留守の間に、%uGを売り上げましたぞ！\n売上は床のコインになっております。拾ってくださいませ。";
 inline constexpr const char* kBonusEarned = "「%s」をたくさん売り、王国の発展に貢献いたしましたぞ！\n【%s】獲得！";
 inline constexpr const char* kNewSoldier = "王国が発展し、より強い傭兵を雇えるようになりましたぞ！";
 inline constexpr const char* kFeverStarted =

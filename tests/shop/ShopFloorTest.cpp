@@ -303,6 +303,7 @@ TEST_F(ShopFloorTest, TheButlerSellsWhileTheGameIsAwayAndTheFloorReportsItOnRetu
     EXPECT_EQ(SaveShop()->getStock(1), 0u);
     EXPECT_EQ(SaveLog()->getAdviserSells(), 4 * kHerbPrice);
     EXPECT_EQ(coinsOnFloor(), 4 * kHerbPrice) << "what he sold lies on the floor to be picked up";
+    EXPECT_NE(talkText().find("床のコイン"), std::string::npos) << "and he says so, as the purse has not grown";
     ASSERT_TRUE(closeTalk());
     game.toBackground();
     scene_test::SceneHarness::advanceClock(600);
