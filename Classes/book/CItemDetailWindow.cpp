@@ -19,8 +19,6 @@
 
 namespace {
 const engine::Size kFrameSize(240, 240);
-const engine::Color3B kProgressBaseColor(0, 0, 0);
-const engine::Color3B kProgressBarColor(255, 220, 150);
 } // namespace
 
 void CItemDetailWindow::describeLayout(engine::LayoutBinder& binder) {
@@ -44,8 +42,6 @@ void CItemDetailWindow::onLayoutLoaded() {
     if (mpWindowLayer) engine::ControlButton::setTouchPriorityOfButtonsIn(mpWindowLayer, kButtonTouchPriority);
     if (mpProgressNode) {
         if (CProgressBar* bar = CProgressBar::create()) {
-            bar->setBaseColor(kProgressBaseColor);
-            bar->setBarColor(kProgressBarColor);
             bar->setString(book_texts::kCardInitialProgress);
             mpProgressNode->addChild(bar);
             mpProgressBar = bar;

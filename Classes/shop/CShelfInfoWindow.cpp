@@ -23,8 +23,6 @@
 
 namespace {
 
-const engine::Color3B kBonusBaseColor(0, 0, 0);
-const engine::Color3B kBonusBarColor(255, 220, 150);
 constexpr CShelfInfoWindow::nTag kWiredButtons[] = {
     CShelfInfoWindow::kTagPlusButton,   CShelfInfoWindow::kTagMinusButton, CShelfInfoWindow::kTagChangeButton,
     CShelfInfoWindow::kTagReloadButton, CShelfInfoWindow::kTagCloseButton,
@@ -66,11 +64,7 @@ bool CShelfInfoWindow::init() {
     mpItemName = childWithTag<engine::LabelTTF>(mpContent, kTagItemName);
     if (auto* holder = childWithTag<engine::Node>(mpContent, kTagProgressHolder)) {
         mpProgressBar = CProgressBar::create();
-        if (mpProgressBar) {
-            mpProgressBar->setBaseColor(kBonusBaseColor);
-            mpProgressBar->setBarColor(kBonusBarColor);
-            holder->addChild(mpProgressBar);
-        }
+        if (mpProgressBar) holder->addChild(mpProgressBar);
     }
     mpPriceLabel = CDappleFontLabel::createLeftAlignedIn("12345G", childWithTag<engine::Node>(mpContent, kTagPriceHolder));
     mpStockLabel = CDappleFontLabel::createLeftAlignedIn("12/30", childWithTag<engine::Node>(mpContent, kTagStockHolder));

@@ -27,6 +27,8 @@ bool CProgressBar::init() {
     mpText->setAlignment(CSpriteFontLabel::kAlignCenter);
     mpText->setScale(kTextScale);
     mpBase->addChild(mpText.get());
+    setBaseColor(kBaseColor);
+    setBarColor(kBarColor);
     setWidth(kDefaultWidth);
     return true;
 }
@@ -57,7 +59,7 @@ void CProgressBar::setOpacity(uint8_t opacity) {
 void CProgressBar::redraw() {
     mpBase->setPreferredSize({mWidth, kHeight});
     mpBar->setPreferredSize(mpBase->getPreferredSize());
-    mpText->setPosition(mWidth / 2, 0);
+    mpText->setPosition(mWidth / 2, kHeight / 2);
     mpBar->setVisible(mRate > 0.0f);
     if (mRate > 0.0f) mpBar->setPreferredSize({std::max(mWidth * mRate, kMinimumBarWidth), kHeight});
 }

@@ -2,7 +2,9 @@
 // party's HP gauges on expeditions.
 //
 // The bar grows from the left edge of the base. Any positive rate shows at least a 5-point stub,
-// so a gauge that has only just started is never mistaken for an empty one.
+// so a gauge that has only just started is never mistaken for an empty one. The text sits in the
+// middle of the bar's height, and the gauge's own tints keep its cream face readable over the
+// fill and over the empty part alike.
 #pragma once
 
 #include "engine/core/Node.h"
@@ -15,6 +17,10 @@ public:
     static constexpr float kHeight = 8.0f;
     static constexpr float kMinimumBarWidth = 5.0f;
     static constexpr float kTextScale = 0.75f;
+    // The pictures are grey and take these tints: a walnut empty part, not a hole of flat black,
+    // and a deep amber fill, dark enough for the cream text (a pale fill left it cream on cream).
+    static constexpr engine::Color3B kBaseColor{78, 48, 31};
+    static constexpr engine::Color3B kBarColor{196, 108, 24};
 
     // Null when the gauge's pictures or the font are missing.
     static CProgressBar* create();

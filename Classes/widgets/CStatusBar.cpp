@@ -7,16 +7,6 @@
 #include "rules/CSavedataUtility.h"
 #include "widgets/CDappleFontLabel.h"
 
-namespace {
-
-// The gauge's pictures are grey and take these tints. The empty part becomes the strip's inset
-// walnut (46, 28, 18), not a hole of flat black; the fill a deep amber, dark enough that the
-// cream percentage reads on it (a pale fill left the label cream on cream).
-const engine::Color3B kFeverBaseColor(78, 48, 31);
-const engine::Color3B kFeverBarColor(196, 108, 24);
-
-} // namespace
-
 void CStatusBar::describeLayout(engine::LayoutBinder& binder) {
     binder.member("mpName", mpName);
     binder.member("mpGrowLevel", mpGrowLevel);
@@ -33,8 +23,6 @@ void CStatusBar::onLayoutLoaded() {
     mpFeverBar.reset(CProgressBar::create());
     if (mpFeverBar) {
         mpFeverBar->setWidth(kFeverBarWidth);
-        mpFeverBar->setBaseColor(kFeverBaseColor);
-        mpFeverBar->setBarColor(kFeverBarColor);
         mpFeverNode->addChild(mpFeverBar.get());
     }
 }

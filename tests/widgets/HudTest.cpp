@@ -30,12 +30,12 @@ TEST_F(HudTest, AProgressBarIsEightPointsHighAndStartsEightyEightWide) {
     EXPECT_EQ(bar->getBar()->getAnchorPoint(), engine::Vec2(0, 0));
     EXPECT_FALSE(bar->getBar()->isVisible());
     EXPECT_EQ(bar->getText()->getParent(), bar->getBase());
-    EXPECT_EQ(bar->getText()->getPosition(), engine::Vec2(44, 0));
+    EXPECT_EQ(bar->getText()->getPosition(), engine::Vec2(44, 4)) << "in the middle of the bar's height";
     EXPECT_FLOAT_EQ(bar->getText()->getScale(), 0.75f);
 
     bar->setWidth(40);
     EXPECT_EQ(bar->getBase()->getPreferredSize(), engine::Size(40, 8));
-    EXPECT_EQ(bar->getText()->getPosition(), engine::Vec2(20, 0));
+    EXPECT_EQ(bar->getText()->getPosition(), engine::Vec2(20, 4));
 }
 
 TEST_F(HudTest, TheRateIsClampedAndASmallRateShowsAStub) {
