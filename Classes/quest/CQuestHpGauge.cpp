@@ -5,6 +5,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/render/Sprite.h"
 #include "frame/CUtility.h"
+#include "quest/CQuestPieces.h"
 #include "quest/QuestTexts.h"
 #include "widgets/CDappleFontLabel.h"
 #include "widgets/CProgressBar.h"
@@ -12,6 +13,8 @@
 namespace {
 const engine::Color3B kBaseColor(255, 32, 32);
 const engine::Color3B kBarColor(0, 200, 0);
+// The heart says the bar is life, as the sword says the number under it is attack.
+const engine::Vec2 kHeartPosition(-CProgressBar::kDefaultWidth / 2 - 9, 0);
 const engine::Vec2 kSwordPosition(-30, -18);
 const engine::Vec2 kAttackPosition(-20, -18);
 const engine::Vec2 kCrushMove(60, 20);
@@ -30,6 +33,7 @@ bool CQuestHpGauge::init() {
     mpBar->setBaseColor(kBaseColor);
     mpBar->setBarColor(kBarColor);
     addChild(mpBar);
+    if (!CQuestPieces::addIcon(this, "icon_heart.png", kHeartPosition)) return false;
     sword->setPosition(kSwordPosition);
     addChild(sword);
     mpAttackLabel->setAlignment(CSpriteFontLabel::kAlignLeft);

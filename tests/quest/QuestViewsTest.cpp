@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "frame/CUtility.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "quest/CQuestHpGauge.h"
 #include "quest/CQuestIcon.h"
 #include "quest/CQuestStatusView.h"
@@ -19,6 +20,29 @@
 #include "widgets/CSpriteFontLabel.h"
 
 namespace {
+
+// Each number of the party's read-out says what it is: a heart left of the life bar, a sword
+// left of the attack.
+TEST_F(QuestSceneTest, AGaugesLifeAndAttackEachHaveTheirIconBeside) {
+    CQuestHpGauge* gauge = CQuestHpGauge::create();
+    ASSERT_NE(gauge, nullptr);
+    auto iconAt = [&](const char* frame) -> const engine::Node* {
+        const engine::SpriteFrame* wanted = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+        for (const auto& child : gauge->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            if (sprite && sprite->getSpriteFrame() == wanted) return sprite;
+        }
+        return nullptr;
+    };
+    const engine::Node* heart = iconAt("icon_heart.png");
+    ASSERT_NE(heart, nullptr);
+    EXPECT_LT(heart->getPosition().x, -gauge->getBar()->getWidth() / 2) << "left of the bar";
+    EXPECT_FLOAT_EQ(heart->getPosition().y, gauge->getBar()->getPosition().y) << "on its line";
+    const engine::Node* sword = iconAt("icon_sword.png");
+    ASSERT_NE(sword, nullptr);
+    EXPECT_LT(sword->getPosition().x, gauge->getAttackLabel()->getPosition().x);
+    EXPECT_FLOAT_EQ(sword->getPosition().y, gauge->getAttackLabel()->getPosition().y);
+}
 
 TEST_F(QuestSceneTest, AGaugeShowsItsRatioHidesASecretAndNeverDividesByZero) {
     CQuestHpGauge* gauge = CQuestHpGauge::create();
