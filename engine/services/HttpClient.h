@@ -1,13 +1,16 @@
-// Asynchronous HTTP POST. Transfers run on a worker thread through libcurl; each completion is
-// delivered on the main thread inside a frame (by a per-frame scheduler entry that runs while
-// requests are outstanding), never from the worker. The worker sees only the address, the body, the
-// tag and an id; the callbacks stay on the main side and are called or dropped there. Every request has a connect and a total timeout, so a hung server ends as a failure
-// instead of keeping a request in flight for ever. TLS certificates and host names are verified.
+// Asynchronous HTTP POST. Transfers run off the frame through the platform's transport
+// (HttpTransport.h: a libcurl worker thread on the desktop, fetch in the browser); each completion
+// is delivered on the main thread inside a frame (by a per-frame scheduler entry that runs while
+// requests are outstanding). The transport sees only the address, the body and an id; the tags
+// and callbacks stay on the main side and are called or dropped there. Every request has a connect
+// and a total timeout, so a hung server ends as a failure instead of keeping a request in flight
+// for ever. TLS certificates and host names are verified.
 //
 // Requests run one after another in the order posted, so completions arrive in that order. Only
-// http and https are spoken and redirects are not followed (a 3xx reply is a failure): a redirect
-// could otherwise send the form body, which carries the player's id, somewhere else. A reply body
-// larger than kMaxResponseBytes is a failure. The request body is never logged.
+// http and https are spoken and, on the desktop, redirects are not followed (a 3xx reply is a
+// failure): a redirect could otherwise send the form body, which carries the player's id,
+// somewhere else (a browser follows them by its own rules of origin). A reply body larger than
+// kMaxResponseBytes is a failure. The request body is never logged.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +24,7 @@ struct HttpResponse {
     bool succeeded = false;       // transfer completed and status is 2xx
     long statusCode = 0;          // 0 when no response arrived
     std::string body;
-    std::string errorText;        // libcurl's message on failure (never contains the request body)
+    std::string errorText;        // the transport's message on failure (never contains the request body)
     std::string tag;              // the request's tag, as given
 };
 

@@ -8,17 +8,13 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/services/HttpClient.h"
+#include "engine/services/HttpTransport.h"
 
 namespace engine {
 
 class HttpTransfer final {
 public:
-    struct Limits {
-        long connectSeconds;
-        long totalSeconds;
-        size_t maxResponseBytes;
-    };
+    using Limits = HttpTransport::Limits;
 
     // Sends `body` as a form to `url`. Setting `cancel` aborts the transfer as a failure soon after.
     static HttpResponse post(const std::string& url, const std::string& body, const Limits& limits,
