@@ -1,10 +1,10 @@
 #include "save/CCompactJsonWriter.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 
 std::string CCompactJsonWriter::write(const nlohmann::json& value) {
@@ -68,11 +68,8 @@ void CCompactJsonWriter::appendNumber(std::string& out, double number) {
         return;
     }
     // Six decimals in fixed notation, exactly what "%f" prints, but independent of the C locale's
-    // decimal separator. The largest double needs 309 digits before the point.
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::fixed, 6);
-    out.append(buffer.data(), result.ptr);
+    // decimal separator.
+    out += engine::fixedDecimals(number, 6);
 }
 
 void CCompactJsonWriter::appendString(std::string& out, const std::string& text) {

@@ -1,10 +1,6 @@
-// Runs the game in an SDL2 window: the 320 x 480 design picture scaled by a whole factor and
-// letterboxed when the window is resized. Mouse button 1 is the finger, Esc the back key,
-// minimising and restoring the window send the game to the background and back, the wheel scrolls
-// the list under the pointer, F11 toggles full screen, closing the
-// window goes to the background (which saves) and ends the run. Typed text goes to the focused
-// input box; sound plays through the audio device when there is one; message boxes are drawn over
-// the window, except in a run of fixed length, which writes them out.
+// Runs the game in an SDL2 window on the desktop (WindowSession: the picture, the mouse as the
+// finger, the keys, the background) at about 60 frames a second, until the window is closed, which
+// goes to the background (which saves) and ends the run; or for a fixed number of game seconds.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"

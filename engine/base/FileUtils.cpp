@@ -88,6 +88,11 @@ bool writeAll(int fd, const std::string& data) {
 
 // Makes the rename itself durable. Some file systems cannot sync a directory (EINVAL); the rename is
 // then as durable as that file system allows and there is nothing better to do.
+std::function<void()>& persistenceSlot() {
+    static std::function<void()> persistence;
+    return persistence;
+}
+
 bool syncDirectory(const std::string& directory) {
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -164,6 +169,12 @@ void completeCommittedBatch(const std::string& folder) {
 } // namespace
 
 void FileUtils::setDefaults(Defaults defaults) { defaultsSlot() = std::move(defaults); }
+
+void FileUtils::setPersistence(std::function<void()> persistence) { persistenceSlot() = std::move(persistence); }
+
+void FileUtils::persist() {
+    if (persistenceSlot()) persistenceSlot()();
+}
 
 const FileUtils::Defaults& FileUtils::getDefaults() { return defaultsSlot(); }
 
@@ -320,6 +331,7 @@ FileUtils::WriteResult FileUtils::writeFilesAtomically(const std::vector<Replace
     if (!syncDirectory(folder)) ENGINE_LOG_ERROR("cannot sync directory after replacing a file");
     // Kept after a failed rename, so that the next settling finishes the batch.
     if (error == 0 && pending.size() > 1) ::unlink(journal.c_str());
+    persist();
     return {error};
 }
 
@@ -365,7 +377,11 @@ int FileUtils::renameTemporaries(std::vector<PendingFile>& pending) const {
     return first;
 }
 
-bool FileUtils::removeFile(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& path) const {
+    const bool removed = ::unlink(path.c_str()) == 0;
+    if (removed) persist();
+    return removed;
+}
 
 void FileUtils::settleInterruptedWrites(const std::string& path) const {
     if (path.empty() || path.back() == '/') return;
@@ -384,7 +400,10 @@ void FileUtils::settleInterruptedWrites(const std::string& path) const {
 }
 
 bool FileUtils::moveFile(const std::string& from, const std::string& to) const {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        persist();
+        return true;
+    }
     return errno == ENOENT && readDataFile(from).status == DataFileStatus::kMissing;
 }
 

@@ -37,6 +37,11 @@ public:
     };
     static void setDefaults(Defaults defaults);
     static const Defaults& getDefaults();
+    // Where the writable directory is only a copy of the real storage (a browser's IndexedDB), the
+    // back end's way of writing the copy back, called after every change in the directory (a
+    // batch of replacements, a removal, a move) once the change is in place. Kept across
+    // resetInstance(), like the defaults.
+    static void setPersistence(std::function<void()> persistence);
 
     static FileUtils* getInstance();
     // Forgets overrides and search paths. Tests only.
@@ -113,6 +118,7 @@ public:
 private:
     struct PendingFile;
     FileUtils();
+    static void persist();
     // A resource name through the search paths, else the path as given; "" when neither is a file.
     std::string resolve(const std::string& nameOrPath) const;
     // Makes, writes and syncs the temporaries; the first errno, or 0 when all are ready.

@@ -14,4 +14,8 @@ namespace engine {
 [[gnu::format(printf, 1, 2)]] std::string format(const char* fmt, ...);
 [[gnu::format(printf, 1, 0)]] std::string formatArguments(const char* fmt, va_list args);
 
+// `value` with `decimals` digits after the point (0 to 60), exactly as "%.*f" prints it in the C
+// locale, whatever the process's locale says the decimal separator is.
+std::string fixedDecimals(double value, int decimals);
+
 } // namespace engine

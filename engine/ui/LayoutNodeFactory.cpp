@@ -176,7 +176,7 @@ void applyControl(Control* control, LayoutProperties& p, const LayoutNodeFactory
     if (!handlers) return;
     for (const auto& [eventName, value] : handlers->items()) {
         const auto* known = std::find_if(kEventNames.begin(), kEventNames.end(),
-                                         [&](const auto& entry) { return eventName == entry.first; });
+                                         [&name = eventName](const auto& entry) { return name == entry.first; });
         if (known == kEventNames.end() || !value.is_string()) {
             p.fail("\"handlers\" has an unknown event or a name that is not a string: " + eventName);
             return;

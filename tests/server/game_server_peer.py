@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Loopback stand-in for the game server, for the server-link tests (standard library only).
 
-Usage: game_server_peer.py SALT
+Usage: game_server_peer.py SALT [ORIGIN]
+
+With ORIGIN (a page's origin, "http://127.0.0.1:8643"), the peer answers the browser's CORS for
+that origin as the game server does: its replies carry Access-Control-Allow-Origin when a request
+comes from it, and a preflight (OPTIONS) is allowed.
 
 Listens on 127.0.0.1 on a free port and prints the port on the first line of its output. Every
 POST is recorded with its form fields, decoded and checked here on their own (urllib.parse,
@@ -30,6 +34,7 @@ import time
 import urllib.parse
 
 SALT = sys.argv[1] if len(sys.argv) > 1 else ""
+ORIGIN = sys.argv[2] if len(sys.argv) > 2 else ""
 
 lock = threading.Lock()
 arrived = threading.Condition(lock)
@@ -54,6 +59,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
+
+    def allow_origin(self):
+        if ORIGIN and self.headers.get("Origin") == ORIGIN:
+            self.send_header("Access-Control-Allow-Origin", ORIGIN)
+            self.send_header("Vary", "Origin")
+
+    def do_OPTIONS(self):
+        self.send_response(204)
+        self.allow_origin()
+        self.send_header("Access-Control-Allow-Methods", "POST")
+        self.send_header("Access-Control-Allow-Headers", "Content-Type")
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", "0")))
@@ -84,6 +102,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(reply.get("status", 200))
         self.send_header("Content-Type", "application/json")
         self.send_header("Content-Length", str(len(payload)))
+        self.allow_origin()
         self.end_headers()
         if reply.get("drip"):
             for byte in payload:
