@@ -16,8 +16,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/base/UserDefault.h"
 #include "engine/services/MessageBox.h"
+#include "host/CSharedValues.h"
 
 extern char** environ;
 
@@ -36,10 +36,6 @@ bool programOnPath(const char* name) {
         start = end + 1;
     }
     return false;
-}
-
-std::string sharedValueKey(const std::string& name, const std::string& key) {
-    return "shared:" + name + ":" + key;
 }
 
 } // namespace
@@ -161,14 +157,12 @@ void CDesktopHost::onBackKeyPushed() {
 }
 
 void CDesktopHost::setSharedValue(const std::string& name, const std::string& key, const std::string& value) {
-    auto* settings = engine::UserDefault::getInstance();
-    settings->setStringForKey(sharedValueKey(name, key), value);
-    settings->flush();
+    CSharedValues::set(name, key, value);
 }
 
 std::string CDesktopHost::getSharedValue(const std::string& name, const std::string& key,
                                          const std::string& defaultValue) {
-    return engine::UserDefault::getInstance()->getStringForKey(sharedValueKey(name, key), defaultValue);
+    return CSharedValues::get(name, key, defaultValue);
 }
 
 void CDesktopHost::update() {

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/base/UserDefault.h"
 #include "engine/services/MessageBox.h"
+#include "host/CSharedValues.h"
 
 namespace {
 
@@ -74,10 +74,6 @@ std::string takeText(char* text) {
     return taken;
 }
 
-std::string sharedValueKey(const std::string& name, const std::string& key) {
-    return "shared:" + name + ":" + key;
-}
-
 } // namespace
 
 void CWebHost::openUrl(const std::string& url) { openLink(url.c_str()); }
@@ -106,12 +102,10 @@ void CWebHost::shareMessageSimple(const std::string& text) {
 }
 
 void CWebHost::setSharedValue(const std::string& name, const std::string& key, const std::string& value) {
-    auto* settings = engine::UserDefault::getInstance();
-    settings->setStringForKey(sharedValueKey(name, key), value);
-    settings->flush();
+    CSharedValues::set(name, key, value);
 }
 
 std::string CWebHost::getSharedValue(const std::string& name, const std::string& key,
                                      const std::string& defaultValue) {
-    return engine::UserDefault::getInstance()->getStringForKey(sharedValueKey(name, key), defaultValue);
+    return CSharedValues::get(name, key, defaultValue);
 }

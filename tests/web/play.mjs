@@ -103,6 +103,15 @@ const whereIs = async (query) => {
 };
 const tap = async (point) => page.mouse.click(point.x, point.y);
 const middle = toPage([160, 240]);
+// Taps where `aim` says (nothing while it says null) until `done` holds: a tap that comes too early
+// does nothing, so the driver taps on as a person would.
+const tapUntil = (what, done, aim, limit) => waitFor(what, async () => {
+  if (await done()) return true;
+  const point = await aim();
+  if (point) await tap(point);
+  await page.waitForTimeout(400);
+  return false;
+}, limit);
 
 // Distinct colours of the canvas's picture, read from a screenshot decoded by the page itself.
 async function shoot(name) {
@@ -134,22 +143,11 @@ try {
   await waitFor('the opening', onStage('COpeningScene'));
   await page.waitForTimeout(1500);
   await shoot('02_opening');
-  // A tap before the opening's last text is in does nothing; tap on until the naming comes.
-  await waitFor('the naming of the shop', async () => {
-    if (await onStage('CNameEntryScene')()) return true;
-    await tap(middle);
-    await page.waitForTimeout(400);
-    return false;
-  });
-
-  // The window grows in first; a tap before it stands still does nothing, so tap on as a person does.
-  await waitFor('the name box to take the keys', async () => {
-    if ((await probe('focus')) === '1') return true;
-    const box = await whereIs('nameInputBox');
-    if (box) await tap(box);
-    await page.waitForTimeout(400);
-    return false;
-  });
+  // A tap before the opening's last text is in does nothing.
+  await tapUntil('the naming of the shop', onStage('CNameEntryScene'), async () => middle);
+  // The window grows in first; a tap before it stands still does nothing.
+  await tapUntil('the name box to take the keys', async () => (await probe('focus')) === '1',
+                 () => whereIs('nameInputBox'));
   // Typed as an input method does: the reading composed first, then the word committed.
   const cdp = await context.newCDPSession(page);
   await cdp.send('Input.imeSetComposition', { text: 'ほしぞら', selectionStart: 4, selectionEnd: 4 });
@@ -163,12 +161,7 @@ try {
   await waitFor('the first story', onStage('CStoryScene'));
   await page.waitForTimeout(1000);
   await shoot('05_story');
-  await waitFor('the shop floor after the story', async () => {
-    if (await onStage('CShopScene')()) return true;
-    await tap(middle);
-    await page.waitForTimeout(300);
-    return false;
-  }, 3 * minute);
+  await tapUntil('the shop floor after the story', onStage('CShopScene'), async () => middle, 3 * minute);
   await page.waitForTimeout(2000);
   await shoot('06_shop');
 
