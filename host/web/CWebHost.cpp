@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/services/MessageBox.h"
 #include "host/CSharedValues.h"
+#include "widgets/CTalkWindow.h"
 
 namespace {
 
@@ -97,8 +97,7 @@ void CWebHost::sendMail(const std::string& address, const std::string& subject, 
 }
 
 void CWebHost::shareMessageSimple(const std::string& text) {
-    if (shareOrCopy(text.c_str())) return;
-    engine::showMessageBox(kSharedToClipboard + std::string("\n\n") + text, kGameTitle);
+    if (!shareOrCopy(text.c_str())) ShowMessage(kSharedToClipboard);
 }
 
 void CWebHost::setSharedValue(const std::string& name, const std::string& key, const std::string& value) {

@@ -4,7 +4,7 @@
 // program through a mailto link. Notifications wait in the page and, when they fall due while the
 // page is open (the game in a hidden tab, say), are shown through the browser's notifications
 // when the player allowed them, else written to the page's console. Shared text goes to the
-// browser's share sheet where there is one, else to the clipboard, and a message box says so.
+// browser's share sheet where there is one, else to the clipboard, and the butler says so.
 // Shared values live in the stored settings. The banner is the strip the desktop draws; the back
 // key means nothing in a page, whose own back button leaves it.
 #pragma once
@@ -15,9 +15,8 @@
 
 class CWebHost final : public CPlatformHost {
 public:
-    static constexpr const char* kGameTitle = "トロメリア";
-    // Said in a message box when shared text has gone to the clipboard, before the text itself.
-    static constexpr const char* kSharedToClipboard = "クリップボードにコピーしました。";
+    // Said on screen when shared text has gone to the clipboard.
+    static constexpr const char* kSharedToClipboard = "コピーしました";
 
     void openUrl(const std::string& url) override;
     std::string getAppVersion() override;
