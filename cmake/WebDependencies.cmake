@@ -26,7 +26,3 @@ web_library(OpenSSL::Crypto libcrypto.a)
 web_library(nlohmann_json::nlohmann_json)
 # The browser has no threads here: nothing needs them but the desktop's HTTP worker.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
-
-# The browser build's compiler (clang 14) warns of a derived init or update that hides the base's
-# other overloads, which the game does on purpose and the desktop's compilers accept.
-add_compile_options(-Wno-overloaded-virtual)
