@@ -37,14 +37,14 @@ EM_JS(void, mountStorage, (const char* directory), {
     });
 });
 
-// One write-back at a time; changes made meanwhile go with the next. `enginePersisted` counts the
-// write-backs that finished, for whoever wants to know that a save has reached the storage.
+// A write-back starts once the code now running is done (a microtask, which a hidden page does not
+// hold back as it does timers): by then every change of a save is whole, no temporary is left in
+// the folder, and several changes in a row go in one write-back. One write-back at a time; changes
+// made meanwhile go with the next. `enginePersisted` counts the write-backs that finished, for
+// whoever wants to know that a save has reached the storage.
 EM_JS(void, persistStorage, (), {
-    if (Module.enginePersisting) {
-        Module.enginePersistAgain = true;
-        return;
-    }
-    Module.enginePersisting = true;
+    if (Module.enginePersistQueued) return;
+    Module.enginePersistQueued = true;
     const done = (error) => {
         if (error) console.error("the game could not be saved to the browser storage:", error);
         if (Module.enginePersistAgain) {
@@ -55,7 +55,15 @@ EM_JS(void, persistStorage, (), {
         Module.enginePersisting = false;
         Module.enginePersisted = (Module.enginePersisted || 0) + 1;
     };
-    FS.syncfs(false, done);
+    queueMicrotask(() => {
+        Module.enginePersistQueued = false;
+        if (Module.enginePersisting) {
+            Module.enginePersistAgain = true;
+            return;
+        }
+        Module.enginePersisting = true;
+        FS.syncfs(false, done);
+    });
 });
 
 void frame() {

@@ -178,7 +178,8 @@ try {
 
   // The shop's entry saved the game; a reload once that reached the browser's storage finds it.
   await waitFor('the save to reach the storage', () => page.evaluate(() =>
-    (window.Module.enginePersisted || 0) > 0 && !window.Module.enginePersisting));
+    (window.Module.enginePersisted || 0) > 0 && !window.Module.enginePersisting &&
+    !window.Module.enginePersistQueued));
   await page.reload();
   await waitFor('the shop floor after the reload', async () => {
     const now = await scene();
