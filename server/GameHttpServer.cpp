@@ -1,0 +1,85 @@
+#include "GameHttpServer.h"
+
+#include <httplib.h>
+
+#include "ApiError.h"
+#include "SignedRequest.h"
+
+namespace gameserver {
+
+namespace {
+
+constexpr const char* kJson = "application/json; charset=utf-8";
+
+void refuse(httplib::Response& response, const ApiError& error) {
+    response.status = error.status();
+    response.set_content(error.body(), kJson);
+}
+
+std::unique_ptr<httplib::Server> makeServer(const HttpOptions& options) {
+    if (options.tlsCertificate.empty()) return std::make_unique<httplib::Server>();
+    return std::make_unique<httplib::SSLServer>(options.tlsCertificate.c_str(), options.tlsKey.c_str());
+}
+
+} // namespace
+
+GameHttpServer::GameHttpServer(const GameEndpoints& endpoints, const HttpOptions& options)
+    : mEndpoints(endpoints), mOptions(options), mRateLimiter(options.requestsPerSecond, options.burst),
+      mServer(makeServer(options)) {
+    route();
+}
+
+GameHttpServer::~GameHttpServer() = default;
+
+bool GameHttpServer::isValid() const { return mServer->is_valid(); }
+
+void GameHttpServer::route() {
+    const size_t threads = static_cast<size_t>(mOptions.threads < 1 ? 1 : mOptions.threads);
+    mServer->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    mServer->set_payload_max_length(SignedRequest::kBodyLimit);
+    // Before the body is read: a refused client costs no more than its headers.
+    mServer->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (!mRateLimiter.allow(request.remote_addr, RateLimiter::Clock::now())) {
+            response.set_header("Retry-After", "1");
+            refuse(response, ApiError::forStatus(429));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (request.method != "POST") {
+            refuse(response, ApiError::forStatus(GameEndpoints::isEndpoint(request.path) ? 405 : 404));
+            if (GameEndpoints::isEndpoint(request.path)) response.set_header("Allow", "POST");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    const auto post = [this](const httplib::Request& request, httplib::Response& response) {
+        const EndpointReply reply = mEndpoints.handle(request.path, request.body);
+        response.status = reply.status;
+        response.set_content(reply.body, kJson);
+    };
+    for (const char* path : {GameEndpoints::kLoginPath, GameEndpoints::kCheckEventPath,
+                             GameEndpoints::kReportEventPath, GameEndpoints::kReportErrorPath}) {
+        mServer->Post(path, post);
+    }
+    // What the library refuses by itself (an unknown path, a body over the limit) gets the same
+    // kind of body as the endpoints' refusals.
+    mServer->set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request&, httplib::Response& response) {
+            if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            refuse(response, ApiError::forStatus(response.status));
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+    mServer->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+        refuse(response, ApiError::forStatus(500));
+    });
+}
+
+int GameHttpServer::bind() {
+    if (mOptions.port == 0) return mServer->bind_to_any_port(mOptions.host);
+    return mServer->bind_to_port(mOptions.host, mOptions.port) ? mOptions.port : -1;
+}
+
+bool GameHttpServer::run() { return mServer->listen_after_bind(); }
+
+void GameHttpServer::stop() { mServer->stop(); }
+
+} // namespace gameserver

@@ -1,0 +1,41 @@
+// The HTTP side of the server: the four endpoints behind the checks every request passes first
+// (the method, the rate limit per client address, the body's size), and a small JSON body on every
+// refusal. Runs on the HTTP library's thread pool; the endpoints share nothing but the store.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "GameEndpoints.h"
+#include "HttpOptions.h"
+#include "RateLimiter.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace gameserver {
+
+class GameHttpServer final {
+public:
+    GameHttpServer(const GameEndpoints& endpoints, const HttpOptions& options);
+    ~GameHttpServer();
+
+    // False when the certificate or key could not be loaded.
+    bool isValid() const;
+    // The port bound (the one asked for, or a free one for port 0); -1 when it cannot be bound.
+    int bind();
+    // Serves until stop(); false when it could not.
+    bool run();
+    void stop();
+
+private:
+    void route();
+
+    const GameEndpoints& mEndpoints;
+    const HttpOptions mOptions;
+    RateLimiter mRateLimiter;
+    std::unique_ptr<httplib::Server> mServer;
+};
+
+} // namespace gameserver

@@ -1,0 +1,20 @@
+// How the server listens: address, TLS, worker threads and the rate limit per client address.
+#pragma once
+
+#include <string>
+
+namespace gameserver {
+
+struct HttpOptions {
+    std::string host = "127.0.0.1";
+    int port = 8642;
+    // Both or neither: HTTPS with this certificate chain and key (PEM files).
+    std::string tlsCertificate;
+    std::string tlsKey;
+    // Each open connection holds one while it is served.
+    int threads = 64;
+    double requestsPerSecond = 10;
+    double burst = 30;
+};
+
+} // namespace gameserver

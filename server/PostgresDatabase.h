@@ -1,0 +1,26 @@
+// The back end for several server processes: one PostgreSQL database through a pool of
+// connections. A transaction that finds its connection broken (the database restarted) is tried
+// once more on a new connection; one whose commit was cut off is not, since it may have landed.
+#pragma once
+
+#include <string>
+
+#include "PostgresPool.h"
+#include "SqlDatabase.h"
+
+namespace gameserver {
+
+class PostgresDatabase final : public SqlDatabase {
+public:
+    PostgresDatabase(std::string url, size_t connections) : mPool(std::move(url), connections) {}
+
+    void transact(const std::function<void(SqlTransaction&)>& work) override;
+    std::string idColumn() const override { return "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"; }
+    // Any number: the same in every process of this server.
+    std::string migrationLock() const override { return "SELECT pg_advisory_xact_lock(862801)"; }
+
+private:
+    PostgresPool mPool;
+};
+
+} // namespace gameserver

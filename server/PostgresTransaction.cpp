@@ -1,0 +1,32 @@
+#include "PostgresTransaction.h"
+
+#include <pqxx/pqxx>
+
+namespace gameserver {
+
+std::vector<SqlRow> PostgresTransaction::run(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    std::vector<std::string> texts;
+    texts.reserve(parameters.size());
+    for (const SqlValue& parameter : parameters) {
+        if (const auto* value = std::get_if<int64_t>(&parameter)) {
+            texts.push_back(std::to_string(*value));
+        } else {
+            texts.push_back(std::get<std::string>(parameter));
+        }
+    }
+    const pqxx::result result = mWork.exec_params(sql, pqxx::prepare::make_dynamic_params(texts));
+    std::vector<SqlRow> rows;
+    rows.reserve(result.size());
+    for (const auto& fields : result) {
+        SqlRow row;
+        for (const auto& field : fields) {
+            row.emplace_back(field.is_null() ? std::nullopt : std::optional<std::string>(field.c_str()));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void PostgresTransaction::runScript(const std::string& sql) { mWork.exec(sql); }
+
+} // namespace gameserver

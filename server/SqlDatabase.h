@@ -1,0 +1,28 @@
+// A database the game's store runs on: it opens transactions and says what differs between the
+// back ends (how a schema script names an id column, how migrating processes wait for each other).
+//
+// `transact` commits when the work returns and rolls back when it throws. It throws SqlConflict
+// for a broken unique constraint and StorageUnavailable when the database cannot be reached;
+// anything else the database refuses comes out as another std::exception.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "SqlTransaction.h"
+
+namespace gameserver {
+
+class SqlDatabase {
+public:
+    virtual ~SqlDatabase() = default;
+
+    virtual void transact(const std::function<void(SqlTransaction&)>& work) = 0;
+    // The column definition of an automatically numbered primary key.
+    virtual std::string idColumn() const = 0;
+    // Run first in the migrating transaction, so that processes starting together migrate one
+    // after the other; "" where the transaction itself excludes the others.
+    virtual std::string migrationLock() const = 0;
+};
+
+} // namespace gameserver
