@@ -116,7 +116,7 @@ std::optional<std::vector<ListedGift>> GameStore::checkGifts(const std::string& 
         listed.reset();
         // Taking the player's row first keeps a report of the same player out until this commits.
         const auto player =
-            tx.run("UPDATE players SET last_check_at = $2 WHERE user_key = $1 RETURNING id", {userKey(userId), at});
+            tx.run("UPDATE players SET last_check_at = $2, checks = checks + 1 WHERE user_key = $1 RETURNING id", {userKey(userId), at});
         if (player.empty()) return;
         const int64_t id = number(player[0][0]);
         tx.run("DELETE FROM listed_gifts WHERE player_id = $1", {id});
@@ -199,13 +199,14 @@ std::vector<PlayerRecord> GameStore::players(const std::optional<std::string>& s
     mDatabase->transact([&](SqlTransaction& tx) {
         players.clear();
         const auto rows = tx.run(
-            "SELECT support_id, created_at, last_login_at, last_check_at, logins, info, host_version, host_device, "
+            "SELECT support_id, created_at, last_login_at, last_check_at, logins, checks, info, host_version, host_device, "
             "host_system, (SELECT COUNT(*) FROM gifts g WHERE g.player_id = p.id AND g.delivered_at IS NULL) "
             "FROM players p WHERE CAST($1 AS TEXT) = '' OR p.support_id = $1 ORDER BY p.id",
             {supportId.value_or("")});
         for (const SqlRow& row : rows) {
             players.push_back({text(row[0]), number(row[1]), moment(row[2]), moment(row[3]), number(row[4]),
-                               text(row[5]), text(row[6]), text(row[7]), text(row[8]), number(row[9])});
+                               number(row[5]), text(row[6]), text(row[7]), text(row[8]), text(row[9]),
+                               number(row[10])});
         }
     });
     return players;

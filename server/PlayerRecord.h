@@ -14,6 +14,7 @@ struct PlayerRecord {
     std::optional<int64_t> lastLoginAt;
     std::optional<int64_t> lastCheckAt;
     int64_t logins = 0;
+    int64_t checks = 0;
     std::string info;
     std::string version;
     std::string device;

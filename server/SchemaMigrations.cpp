@@ -14,6 +14,7 @@ CREATE TABLE players (
     created_at BIGINT NOT NULL,
     last_login_at BIGINT,
     last_check_at BIGINT,
+    checks BIGINT NOT NULL DEFAULT 0,
     last_report_at BIGINT,
     logins BIGINT NOT NULL DEFAULT 0,
     info TEXT NOT NULL DEFAULT '',

@@ -93,10 +93,10 @@ int SupportTools::players(const CommandArguments& arguments) {
     if (supportId && players.empty()) {
         return unknownSupportId(*supportId);
     }
-    mOut << "support_id\tcreated\tlast_login\tlast_check\tlogins\tgifts_to_come\tinfo\tversion\tdevice\tsystem\n";
+    mOut << "support_id\tcreated\tlast_login\tlast_check\tlogins\tchecks\tgifts_to_come\tinfo\tversion\tdevice\tsystem\n";
     for (const PlayerRecord& player : players) {
         mOut << player.supportId << '\t' << TimeText::format(player.createdAt) << '\t' << moment(player.lastLoginAt)
-             << '\t' << moment(player.lastCheckAt) << '\t' << player.logins << '\t' << player.giftsToCome << '\t'
+             << '\t' << moment(player.lastCheckAt) << '\t' << player.logins << '\t' << player.checks << '\t' << player.giftsToCome << '\t'
              << printable(player.info) << '\t' << printable(player.version) << '\t' << printable(player.device)
              << '\t' << printable(player.system) << '\n';
     }
