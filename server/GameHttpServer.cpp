@@ -25,7 +25,7 @@ std::unique_ptr<httplib::Server> makeServer(const HttpOptions& options) {
 
 GameHttpServer::GameHttpServer(const GameEndpoints& endpoints, const HttpOptions& options)
     : mEndpoints(endpoints), mOptions(options), mRateLimiter(options.requestsPerSecond, options.burst),
-      mServer(makeServer(options)) {
+      mServer(makeServer(options)), mBacklog(*mServer) {
     route();
 }
 
@@ -36,6 +36,10 @@ bool GameHttpServer::isValid() const { return mServer->is_valid(); }
 void GameHttpServer::route() {
     const size_t threads = static_cast<size_t>(mOptions.threads < 1 ? 1 : mOptions.threads);
     mServer->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // A reply goes out whole at once, not held back waiting for the client's acknowledgement.
+    mServer->set_tcp_nodelay(true);
+    mServer->set_keep_alive_timeout(mOptions.keepAliveSeconds);
+    mServer->set_keep_alive_max_count(static_cast<size_t>(mOptions.keepAliveRequests));
     mServer->set_payload_max_length(SignedRequest::kBodyLimit);
     // Before the body is read: a refused client costs no more than its headers.
     mServer->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -74,8 +78,10 @@ void GameHttpServer::route() {
 }
 
 int GameHttpServer::bind() {
-    if (mOptions.port == 0) return mServer->bind_to_any_port(mOptions.host);
-    return mServer->bind_to_port(mOptions.host, mOptions.port) ? mOptions.port : -1;
+    const int port = mOptions.port == 0 ? mServer->bind_to_any_port(mOptions.host)
+                                        : (mServer->bind_to_port(mOptions.host, mOptions.port) ? mOptions.port : -1);
+    if (port > 0) mBacklog.widen();
+    return port;
 }
 
 bool GameHttpServer::run() { return mServer->listen_after_bind(); }

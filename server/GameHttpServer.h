@@ -8,6 +8,7 @@
 
 #include "GameEndpoints.h"
 #include "HttpOptions.h"
+#include "ListenBacklog.h"
 #include "RateLimiter.h"
 
 namespace httplib {
@@ -36,6 +37,7 @@ private:
     const HttpOptions mOptions;
     RateLimiter mRateLimiter;
     std::unique_ptr<httplib::Server> mServer;
+    ListenBacklog mBacklog;
 };
 
 } // namespace gameserver

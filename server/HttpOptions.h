@@ -11,8 +11,11 @@ struct HttpOptions {
     // Both or neither: HTTPS with this certificate chain and key (PEM files).
     std::string tlsCertificate;
     std::string tlsKey;
-    // Each open connection holds one while it is served.
+    // Each open connection holds one while it is served, kept-alive ones included: so an idle
+    // connection is closed after a few seconds, and each serves a bounded number of requests.
     int threads = 64;
+    int keepAliveSeconds = 2;
+    int keepAliveRequests = 100;
     double requestsPerSecond = 10;
     double burst = 30;
 };

@@ -20,13 +20,20 @@ namespace server_test {
 
 class ChildProcess final {
 public:
-    ChildProcess(std::vector<std::string> words, const std::string& errorLog = "/dev/null") {
+    // With an `outputLog`, the output goes to that file instead of to readLine.
+    ChildProcess(std::vector<std::string> words, const std::string& errorLog = "/dev/null",
+                 const std::string& outputLog = "") {
         int output[2];
         if (::pipe(output) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        if (outputLog.empty()) {
+            posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputLog.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                             0644);
+        }
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                          0644);
         posix_spawn_file_actions_addclose(&actions, output[0]);
