@@ -2,6 +2,9 @@
 
 #include <pqxx/pqxx>
 
+#include <cstdio>
+#include <functional>
+
 namespace gameserver {
 
 std::vector<SqlRow> PostgresTransaction::run(const std::string& sql, const std::vector<SqlValue>& parameters) {
@@ -14,7 +17,12 @@ std::vector<SqlRow> PostgresTransaction::run(const std::string& sql, const std::
             texts.push_back(std::get<std::string>(parameter));
         }
     }
-    const pqxx::result result = mWork.exec_params(sql, pqxx::prepare::make_dynamic_params(texts));
+    // Each statement is parsed and planned once per connection: the store runs the same few again
+    // and again. Defining it again with the same text is free.
+    char name[24];
+    std::snprintf(name, sizeof(name), "s%zx", std::hash<std::string>{}(sql));
+    mWork.conn().prepare(name, sql);
+    const pqxx::result result = mWork.exec_prepared(name, pqxx::prepare::make_dynamic_params(texts));
     std::vector<SqlRow> rows;
     rows.reserve(result.size());
     for (const auto& fields : result) {

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <chrono>
 #include <memory>
@@ -11,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/services/HttpClient.h"
+#include "tests/base/FreeLoopbackPort.h"
 #include "tests/services/HttpPeer.h"
 
 namespace {
@@ -77,22 +76,6 @@ protected:
 
 std::unique_ptr<testing_support::HttpPeer> HttpClientTest::sPeer;
 
-// A port on 127.0.0.1 that nothing listens on: bound, then released.
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    ::close(fd);
-    return port;
-}
-
 TEST_F(HttpClientTest, RepliesMapToSuccessStatusAndBodyInPostingOrder) {
     struct Case {
         std::string path;
@@ -135,7 +118,7 @@ TEST_F(HttpClientTest, RepliesMapToSuccessStatusAndBodyInPostingOrder) {
 TEST_F(HttpClientTest, TheBodyGoesOutVerbatimAsAFormAndIsNeverLogged) {
     const std::string body = "info=シナリオ: 3&user_id=secret-id-123&hash=0123abcd";
     post(sPeer->url("/echo"), body);
-    post("http://127.0.0.1:" + std::to_string(closedPort()) + "/main/login", body);
+    post("http://127.0.0.1:" + std::to_string(testing_support::freeLoopbackPort()) + "/main/login", body);
     ASSERT_TRUE(stepUntilDelivered(2));
     EXPECT_TRUE(mResponses[0].succeeded);
     EXPECT_EQ(mResponses[0].body, "application/x-www-form-urlencoded\n" + body);
@@ -146,7 +129,7 @@ TEST_F(HttpClientTest, TheBodyGoesOutVerbatimAsAFormAndIsNeverLogged) {
 
 TEST_F(HttpClientTest, FailuresWithoutAReplyHaveStatusZero) {
     const std::vector<std::string> urls = {
-        "http://127.0.0.1:" + std::to_string(closedPort()) + "/ok",
+        "http://127.0.0.1:" + std::to_string(testing_support::freeLoopbackPort()) + "/ok",
         "file:///etc/passwd",
         "ftp://127.0.0.1:" + std::to_string(sPeer->port()) + "/ok",
         "not a url at all",

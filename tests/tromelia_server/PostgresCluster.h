@@ -9,10 +9,8 @@
 #pragma once
 
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <pwd.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +24,8 @@
 #include <vector>
 
 #include <pqxx/pqxx>
+
+#include "../base/FreeLoopbackPort.h"
 
 extern char** environ;
 
@@ -102,21 +102,6 @@ private:
         return found.empty() ? std::string() : found.back();
     }
 
-    static int freePort() {
-        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        int port = 0;
-        if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-            ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port = ntohs(address.sin_port);
-        }
-        ::close(probe);
-        return port;
-    }
-
     explicit PostgresCluster(std::string bin) : mBin(std::move(bin)) {
         if (::geteuid() == 0) {
             const passwd* account = ::getpwnam("postgres");
@@ -156,7 +141,7 @@ private:
                               "--pwfile=" + passwordFile, "-E", "UTF8", "--no-locale", "--no-sync"});
         std::filesystem::remove(passwordFile);
         ::setenv("PGPASSWORD", mPassword.c_str(), 1);
-        mPort = freePort();
+        mPort = testing_support::freeLoopbackPort();
         if (made != 0 || mPort == 0 || !start()) {
             mError = "the throwaway PostgreSQL cluster did not start; see " + mRoot + "/commands.log and server.log";
             // Kept for reading: the destructor of a failed cluster never runs.
