@@ -113,6 +113,7 @@ TEST_F(GameAgainstServerTest, TheSupportIdIsSavedAndAGrantOfFiveGemsArrivesOnceA
     ASSERT_TRUE(waitFor([this] { return checks() == 3; }));
     stopGame(*game);
     EXPECT_EQ(saved().gems, first.gems + 5) << "the gift came once";
+    EXPECT_EQ(saved().pendingGems, 0u) << "and is not waiting to come again";
     EXPECT_EQ(saved().supportId, first.supportId);
     EXPECT_EQ(mStore->players(std::nullopt).at(0).logins, 3);
 }
