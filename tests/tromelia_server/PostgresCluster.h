@@ -141,8 +141,13 @@ private:
                               "--pwfile=" + passwordFile, "-E", "UTF8", "--no-locale", "--no-sync"});
         std::filesystem::remove(passwordFile);
         ::setenv("PGPASSWORD", mPassword.c_str(), 1);
-        mPort = testing_support::freeLoopbackPort();
-        if (made != 0 || mPort == 0 || !start()) {
+        // Another program may take the free port before the server binds it: then another port.
+        bool started = false;
+        for (int attempt = 0; made == 0 && attempt < 3 && !started; ++attempt) {
+            mPort = testing_support::freeLoopbackPort();
+            started = mPort != 0 && start();
+        }
+        if (!started) {
             mError = "the throwaway PostgreSQL cluster did not start; see " + mRoot + "/commands.log and server.log";
             // Kept for reading: the destructor of a failed cluster never runs.
         }
