@@ -79,6 +79,15 @@ protected:
         Savedata()->doLoad();
         return {SaveUser()->getSupportID(), SaveUser()->getGem(), SaveUser()->getSupportAddGem()};
     }
+    // How often the game said that support sent 5 gems.
+    int giftMessages() const {
+        std::ifstream log(mDirectory.file("game.log"));
+        const std::string output((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        const std::string message = "魔法石5コが贈られました";
+        int count = 0;
+        for (size_t at = output.find(message); at != std::string::npos; at = output.find(message, at + 1)) ++count;
+        return count;
+    }
     int64_t checks() {
         const auto players = mStore->players(std::nullopt);
         return players.empty() ? 0 : players[0].checks;
@@ -103,7 +112,9 @@ TEST_F(GameAgainstServerTest, TheSupportIdIsSavedAndAGrantOfFiveGemsArrivesOnceA
     ASSERT_EQ(granted.status, 0) << granted.out;
 
     game = startGame();
-    ASSERT_TRUE(waitFor([&] { return saved().gems == first.gems + 5; })) << "the gift never arrived";
+    // Shown (headless: printed) once the gems are in and saved. The data folder is not read while
+    // the game runs: a load tidies the folder, which could disturb a save under way.
+    ASSERT_TRUE(waitFor([this] { return giftMessages() == 1; })) << "the gift never arrived; see game.log";
     stopGame(*game);
     EXPECT_EQ(saved().gems, first.gems + 5);
     EXPECT_EQ(saved().pendingGems, 0u);
@@ -114,6 +125,7 @@ TEST_F(GameAgainstServerTest, TheSupportIdIsSavedAndAGrantOfFiveGemsArrivesOnceA
     stopGame(*game);
     EXPECT_EQ(saved().gems, first.gems + 5) << "the gift came once";
     EXPECT_EQ(saved().pendingGems, 0u) << "and is not waiting to come again";
+    EXPECT_EQ(giftMessages(), 1);
     EXPECT_EQ(saved().supportId, first.supportId);
     EXPECT_EQ(mStore->players(std::nullopt).at(0).logins, 3);
 }
