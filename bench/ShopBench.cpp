@@ -99,7 +99,7 @@ public:
             mpShop->getLayer()->getCharacterBatch()->addChild(coin);
             coin->pop({mpShop->getShelf()->getShelfCenterX(1 + coins->getMoneys().size() % kShelves), CShelf::kPosition.y});
             coins->add(coin);
-            coin->setScene(mpShop.get());
+            coin->setDelegate(mpShop.get());
         }
         for (unsigned shelf = 1; shelf <= kShelves; ++shelf) {
             if (SaveShop()->getStock(shelf) >= 5) continue;

@@ -12,7 +12,7 @@
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CItemSelectCell.h"
-#include "shop/CItemSelectDelegate.h"
+#include "shop/CShopWindowDelegate.h"
 #include "shop/ShopTexts.h"
 #include "sound/CShopSound.h"
 
@@ -53,7 +53,7 @@ std::function<bool(const CItemSavedataUnit&, const CItemSavedataUnit&)> orderOf(
 
 } // namespace
 
-CItemSelectWindow* CItemSelectWindow::pushOver(CItemSelectDelegate* delegate, unsigned kind, unsigned sort) {
+CItemSelectWindow* CItemSelectWindow::pushOver(CShopWindowDelegate* delegate, unsigned kind, unsigned sort) {
     CItemSelectWindow* window = createFromLayout();
     if (!window) return nullptr;
     window->setDelegate(delegate);

@@ -15,7 +15,7 @@
 namespace engine {
 class ControlButton;
 }
-class CItemSelectDelegate;
+class CShopWindowDelegate;
 
 class CItemSelectWindow final : public TLayoutBacked<CItemSelectWindow, CShopListWindow> {
 public:
@@ -37,9 +37,9 @@ public:
 
     // Creates the list with the filter and order the shop remembers and pushes it over the
     // current scene.
-    static CItemSelectWindow* pushOver(CItemSelectDelegate* delegate, unsigned kind, unsigned sort);
+    static CItemSelectWindow* pushOver(CShopWindowDelegate* delegate, unsigned kind, unsigned sort);
 
-    void setDelegate(CItemSelectDelegate* delegate) { mpDelegate = delegate; }
+    void setDelegate(CShopWindowDelegate* delegate) { mpDelegate = delegate; }
     void setKind(unsigned kind);
     void setSort(unsigned sort);
     unsigned getKind() const { return mKind; }
@@ -78,5 +78,5 @@ private:
     unsigned mKind = kKindNone;
     unsigned mSort = kSortNew;
     // Not owned: the shop floor lies beneath the pushed window.
-    CItemSelectDelegate* mpDelegate = nullptr;
+    CShopWindowDelegate* mpDelegate = nullptr;
 };

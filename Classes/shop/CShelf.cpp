@@ -8,7 +8,7 @@
 #include "engine/render/Texture.h"
 #include "frame/CUtility.h"
 #include "rules/CSavedataUtility.h"
-#include "shop/CShopScene.h"
+#include "shop/CShopFloorDelegate.h"
 #include "sound/CShopSound.h"
 #include "widgets/CDappleFontLabel.h"
 
@@ -111,11 +111,11 @@ void CShelf::onTouchEvent(const engine::Vec2& point) {
         const engine::Rect area(shelfX(shelf) - kShelfWidth / 2, -kTouchHalfHeight, kShelfWidth, 2 * kTouchHalfHeight);
         if (!area.containsPoint(point)) continue;
         if (shelf == mSelectedShelf) {
-            if (mpScene) mpScene->onItemSelectButtonPushed(shelf);
+            if (mpDelegate) mpDelegate->onItemSelectButtonPushed(shelf);
             PlaySe(CShopSound::kSeClick);
         } else {
             setSelectedShelf(shelf);
-            if (mpScene) mpScene->onShelfSelected(shelf);
+            if (mpDelegate) mpDelegate->onShelfSelected(shelf);
         }
         return;
     }

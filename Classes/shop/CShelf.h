@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 
-class CShopScene;
+class CShopFloorDelegate;
 
 class CShelf : public engine::Node {
 public:
@@ -29,7 +29,7 @@ public:
     static CShelf* create();
     bool init() override;
 
-    void setScene(CShopScene* scene) { mpScene = scene; }
+    void setDelegate(CShopFloorDelegate* delegate) { mpDelegate = delegate; }
     // Rebuilds the tables, icons and numbers from the shop record; the selection stays. Not a
     // per-frame step: the row is never scheduled, the node's own update stays as it is.
     void update();
@@ -57,7 +57,7 @@ private:
     void rebuildNumbers();
 
     // Not retained: the scene owns the row.
-    CShopScene* mpScene = nullptr;
+    CShopFloorDelegate* mpDelegate = nullptr;
     // Owned by the row's tree.
     engine::SpriteBatchNode* mpTableBatch = nullptr;
     engine::SpriteBatchNode* mpIconBatch = nullptr;

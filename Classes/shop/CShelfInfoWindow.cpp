@@ -15,7 +15,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
 #include "rules/CSavedataUtility.h"
-#include "shop/CShelfWindowDelegate.h"
+#include "shop/CShopWindowDelegate.h"
 #include "shop/ShopTexts.h"
 #include "sound/CShopSound.h"
 #include "widgets/CDappleFontLabel.h"

@@ -17,7 +17,7 @@ class Sprite;
 }
 
 class CProgressBar;
-class CShelfWindowDelegate;
+class CShopWindowDelegate;
 class CSpriteFontLabel;
 
 class CShelfInfoWindow : public engine::Layer, public CBackKeyTarget {
@@ -45,7 +45,7 @@ public:
     static CShelfInfoWindow* create();
     bool init() override;
 
-    void setDelegate(CShelfWindowDelegate* delegate) { mpDelegate = delegate; }
+    void setDelegate(CShopWindowDelegate* delegate) { mpDelegate = delegate; }
     void setup(unsigned shelf);
     void updateParameter();
     void show(bool animated);
@@ -74,7 +74,7 @@ private:
     void showStockButtons(bool visible);
 
     // Not retained: the scene owns the window.
-    CShelfWindowDelegate* mpDelegate = nullptr;
+    CShopWindowDelegate* mpDelegate = nullptr;
     // Owned by the window's tree; null only when the layout lacks them.
     engine::Node* mpContent = nullptr;
     engine::ControlButton* mpReloadButton = nullptr;

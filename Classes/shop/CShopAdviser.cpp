@@ -4,7 +4,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
-#include "shop/CShopScene.h"
+#include "shop/CShopFloorDelegate.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
 
@@ -43,7 +43,7 @@ void CShopAdviser::endDance() {
 }
 
 void CShopAdviser::onTouchEvent(const engine::Vec2& point) {
-    if (getPosition().distance(point) <= kTouchRadius && mpScene) mpScene->onAdviserPushed();
+    if (getPosition().distance(point) <= kTouchRadius && mpDelegate) mpDelegate->onAdviserPushed();
 }
 
 void CShopAdviser::step() {

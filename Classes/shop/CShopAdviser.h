@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 
 class CCharacter;
-class CShopScene;
+class CShopFloorDelegate;
 
 class CShopAdviser : public engine::Sprite {
 public:
@@ -22,7 +22,7 @@ public:
     static CShopAdviser* create();
     bool init() override;
 
-    void setScene(CShopScene* scene) { mpScene = scene; }
+    void setDelegate(CShopFloorDelegate* delegate) { mpDelegate = delegate; }
     void startDance();
     // He stops at his place once he is back there.
     void endDance();
@@ -42,7 +42,7 @@ private:
     void onDidTurn();
 
     // Not retained: the scene owns the floor he stands on.
-    CShopScene* mpScene = nullptr;
+    CShopFloorDelegate* mpDelegate = nullptr;
     // Owned by the adviser's tree.
     CCharacter* mpFigure = nullptr;
     bool mDancing = false;

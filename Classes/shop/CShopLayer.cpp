@@ -1,6 +1,6 @@
 #include "shop/CShopLayer.h"
 
-#include "shop/CShopScene.h"
+#include "shop/CShopFloorDelegate.h"
 
 CShopLayer* CShopLayer::create() { return engine::createAutoreleased<CShopLayer>(); }
 
@@ -22,18 +22,18 @@ bool CShopLayer::init() {
 }
 
 bool CShopLayer::onTouchBegan(engine::Touch* touch) {
-    if (mpScene) mpScene->onTouchBegan(touch->getLocation());
+    if (mpDelegate) mpDelegate->onTouchBegan(touch->getLocation());
     return true;
 }
 
 void CShopLayer::onTouchMoved(engine::Touch* touch) {
-    if (mpScene) mpScene->onTouchMoved(touch->getLocation());
+    if (mpDelegate) mpDelegate->onTouchMoved(touch->getLocation());
 }
 
 void CShopLayer::onTouchEnded(engine::Touch* touch) {
-    if (mpScene) mpScene->onTouchEnded(touch->getLocation());
+    if (mpDelegate) mpDelegate->onTouchEnded(touch->getLocation());
 }
 
 void CShopLayer::onTouchCancelled(engine::Touch* touch) {
-    if (mpScene) mpScene->onTouchEnded(touch->getLocation());
+    if (mpDelegate) mpDelegate->onTouchEnded(touch->getLocation());
 }

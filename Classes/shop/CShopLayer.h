@@ -5,7 +5,7 @@
 #include "engine/core/LayerColor.h"
 #include "engine/render/SpriteBatchNode.h"
 
-class CShopScene;
+class CShopFloorDelegate;
 
 class CShopLayer : public engine::LayerColor {
 public:
@@ -15,7 +15,7 @@ public:
     static CShopLayer* create();
     bool init() override;
 
-    void setScene(CShopScene* scene) { mpScene = scene; }
+    void setDelegate(CShopFloorDelegate* delegate) { mpDelegate = delegate; }
 
     engine::SpriteBatchNode* getBackgroundBatch() const { return mpBackgroundBatch; }
     engine::Node* getShelfContainer() const { return mpShelfContainer; }
@@ -32,7 +32,7 @@ public:
 
 private:
     // Not retained: the scene owns this layer.
-    CShopScene* mpScene = nullptr;
+    CShopFloorDelegate* mpDelegate = nullptr;
     // Owned by the layer's tree.
     engine::SpriteBatchNode* mpBackgroundBatch = nullptr;
     engine::Node* mpShelfContainer = nullptr;

@@ -9,7 +9,7 @@
 #include "engine/render/Texture.h"
 #include "frame/CRandom.h"
 #include "frame/CUtility.h"
-#include "shop/CShopScene.h"
+#include "shop/CShopFloorDelegate.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ void CShopMoney::onTouchEvent(const engine::Vec2& point) {
     if (getPosition().distance(point) > kTouchRadius) return;
     // The scene drops its reference; this one keeps the coin alive for its flight.
     engine::RefPtr<CShopMoney> keep(this);
-    if (mpScene) mpScene->onMoneyTapped(this, getValue());
+    if (mpDelegate) mpDelegate->onMoneyTapped(this, getValue());
     dismiss();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/CTimer.h"
 
-class CShopScene;
+class CShopFloorDelegate;
 
 class CShopMoney : public engine::Sprite {
 public:
@@ -38,7 +38,7 @@ public:
     static std::vector<engine::RefPtr<CShopMoney>> createMoneysWithValue(unsigned value);
     static unsigned valueOfKind(nKind kind);
 
-    void setScene(CShopScene* scene) { mpScene = scene; }
+    void setDelegate(CShopFloorDelegate* delegate) { mpDelegate = delegate; }
     // Jumps out from the point onto the floor below it.
     void pop(const engine::Vec2& from);
     // Flies up, fades and leaves the floor.
@@ -58,7 +58,7 @@ private:
     void onLanded() { mState = kStateLying; }
 
     // Not retained: the scene owns the floor this coin lies on.
-    CShopScene* mpScene = nullptr;
+    CShopFloorDelegate* mpDelegate = nullptr;
     // Owned by the coin's tree.
     engine::Sprite* mpInnerSprite = nullptr;
     CTimer mLyingTimer;

@@ -81,7 +81,7 @@ bool CShopScene::init() {
 
     mpLayer = CShopLayer::create();
     if (!mpLayer) return false;
-    mpLayer->setScene(this);
+    mpLayer->setDelegate(this);
     addChild(mpLayer);
 
     mpBackground = CShopBackground::create();
@@ -90,13 +90,13 @@ bool CShopScene::init() {
 
     mpShelf = CShelf::create();
     if (!mpShelf) return false;
-    mpShelf->setScene(this);
+    mpShelf->setDelegate(this);
     mpShelf->update();
     mpLayer->getShelfContainer()->addChild(mpShelf);
 
     mpAdviser = CShopAdviser::create();
     if (!mpAdviser) return false;
-    mpAdviser->setScene(this);
+    mpAdviser->setDelegate(this);
     mpLayer->getCharacterBatch()->addChild(mpAdviser, kButlerZOrder);
 
     mpShelfWindow = CShelfInfoWindow::create();
@@ -115,7 +115,7 @@ bool CShopScene::init() {
     mpLayer->getWindowContainer()->addChild(mpStatusBar);
 
     mpVisitorSelector = engine::RefPtr<CVisitorSelector>(CVisitorSelector::create());
-    mpVisitorSelector->setScene(this);
+    mpVisitorSelector->setDelegate(this);
     mpVisitorManager = engine::RefPtr<CVisitorManager>(CVisitorManager::create());
     mpMoneyManager = engine::RefPtr<CShopMoneyManager>(CShopMoneyManager::create());
 
@@ -432,7 +432,7 @@ void CShopScene::dropMoney(unsigned value, const engine::Vec2& from) {
         mpLayer->getCharacterBatch()->addChild(money);
         money->pop(from);
         mpMoneyManager->add(money);
-        money->setScene(this);
+        money->setDelegate(this);
     }
 }
 

@@ -11,9 +11,8 @@
 
 #include "engine/base/Ref.h"
 #include "flow/CBaseScene.h"
-#include "shop/CItemSelectDelegate.h"
 #include "shop/CItemSelectWindow.h"
-#include "shop/CShelfWindowDelegate.h"
+#include "shop/CShopFloorDelegate.h"
 #include "shop/CShopWindowDelegate.h"
 
 namespace engine {
@@ -37,10 +36,7 @@ class CVisitor;
 class CVisitorManager;
 class CVisitorSelector;
 
-class CShopScene : public CBaseScene,
-                   public CShopWindowDelegate,
-                   public CShelfWindowDelegate,
-                   public CItemSelectDelegate {
+class CShopScene : public CBaseScene, public CShopFloorDelegate, public CShopWindowDelegate {
 public:
     static constexpr unsigned kYoungLadyNo = 38;
     static constexpr float kYoungLadySpeed = 4.0f;
@@ -63,12 +59,12 @@ public:
     void onResumeFromBackground() override;
 
     // --- from the floor layer, in design coordinates -----------------------------------------
-    void onTouchBegan(const engine::Vec2& point);
-    void onTouchMoved(const engine::Vec2& point);
-    void onTouchEnded(const engine::Vec2& point);
+    void onTouchBegan(const engine::Vec2& point) override;
+    void onTouchMoved(const engine::Vec2& point) override;
+    void onTouchEnded(const engine::Vec2& point) override;
 
     // --- from the shelves and the shelf window --------------------------------------------------
-    void onShelfSelected(unsigned shelf);
+    void onShelfSelected(unsigned shelf) override;
     void onShelfWindowDismissed() override;
     void onMinusButtonPushed(unsigned shelf) override;
     void onPlusButtonPushed(unsigned shelf) override;
@@ -77,14 +73,14 @@ public:
     void onItemSelected(unsigned itemID, unsigned kind, unsigned sort) override;
 
     // --- from the visitors ------------------------------------------------------------------------
-    void onVisitorArrived(CCharaData* chara, unsigned shelf);
-    void onVisitorReturned(CVisitor* visitor);
+    void onVisitorArrived(CCharaData* chara, unsigned shelf) override;
+    void onVisitorReturned(CVisitor* visitor) override;
     // Whether a unit was sold.
-    bool onVisitorPurchased(unsigned shelf, bool sellNow);
+    bool onVisitorPurchased(unsigned shelf, bool sellNow) override;
 
     // --- from the coins and the butler ------------------------------------------------------------
-    void onMoneyTapped(CShopMoney* money, unsigned value);
-    void onAdviserPushed();
+    void onMoneyTapped(CShopMoney* money, unsigned value) override;
+    void onAdviserPushed() override;
 
     // --- from the butler's window, the upgrades and the poster ----------------------------------
     void onPayMoney() override;
@@ -95,7 +91,7 @@ public:
     void onGotMissionBonus() override;
 
     CShopLayer* getLayer() const { return mpLayer; }
-    CShelf* getShelf() const { return mpShelf; }
+    CShelf* getShelf() const override { return mpShelf; }
     CShelfInfoWindow* getShelfWindow() const { return mpShelfWindow; }
     CAdviserWindow* getAdviserWindow() const { return mpAdviserWindow; }
     CPosterWindow* getPosterWindow() const { return mpPosterWindow; }

@@ -1,6 +1,8 @@
-// What the butler's window, the upgrade window and the daily poster tell the shop floor after the
-// player has paid for something, so that it refreshes its shelves, money, gems and rush gauge.
-// The windows have already paid through the rules and closed themselves where they should.
+// What the shop's windows tell the shop floor: the butler's window, the upgrades and the daily
+// poster after the player has paid for something (so that it refreshes its shelves, money, gems
+// and rush gauge), the selected shelf's window what the player asks of that shelf, and the item
+// selection the item chosen for it. The windows have already paid through the rules and closed
+// themselves where they should; the floor changes a shelf's stock through the rules.
 #pragma once
 
 class CShopWindowDelegate {
@@ -19,4 +21,15 @@ public:
     virtual void onUpgradeFinished() = 0;
     // The day's gem for meeting the three targets was paid.
     virtual void onGotMissionBonus() = 0;
+
+    // The shelf window: closed; one unit less or more; the shelf refilled; another item wanted.
+    virtual void onShelfWindowDismissed() = 0;
+    virtual void onMinusButtonPushed(unsigned shelf) = 0;
+    virtual void onPlusButtonPushed(unsigned shelf) = 0;
+    virtual void onReloadButtonPushed(unsigned shelf) = 0;
+    virtual void onItemSelectButtonPushed(unsigned shelf) = 0;
+
+    // The item chosen in the item selection, with the filter and order the list had, so the shop
+    // can stock the shelf and open the list the same way next time.
+    virtual void onItemSelected(unsigned itemID, unsigned kind, unsigned sort) = 0;
 };

@@ -8,7 +8,7 @@
 #include "rules/CFloorRules.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CShelf.h"
-#include "shop/CShopScene.h"
+#include "shop/CShopFloorDelegate.h"
 #include "sound/CShopSound.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
@@ -19,9 +19,9 @@ constexpr float kEvenChance = 0.5f;
 
 } // namespace
 
-CVisitor* CVisitor::createWithData(CCharaData* chara, unsigned shelf, CShopScene* scene, bool fever) {
+CVisitor* CVisitor::createWithData(CCharaData* chara, unsigned shelf, CShopFloorDelegate* floor, bool fever) {
     auto* visitor = new CVisitor();
-    if (!visitor->initWithData(chara, shelf, scene, fever)) {
+    if (!visitor->initWithData(chara, shelf, floor, fever)) {
         delete visitor;
         return nullptr;
     }
@@ -29,7 +29,7 @@ CVisitor* CVisitor::createWithData(CCharaData* chara, unsigned shelf, CShopScene
     return visitor;
 }
 
-bool CVisitor::initWithData(CCharaData* chara, unsigned shelf, CShopScene* scene, bool fever) {
+bool CVisitor::initWithData(CCharaData* chara, unsigned shelf, CShopFloorDelegate* floor, bool fever) {
     if (!chara) return false;
     mpCharacter = engine::RefPtr<CCharacter>(CCharacterFactory::sharedInstance()->characterWithNo(chara->charaNo));
     if (!mpCharacter) return false;
@@ -40,13 +40,13 @@ bool CVisitor::initWithData(CCharaData* chara, unsigned shelf, CShopScene* scene
         mFever = true;
     }
     mTargetShelf = shelf;
-    mpScene = scene;
+    mpDelegate = floor;
     mCallable = true;
     return true;
 }
 
 CVisitor::~CVisitor() {
-    mpScene = nullptr;
+    mpDelegate = nullptr;
     if (mpCharacter) mpCharacter->removeFromParent(true);
 }
 
@@ -102,7 +102,7 @@ void CVisitor::updateWalkIn() {
 
 void CVisitor::updateWalkToShelf() {
     changeState(kStateIdle);
-    const float x = mpScene && mpScene->getShelf() ? mpScene->getShelf()->getShelfCenterX(mTargetShelf) : kEntranceX;
+    const float x = mpDelegate && mpDelegate->getShelf() ? mpDelegate->getShelf()->getShelfCenterX(mTargetShelf) : kEntranceX;
     walkTo({x, mpCharacter->getPosition().y});
 }
 
@@ -110,10 +110,10 @@ void CVisitor::updateBuy(float dt) {
     mBuyTimer.update(dt);
     if (mBuyTimer.duration <= 0 || mBuyTimer.elapsed / mBuyTimer.duration < 1) return;
     const bool sellNow = mRoyal || mFever;
-    if (mpScene && mpScene->onVisitorPurchased(mTargetShelf, sellNow)) {
+    if (mpDelegate && mpDelegate->onVisitorPurchased(mTargetShelf, sellNow)) {
         mpCharacter->showEmotion(CCharacter::kEmotionMusicNote, kEmotionSeconds);
     }
-    const unsigned shelves = mpScene && mpScene->getShelf() ? mpScene->getShelf()->getShelfCount() : 0;
+    const unsigned shelves = mpDelegate && mpDelegate->getShelf() ? mpDelegate->getShelf()->getShelfCount() : 0;
     if (mRoyal && mTargetShelf < shelves) {
         ++mTargetShelf;
         changeState(kStateWalkToShelf);
@@ -156,7 +156,7 @@ void CVisitor::onDismissed() {
     // The walk that called this is the last; nothing the figure runs may call back any more.
     engine::RefPtr<CVisitor> keep(this);
     mpCharacter->cleanup();
-    if (mpScene) mpScene->onVisitorReturned(this);
+    if (mpDelegate) mpDelegate->onVisitorReturned(this);
 }
 
 void CVisitor::onTouchEvent(const engine::Vec2& point) {

@@ -9,7 +9,7 @@
 
 class CCharacter;
 class CCharaData;
-class CShopScene;
+class CShopFloorDelegate;
 
 class CVisitor : public engine::Ref {
 public:
@@ -35,8 +35,8 @@ public:
     static constexpr float kTouchRadius = 30.0f;
     static constexpr float kEmotionSeconds = 1.0f;
 
-    static CVisitor* createWithData(CCharaData* chara, unsigned shelf, CShopScene* scene, bool fever);
-    bool initWithData(CCharaData* chara, unsigned shelf, CShopScene* scene, bool fever);
+    static CVisitor* createWithData(CCharaData* chara, unsigned shelf, CShopFloorDelegate* floor, bool fever);
+    bool initWithData(CCharaData* chara, unsigned shelf, CShopFloorDelegate* floor, bool fever);
 
     void visit() { changeState(kStateWalkToEntrance); }
     virtual void update(float dt);
@@ -68,7 +68,7 @@ private:
     void walkOffScreen();
 
     // Not retained: the scene owns every visitor through its registry.
-    CShopScene* mpScene = nullptr;
+    CShopFloorDelegate* mpDelegate = nullptr;
     engine::RefPtr<CCharacter> mpCharacter;
     unsigned mTargetShelf = 0;
     CTimer mBuyTimer;

@@ -4,7 +4,7 @@
 
 #include "rules/CFloorRules.h"
 #include "rules/CSavedataUtility.h"
-#include "shop/CShopScene.h"
+#include "shop/CShopFloorDelegate.h"
 
 CVisitorSelector* CVisitorSelector::create() {
     auto* selector = new CVisitorSelector();
@@ -28,5 +28,5 @@ void CVisitorSelector::update(float dt) {
     // interval's pace, not at whole frames past it (a rush of one a second, not one each 61 frames).
     if (!mTimer.lap(dt)) return;
     const CFloorRules::Arrival arrival = Savedata()->floor().chooseVisitor();
-    if (arrival.chara && mpScene) mpScene->onVisitorArrived(arrival.chara, arrival.shelf);
+    if (arrival.chara && mpDelegate) mpDelegate->onVisitorArrived(arrival.chara, arrival.shelf);
 }

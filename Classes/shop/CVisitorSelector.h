@@ -5,7 +5,7 @@
 #include "engine/base/Ref.h"
 #include "frame/CTimer.h"
 
-class CShopScene;
+class CShopFloorDelegate;
 
 class CVisitorSelector : public engine::Ref {
 public:
@@ -17,8 +17,7 @@ public:
     static CVisitorSelector* create();
 
     virtual void update(float dt);
-    virtual CShopScene* getScene() const { return mpScene; }
-    virtual void setScene(CShopScene* scene) { mpScene = scene; }
+        void setDelegate(CShopFloorDelegate* delegate) { mpDelegate = delegate; }
     // Starts the timer over for the current rush state; the first visitor comes after half an
     // interval.
     void setup();
@@ -29,6 +28,6 @@ public:
 
 private:
     // Not retained: the scene owns the selector.
-    CShopScene* mpScene = nullptr;
+    CShopFloorDelegate* mpDelegate = nullptr;
     CTimer mTimer;
 };

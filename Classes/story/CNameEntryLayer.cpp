@@ -7,7 +7,7 @@
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
-#include "story/CNameEntryDelegate.h"
+#include "story/CStoryDelegate.h"
 #include "story/StoryTexts.h"
 #include "widgets/CTalkWindow.h"
 
@@ -65,7 +65,7 @@ void CNameEntryLayer::onOKButtonPushed(engine::Node*, engine::ControlEvent) {
     switch (Savedata()->story().renameShop(mpInputBox->getText())) {
     case CStoryRules::kNameStored:
         mFinished = true;
-        if (mpDelegate) mpDelegate->onNameEntryFinished();
+        if (mpDelegate) mpDelegate->onPartRead();
         break;
     case CStoryRules::kNameEmpty:
         ShowMessage(story_texts::kNameEmpty);
@@ -81,7 +81,7 @@ void CNameEntryLayer::onCancelButtonPushed(engine::Node*, engine::ControlEvent) 
     PlaySe(CShopSound::kSeClick);
     if (mFinished || !mpDelegate) return;
     mFinished = true;
-    mpDelegate->onNameEntryCancelled();
+    mpDelegate->onPartRead();
 }
 
 bool CNameEntryLayer::onBackKey() {

@@ -15,7 +15,7 @@ class ControlButton;
 class EditBox;
 }
 
-class CNameEntryDelegate;
+class CStoryDelegate;
 
 class CNameEntryLayer final : public TLayoutBacked<CNameEntryLayer, engine::Layer>,
                               public engine::LayoutOwner,
@@ -31,7 +31,7 @@ public:
     // With the cancel button beside it, the OK button moves this far right.
     static constexpr float kOKShiftWithCancel = 60;
 
-    void setDelegate(CNameEntryDelegate* delegate) { mpDelegate = delegate; }
+    void setDelegate(CStoryDelegate* delegate) { mpDelegate = delegate; }
 
     // The way back without renaming: shown only when there is a name to keep.
     void showCancelButton(bool shown);
@@ -53,7 +53,7 @@ private:
     void addInputBox();
 
     // Not retained: the scene owns this layer.
-    CNameEntryDelegate* mpDelegate = nullptr;
+    CStoryDelegate* mpDelegate = nullptr;
     engine::Node* mpInputNode = nullptr;
     engine::ControlButton* mpOKButton = nullptr;
     engine::ControlButton* mpCancelButton = nullptr;

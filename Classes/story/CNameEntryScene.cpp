@@ -20,14 +20,8 @@ void CNameEntryScene::setRenamingMode(bool renaming) {
     if (mpLayer) mpLayer->showCancelButton(renaming);
 }
 
-void CNameEntryScene::onNameEntryCancelled() {
-    if (mRenamingMode) CSceneFlow::popWindowScene();
-}
-
-void CNameEntryScene::onNameEntryFinished() {
-    if (mRenamingMode) {
-        CSceneFlow::popWindowScene();
-    } else {
-        CSceneFlow::go(CSceneFlow::kStepShopAfterNaming);
-    }
+bool CNameEntryScene::onPartRead() {
+    if (!mRenamingMode) return CSceneFlow::go(CSceneFlow::kStepShopAfterNaming);
+    CSceneFlow::popWindowScene();
+    return true;
 }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "flow/CBaseScene.h"
-#include "story/CNameEntryDelegate.h"
+#include "story/CStoryDelegate.h"
 
 class CNameEntryLayer;
 
-class CNameEntryScene final : public CBaseScene, public CNameEntryDelegate {
+class CNameEntryScene final : public CBaseScene, public CStoryDelegate {
 public:
     static CNameEntryScene* create();
     bool init() override;
@@ -17,10 +17,9 @@ public:
     void setRenamingMode(bool renaming);
     bool isRenamingMode() const { return mRenamingMode; }
 
-    // The name is stored.
-    void onNameEntryFinished() override;
-    // Renaming given up: back to where it came from, the name as it was.
-    void onNameEntryCancelled() override;
+    // The name is stored, or a renaming given up (the name as it was): back to where a renaming
+    // came from, else on to the shop.
+    bool onPartRead() override;
 
     CNameEntryLayer* getLayer() const { return mpLayer; }
 

@@ -4,7 +4,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/LayoutReader.h"
-#include "story/COpeningDelegate.h"
+#include "story/CStoryDelegate.h"
 
 namespace {
 constexpr uint8_t kOpaque = 255;
@@ -67,7 +67,7 @@ void COpeningLayer::onTextsDismissed(engine::Node*) {
     for (engine::LabelTTF* text : {mpText1, mpText2, mpText3}) {
         if (text) text->stopAllActions();
     }
-    if (mpDelegate) mpDelegate->onTextsDismissed();
+    if (mpDelegate) mpDelegate->onPartRead();
 }
 
 bool COpeningLayer::allTextsShown() const {

@@ -11,7 +11,7 @@ namespace engine {
 class LabelTTF;
 }
 
-class COpeningDelegate;
+class CStoryDelegate;
 
 class COpeningLayer final : public TLayoutBacked<COpeningLayer, engine::Layer>, public engine::LayoutOwner {
 public:
@@ -25,7 +25,7 @@ public:
     // One fade of the tap cue, in or out.
     static constexpr float kCueBlinkSeconds = 0.8f;
 
-    void setDelegate(COpeningDelegate* delegate) { mpDelegate = delegate; }
+    void setDelegate(CStoryDelegate* delegate) { mpDelegate = delegate; }
 
     void showTexts();
     void dismissTexts();
@@ -47,7 +47,7 @@ private:
     void startTapCue();
 
     // Not retained: the scene owns this layer.
-    COpeningDelegate* mpDelegate = nullptr;
+    CStoryDelegate* mpDelegate = nullptr;
     engine::LabelTTF* mpText1 = nullptr;
     engine::LabelTTF* mpText2 = nullptr;
     engine::LabelTTF* mpText3 = nullptr;

@@ -26,4 +26,4 @@ void COpeningScene::onEnterTransitionDidFinish() {
     if (mpLayer) mpLayer->showTexts();
 }
 
-void COpeningScene::onTextsDismissed() { CSceneFlow::go(CSceneFlow::kStepNameEntry); }
+bool COpeningScene::onPartRead() { return CSceneFlow::go(CSceneFlow::kStepNameEntry); }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "flow/CBaseScene.h"
-#include "story/COpeningDelegate.h"
+#include "story/CStoryDelegate.h"
 
 class COpeningLayer;
 
-class COpeningScene final : public CBaseScene, public COpeningDelegate {
+class COpeningScene final : public CBaseScene, public CStoryDelegate {
 public:
     static COpeningScene* create();
 
@@ -16,7 +16,7 @@ public:
     void onEnterTransitionDidFinish() override;
 
     // The texts have faded out: on to naming the shop.
-    void onTextsDismissed() override;
+    bool onPartRead() override;
 
     COpeningLayer* getLayer() const { return mpLayer; }
 

@@ -6,10 +6,10 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
+#include "story/CStoryDelegate.h"
 #include "story/StoryScript.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
@@ -70,7 +70,7 @@ void CStoryLayer::setup(unsigned storyNo) {
 void CStoryLayer::showNextMessage() {
     if (mpArrow) mpArrow->setVisible(true);
     if (mLineIndex >= mLines.size()) {
-        if (!mLeaving) mLeaving = CSceneFlow::go(CSceneFlow::kStepShopAfterStory);
+        if (!mLeaving && mpDelegate) mLeaving = mpDelegate->onPartRead();
         return;
     }
     const unsigned nextRepayment = DatabaseGameParameter()->payPriceWithStoryProgress(mStoryNo + 1);

@@ -19,6 +19,8 @@ class LabelTTF;
 class Sprite;
 }
 
+class CStoryDelegate;
+
 class CStoryLayer final : public TLayoutBacked<CStoryLayer, engine::Layer>, public engine::LayoutOwner {
 public:
     static constexpr const char* kClassName = "CStoryLayer";
@@ -30,9 +32,11 @@ public:
     static constexpr float kTreasureRise = 20;
     static constexpr float kTreasureRiseSeconds = 0.3f;
 
-    // The story to tell; a number past the last story tells nothing and returns to the shop.
+    void setDelegate(CStoryDelegate* delegate) { mpDelegate = delegate; }
+
+    // The story to tell; a number past the last story tells nothing and ends at once.
     void setup(unsigned storyNo);
-    // The next line, or back to the shop when every line has been shown.
+    // The next line, or the story's end once every line has been shown.
     void showNextMessage();
     void describeLayout(engine::LayoutBinder& binder) override;
     void onLayoutLoaded() override;
@@ -50,6 +54,8 @@ private:
     void addCharacters();
     void raiseTreasure();
 
+    // Not retained: the scene owns this layer.
+    CStoryDelegate* mpDelegate = nullptr;
     engine::Node* mpCharacterNode1 = nullptr;
     engine::Node* mpCharacterNode2 = nullptr;
     engine::Sprite* mpSpItem = nullptr;
@@ -60,6 +66,6 @@ private:
     std::vector<std::string> mLines;
     unsigned mLineIndex = 0;
     unsigned mStoryNo = 0;
-    // The way back to the shop has been asked for: once, however many taps land in its frame.
+    // The scene has moved on from the story: once, however many taps land in its frame.
     bool mLeaving = false;
 };

@@ -1,5 +1,6 @@
 #include "story/CStoryScene.h"
 
+#include "flow/CSceneFlow.h"
 #include "story/CStoryLayer.h"
 
 CStoryScene* CStoryScene::sceneWithStoryNo(unsigned storyNo) {
@@ -10,6 +11,7 @@ bool CStoryScene::initWithStoryNo(unsigned storyNo) {
     if (!CBaseScene::init()) return false;
     mpLayer = CStoryLayer::createFromLayout();
     if (mpLayer) {
+        mpLayer->setDelegate(this);
         mpLayer->setup(storyNo);
         addChild(mpLayer);
     }
@@ -21,3 +23,5 @@ void CStoryScene::onEnterTransitionDidFinish() {
     // The first line comes without a tap.
     if (mpLayer) mpLayer->showNextMessage();
 }
+
+bool CStoryScene::onPartRead() { return CSceneFlow::go(CSceneFlow::kStepShopAfterStory); }

@@ -148,7 +148,7 @@ TEST_F(ShopFloorTest, AHeapOfCoinsCaughtByOneTouchKeepsItsValuesOnTheScreen) {
         CShopMoney* coin = CShopMoney::createWithKind(CShopMoney::kKindBronze);
         floor->getLayer()->getCharacterBatch()->addChild(coin);
         coin->pop(spot);
-        coin->setScene(floor);
+        coin->setDelegate(floor);
         floor->getMoneyManager()->add(coin);
     }
     WriteShop()->setPoolMoney(400);

@@ -228,7 +228,7 @@ TEST_F(ShopWindowCallsTest, UnderAnOpenShelfWindowThePosterSleepsButACoinOnItIsP
     CShopMoney* coin = CShopMoney::createWithKind(CShopMoney::kKindBronze);
     floor->getLayer()->getCharacterBatch()->addChild(coin);
     coin->pop(floor->getPoster()->getPosition());
-    coin->setScene(floor);
+    coin->setDelegate(floor);
     floor->getMoneyManager()->add(coin);
     game.tapAt(floor->getPoster()->getPosition());
     game.run(0.2f);

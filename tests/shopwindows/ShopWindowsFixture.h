@@ -14,7 +14,6 @@
 #include "root/CSplashScene.h"
 #include "rules/CSavedataUtility.h"
 #include "shop/CAdviserWindow.h"
-#include "shop/CItemSelectDelegate.h"
 #include "shop/CItemSelectWindow.h"
 #include "shop/CPosterWindow.h"
 #include "shop/CShopWindowDelegate.h"
@@ -24,7 +23,7 @@
 #include "widgets/CTalkWindowTutorialPresenter.h"
 
 // Holds the butler's window and the poster as the shop floor does, and notes every report.
-class WindowsHostScene final : public CBaseScene, public CShopWindowDelegate, public CItemSelectDelegate {
+class WindowsHostScene final : public CBaseScene, public CShopWindowDelegate {
 public:
     static WindowsHostScene* create() { return engine::createAutoreleased<WindowsHostScene>(); }
 
@@ -51,6 +50,11 @@ public:
     }
     void onUpgradeFinished() override { reports.push_back("upgradeFinished"); }
     void onGotMissionBonus() override { reports.push_back("gotMissionBonus"); }
+    void onShelfWindowDismissed() override { reports.push_back("shelfWindowDismissed"); }
+    void onMinusButtonPushed(unsigned shelf) override { reports.push_back("minus " + std::to_string(shelf)); }
+    void onPlusButtonPushed(unsigned shelf) override { reports.push_back("plus " + std::to_string(shelf)); }
+    void onReloadButtonPushed(unsigned shelf) override { reports.push_back("reload " + std::to_string(shelf)); }
+    void onItemSelectButtonPushed(unsigned shelf) override { reports.push_back("itemSelect " + std::to_string(shelf)); }
     void onItemSelected(unsigned itemID, unsigned kind, unsigned sort) override {
         reports.push_back("itemSelected " + std::to_string(itemID) + " " + std::to_string(kind) + " " +
                           std::to_string(sort));
