@@ -23,20 +23,21 @@ void PostgresPool::Lease::discard() {
     mPool.mIdle.clear();
 }
 
-PostgresPool::PostgresPool(std::string url, size_t size) : mUrl(std::move(url)), mSize(size == 0 ? 1 : size) {}
+PostgresPool::PostgresPool(std::string url, size_t size)
+    : mUrl(std::move(url)), mFree(static_cast<std::ptrdiff_t>(size == 0 ? 1 : size)) {}
 
 PostgresPool::~PostgresPool() = default;
 
 PostgresPool::Lease PostgresPool::borrow() {
-    std::unique_lock<std::mutex> hold(mMutex);
-    mReturned.wait(hold, [this] { return !mIdle.empty() || mLent < mSize; });
-    ++mLent;
-    if (!mIdle.empty()) {
-        std::unique_ptr<pqxx::connection> connection = std::move(mIdle.back());
-        mIdle.pop_back();
-        return Lease(*this, std::move(connection));
+    mFree.acquire();
+    {
+        std::lock_guard<std::mutex> hold(mMutex);
+        if (!mIdle.empty()) {
+            std::unique_ptr<pqxx::connection> connection = std::move(mIdle.back());
+            mIdle.pop_back();
+            return Lease(*this, std::move(connection));
+        }
     }
-    hold.unlock();
     try {
         return Lease(*this, std::make_unique<pqxx::connection>(mUrl));
     } catch (const std::exception& failure) {
@@ -49,18 +50,11 @@ PostgresPool::Lease PostgresPool::borrow() {
 void PostgresPool::giveBack(std::unique_ptr<pqxx::connection> connection) {
     {
         std::lock_guard<std::mutex> hold(mMutex);
-        --mLent;
         mIdle.push_back(std::move(connection));
     }
-    mReturned.notify_one();
+    mFree.release();
 }
 
-void PostgresPool::forget() {
-    {
-        std::lock_guard<std::mutex> hold(mMutex);
-        --mLent;
-    }
-    mReturned.notify_one();
-}
+void PostgresPool::forget() { mFree.release(); }
 
 } // namespace gameserver

@@ -1,11 +1,16 @@
 // A fixed number of connections to one PostgreSQL database, shared by the server's threads: a
 // thread borrows one for a transaction and gives it back. Connections are made when first needed,
 // and one found broken is dropped, so the pool heals by itself after the database restarted.
+//
+// Threads wait for a connection on a semaphore, not a condition variable: with many more HTTP
+// workers than connections, glibc's condition variable made the thread giving a connection back
+// wait, in notify_one, for earlier-woken waiters to be scheduled: up to tens of milliseconds on a
+// busy machine, the slowest requests' whole delay.
 #pragma once
 
-#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -45,11 +50,10 @@ private:
     void forget();
 
     const std::string mUrl;
-    const size_t mSize;
+    // One permit per connection not lent: idle, or not made yet.
+    std::counting_semaphore<> mFree;
     std::mutex mMutex;
-    std::condition_variable mReturned;
     std::vector<std::unique_ptr<pqxx::connection>> mIdle;
-    size_t mLent = 0;
 };
 
 } // namespace gameserver
