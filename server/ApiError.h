@@ -14,6 +14,7 @@ public:
     static ApiError fieldTooLong(std::string field) { return {400, "field_too_long", std::move(field)}; }
     static ApiError badEncoding(std::string field) { return {400, "bad_encoding", std::move(field)}; }
     static ApiError badHash() { return {401, "bad_hash"}; }
+    static ApiError originNotAllowed() { return {403, "origin_not_allowed"}; }
     static ApiError unknownPlayer() { return {404, "unknown_player"}; }
     static ApiError storageFailed() { return {500, "storage_failed"}; }
     static ApiError storageUnavailable() { return {503, "storage_unavailable"}; }

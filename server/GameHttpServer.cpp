@@ -25,7 +25,7 @@ std::unique_ptr<httplib::Server> makeServer(const HttpOptions& options) {
 
 GameHttpServer::GameHttpServer(const GameEndpoints& endpoints, const HttpOptions& options)
     : mEndpoints(endpoints), mOptions(options), mRateLimiter(options.requestsPerSecond, options.burst),
-      mServer(makeServer(options)), mBacklog(*mServer) {
+      mCorsOrigins(options.corsOrigins), mServer(makeServer(options)), mBacklog(*mServer) {
     route();
 }
 
@@ -46,6 +46,10 @@ void GameHttpServer::route() {
         if (!mRateLimiter.allow(request.remote_addr, RateLimiter::Clock::now())) {
             response.set_header("Retry-After", "1");
             refuse(response, ApiError::forStatus(429));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (request.method == "OPTIONS" && request.has_header("Origin") && GameEndpoints::isEndpoint(request.path)) {
+            answerPreflight(request, response);
             return httplib::Server::HandlerResponse::Handled;
         }
         if (request.method != "POST") {
@@ -72,9 +76,28 @@ void GameHttpServer::route() {
             refuse(response, ApiError::forStatus(response.status));
             return httplib::Server::HandlerResponse::Handled;
         }));
+    // Refusals too, so that a browser page can read why it was refused.
+    mServer->set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        const std::string origin = request.get_header_value("Origin");
+        if (!mCorsOrigins.allows(origin)) return;
+        response.set_header("Access-Control-Allow-Origin", origin);
+        response.set_header("Vary", "Origin");
+    });
     mServer->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         refuse(response, ApiError::forStatus(500));
     });
+}
+
+void GameHttpServer::answerPreflight(const httplib::Request& request, httplib::Response& response) const {
+    if (!mCorsOrigins.allows(request.get_header_value("Origin"))) {
+        refuse(response, ApiError::originNotAllowed());
+        return;
+    }
+    // The game's requests are form posts: no other method or header to allow.
+    response.status = 204;
+    response.set_header("Access-Control-Allow-Methods", "POST");
+    response.set_header("Access-Control-Allow-Headers", "Content-Type");
+    response.set_header("Access-Control-Max-Age", "600");
 }
 
 int GameHttpServer::bind() {

@@ -1,11 +1,13 @@
 // The HTTP side of the server: the four endpoints behind the checks every request passes first
-// (the method, the rate limit per client address, the body's size), and a small JSON body on every
-// refusal. Runs on the HTTP library's thread pool; the endpoints share nothing but the store.
+// (the method, the rate limit per client address, the body's size), a small JSON body on every
+// refusal, and the headers that let the configured browser pages call it. Runs on the HTTP
+// library's thread pool; the endpoints share nothing but the store.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "CorsOrigins.h"
 #include "GameEndpoints.h"
 #include "HttpOptions.h"
 #include "ListenBacklog.h"
@@ -13,7 +15,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+} // namespace httplib
 
 namespace gameserver {
 
@@ -32,10 +36,13 @@ public:
 
 private:
     void route();
+    // The browser's question before a call from a page of another origin.
+    void answerPreflight(const httplib::Request& request, httplib::Response& response) const;
 
     const GameEndpoints& mEndpoints;
     const HttpOptions mOptions;
     RateLimiter mRateLimiter;
+    const CorsOrigins mCorsOrigins;
     std::unique_ptr<httplib::Server> mServer;
     ListenBacklog mBacklog;
 };

@@ -1,7 +1,9 @@
-// How the server listens: address, TLS, worker threads and the rate limit per client address.
+// How the server listens: address, TLS, worker threads, the rate limit per client address and
+// the browser pages it answers.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace gameserver {
 
@@ -18,6 +20,8 @@ struct HttpOptions {
     int keepAliveRequests = 100;
     double requestsPerSecond = 10;
     double burst = 30;
+    // The browser pages allowed to call the endpoints (see CorsOrigins); none by default.
+    std::vector<std::string> corsOrigins;
 };
 
 } // namespace gameserver

@@ -1,5 +1,6 @@
 #include "ServeCommand.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -7,6 +8,7 @@
 #include <pthread.h>
 #include <thread>
 
+#include "CorsOrigins.h"
 #include "GameHttpServer.h"
 #include "ListenAddress.h"
 #include "ServerSalt.h"
@@ -38,6 +40,11 @@ const std::vector<std::string>& ServeCommand::options() {
     return kOptions;
 }
 
+const std::vector<std::string>& ServeCommand::repeatableOptions() {
+    static const std::vector<std::string> kOptions{"cors-origin"};
+    return kOptions;
+}
+
 int ServeCommand::run(const CommandArguments& arguments) {
     std::string error;
     const std::optional<StorageUrl> url = StorageUrl::parse(arguments.get("db", StorageUrl::kDefault), error);
@@ -50,12 +57,17 @@ int ServeCommand::run(const CommandArguments& arguments) {
                            readNumberOption(arguments, "rate", http.requestsPerSecond) &&
                            readNumberOption(arguments, "burst", http.burst);
     const bool tlsPaired = arguments.get("tls-cert").has_value() == arguments.get("tls-key").has_value();
-    if (!url || !listen || !numbersOk || !tlsPaired) {
+    http.corsOrigins = arguments.all("cors-origin");
+    const auto badOrigin = std::find_if_not(http.corsOrigins.begin(), http.corsOrigins.end(), CorsOrigins::isOrigin);
+    if (!url || !listen || !numbersOk || !tlsPaired || badOrigin != http.corsOrigins.end()) {
         std::cerr << "tromelia-server: "
-                  << (!url       ? error
-                      : !listen  ? "--listen takes HOST:PORT, e.g. 127.0.0.1:8642 or [::1]:8642"
+                  << (!url         ? error
+                      : !listen    ? "--listen takes HOST:PORT, e.g. 127.0.0.1:8642 or [::1]:8642"
                       : !numbersOk ? "--threads, --connections, --rate and --burst take numbers of 0 or more"
-                                   : "--tls-cert and --tls-key go together")
+                      : !tlsPaired ? "--tls-cert and --tls-key go together"
+                                   : "--cors-origin takes an origin as the browser sends it, e.g. "
+                                     "http://127.0.0.1:8000 (small letters, no path or trailing slash), not " +
+                                         *badOrigin)
                   << "\n";
         return 2;
     }

@@ -9,6 +9,7 @@ namespace gameserver {
 class ServeCommand final {
 public:
     static const std::vector<std::string>& options();
+    static const std::vector<std::string>& repeatableOptions();
     // The exit status: 0 after a stop by signal, 1 when it could not serve, 2 for bad options.
     static int run(const CommandArguments& arguments);
 };

@@ -37,6 +37,7 @@ int64_t now() { return static_cast<int64_t>(std::time(nullptr)); }
 std::string ServerCommandLine::usage() {
     return "usage: tromelia-server serve [--db DB] [--listen HOST:PORT] [--tls-cert FILE --tls-key FILE]\n"
            "                             [--salt-file FILE] [--threads N] [--connections N] [--rate R] [--burst B]\n"
+           "                             [--cors-origin ORIGIN ...]\n"
            "       tromelia-server grant [--db DB] --support-id ID --gems N [--note TEXT]\n"
            "       tromelia-server gifts [--db DB] [--support-id ID]\n"
            "       tromelia-server players [--db DB] [--support-id ID]\n"
@@ -52,7 +53,7 @@ int ServerCommandLine::run(const std::vector<std::string>& words, std::ostream& 
     const std::string& command = words.front();
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     if (command == "serve") {
-        const CommandArguments arguments(rest, ServeCommand::options());
+        const CommandArguments arguments(rest, ServeCommand::options(), ServeCommand::repeatableOptions());
         if (!arguments.ok()) {
             errors << "tromelia-server: " << arguments.error() << "\n" << usage();
             return 2;

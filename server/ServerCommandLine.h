@@ -1,7 +1,7 @@
 // The program's command line: `tromelia-server SUBCOMMAND [--option value ...]`.
 //
 //   serve   --db DB --listen HOST:PORT [--tls-cert FILE --tls-key FILE] [--salt-file FILE]
-//           [--threads N] [--connections N] [--rate R] [--burst B]
+//           [--threads N] [--connections N] [--rate R] [--burst B] [--cors-origin ORIGIN ...]
 //   grant   --db DB --support-id ID --gems N [--note TEXT]
 //   gifts   --db DB [--support-id ID]
 //   players --db DB [--support-id ID]

@@ -17,11 +17,11 @@ inline const std::string kServerProgram = std::string(TROMELIA_BINARY_DIR) + "/s
 class ServerProcess final {
 public:
     // Serves `db` without a rate limit (every test client is 127.0.0.1); its errors go to `errorLog`.
-    ServerProcess(const std::string& db, const std::string& errorLog) {
-        mProcess = std::make_unique<ChildProcess>(
-            std::vector<std::string>{kServerProgram, "serve", "--db", db, "--listen", "127.0.0.1:0", "--rate", "0",
-                                     "--threads", "8"},
-            errorLog);
+    ServerProcess(const std::string& db, const std::string& errorLog, const std::vector<std::string>& options = {}) {
+        std::vector<std::string> words{kServerProgram, "serve", "--db",      db, "--listen", "127.0.0.1:0",
+                                       "--rate",       "0",     "--threads", "8"};
+        words.insert(words.end(), options.begin(), options.end());
+        mProcess = std::make_unique<ChildProcess>(words, errorLog);
         std::smatch found;
         const std::string line = mProcess->readLine();
         if (std::regex_search(line, found, std::regex("http://127\\.0\\.0\\.1:([0-9]+)"))) {

@@ -136,6 +136,13 @@ TEST(ServerCommandLineTest, AnUnknownSubcommandOrABadDatabaseIsAUsageError) {
     EXPECT_EQ(ServerCommandLine::run({"admin"}, out, errors), 2);
     EXPECT_EQ(ServerCommandLine::run({"gifts", "--db", "mysql://x"}, out, errors), 2);
     EXPECT_NE(errors.str().find("sqlite:PATH or a postgresql://"), std::string::npos) << errors.str();
+    EXPECT_EQ(ServerCommandLine::run({"serve", "--listen", "127.0.0.1:8642", "--listen", "127.0.0.1:8643"}, out, errors),
+              2);
+    // Repeatable, but each must be an origin; the first bad one stops it before it serves.
+    EXPECT_EQ(ServerCommandLine::run({"serve", "--cors-origin", "http://127.0.0.1:8000", "--cors-origin",
+                                      "http://127.0.0.1:8000/"},
+                                     out, errors),
+              2);
 }
 
 } // namespace
