@@ -6,7 +6,6 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
-#include "flow/CSceneFlow.h"
 #include "rules/CFloorRules.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
@@ -88,10 +87,8 @@ void CAdviserWindow::onPayMoney() {
         showRefusal(result);
         return;
     }
+    if (CShopWindowDelegate* delegate = getDelegate()) delegate->onPayMoney(storyNo);
     dismiss(false);
-    if (CShopWindowDelegate* delegate = getDelegate()) delegate->onPayMoney();
-    // The repayment stands even while the story cannot be played: the next visit tells it.
-    CSceneFlow::go(CSceneFlow::kStepStory, storyNo);
     PlaySe(CShopSound::kSeRegister);
 }
 

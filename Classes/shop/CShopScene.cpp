@@ -35,6 +35,7 @@
 #include "shop/CVisitorSelector.h"
 #include "shop/ShopTexts.h"
 #include "sound/CShopSound.h"
+#include "widgets/CCelebration.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
 #include "widgets/CDappleFontLabel.h"
@@ -295,9 +296,13 @@ bool CShopScene::checkAutoSells() {
 bool CShopScene::checkBonus() {
     engine::RefPtr<CItemData> item = Savedata()->sales().takeNewBonusItem();
     if (!item) return false;
-    ShowMessage(engine::format(shop_texts::kBonusEarned, item->name.c_str(), item->bonusText().c_str()).c_str());
+    // The kingdom has risen a level: the status bar shows it while the floor celebrates, and the
+    // butler then says what the bonus brings.
     mpStatusBar->updateAll();
     mCheckNewSoldier = true;
+    CCelebration::play(this, [item] {
+        ShowMessage(engine::format(shop_texts::kBonusEarned, item->name.c_str(), item->bonusText().c_str()).c_str());
+    });
     return true;
 }
 
@@ -489,8 +494,13 @@ void CShopScene::onAdviserPushed() {
     PlaySe(CShopSound::kSeClick);
 }
 
-// The butler's window has closed itself and asked for the story; the purse has changed.
-void CShopScene::onPayMoney() { mpStatusBar->updateMoney(); }
+// The butler's window has closed itself; the purse has changed. The repayment is the game's
+// milestone: celebrated before its story comes up. It stands even when the story cannot be
+// played now (the game stopped meanwhile): the next visit tells it.
+void CShopScene::onPayMoney(unsigned storyNo) {
+    mpStatusBar->updateMoney();
+    CCelebration::play(this, [storyNo] { CSceneFlow::go(CSceneFlow::kStepStory, storyNo); });
+}
 
 void CShopScene::onSetItems() {
     mpShelf->update();

@@ -83,7 +83,7 @@ public:
     void onAdviserPushed() override;
 
     // --- from the butler's window, the upgrades and the poster ----------------------------------
-    void onPayMoney() override;
+    void onPayMoney(unsigned storyNo) override;
     void onSetItems() override;
     void onAdvertise() override;
     void onUpgrade() override;

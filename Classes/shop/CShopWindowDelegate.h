@@ -9,8 +9,9 @@ class CShopWindowDelegate {
 public:
     virtual ~CShopWindowDelegate() = default;
 
-    // A repayment was paid; the butler's window has closed and the story has been asked for.
-    virtual void onPayMoney() = 0;
+    // A repayment was paid and the butler's window has closed; the floor celebrates it and then
+    // opens the story of that number.
+    virtual void onPayMoney(unsigned storyNo) = 0;
     // A gem bought a rush: the fever points are full and the rush starts in the floor's next frame.
     virtual void onAdvertise() = 0;
     // The butler has stocked every shelf and taken his fee; his window is closing.

@@ -13,9 +13,9 @@ constexpr std::array<const char*, 8> kBgmFiles{
 };
 
 // Indexed by CShopSound::nSe.
-constexpr std::array<const char*, 9> kSeFiles{
+constexpr std::array<const char*, 10> kSeFiles{
     "se_register.ogg", "se_coin.ogg", "se_attack.ogg", "se_damage.ogg", "se_finish.ogg",
-    "se_item.ogg",     "se_click.ogg", "se_step.ogg",  "se_heal.ogg",
+    "se_item.ogg",     "se_click.ogg", "se_step.ogg",  "se_heal.ogg",   "se_fanfare.ogg",
 };
 
 } // namespace

@@ -33,6 +33,7 @@ public:
         kSeClick,
         kSeStep,
         kSeHeal,
+        kSeFanfare,
     };
 
     // With music switched off the music stops and the tune is forgotten, so switching it on again

@@ -204,9 +204,9 @@ TEST(GeneratorTest, ASecondRunReproducesTheBuildsFilesExactly)
         EXPECT_TRUE(bytesOf(entry.path()) == bytesOf(built)) << entry.path().filename() << " differs";
         ++compared;
     }
-    // Four atlases of two files each, the desktop icon's sizes, sixteen tunes and effects, two
+    // Four atlases of two files each, the desktop icon's sizes, seventeen tunes and effects, two
     // notice sounds.
-    EXPECT_EQ(compared, 4 * 2 + DesktopIcon::kSides.size() + 16 + 2);
+    EXPECT_EQ(compared, 4 * 2 + DesktopIcon::kSides.size() + 17 + 2);
     std::filesystem::remove_all(directory);
 }
 

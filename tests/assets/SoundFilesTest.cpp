@@ -22,7 +22,7 @@ constexpr int kRate = 32000;
 const char* const kTunes[] = {"bgm_shop",    "bgm_quest",   "bgm_dungeon_1", "bgm_dungeon_2",
                               "bgm_fever",   "bgm_story_1", "bgm_story_2"};
 const char* const kEffects[] = {"se_register.ogg", "se_coin.ogg",  "se_attack.ogg", "se_damage.ogg", "se_finish.ogg",
-                                "se_item.ogg",     "se_click.ogg", "se_step.ogg",   "se_heal.ogg",   "se_register.wav",
+                                "se_item.ogg",     "se_click.ogg", "se_step.ogg",   "se_heal.ogg",   "se_fanfare.ogg", "se_register.wav",
                                 "se_heal.wav"};
 
 class SoundFilesTest : public ::testing::Test {

@@ -97,9 +97,10 @@ protected:
         return window && window->getTextLabel() ? window->getTextLabel()->getString() : std::string();
     }
 
-    // Frames until a talk window shows its first page; whether one did within a second.
+    // Frames until a talk window shows its first page; whether one did within two seconds (a
+    // milestone's celebration comes before its word).
     bool waitForTalk() {
-        return runUntil(1, [&] { return !talkText().empty(); });
+        return runUntil(2, [&] { return !talkText().empty(); });
     }
 
     // How many times the effect or tune was started.

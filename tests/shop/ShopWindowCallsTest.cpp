@@ -33,6 +33,9 @@
 #include "story/CStoryLayer.h"
 #include "story/CStoryScene.h"
 #include "support/ScreenRects.h"
+#include "widgets/CCelebration.h"
+#include "flow/CBaseScene.h"
+#include "flow/CTabBar.h"
 
 namespace {
 
@@ -136,7 +139,7 @@ TEST_F(ShopWindowCallsTest, EachRepaymentThroughTheButlersWindowOpensItsOwnStory
         tapTagIn(floor->getAdviserWindow(), CAdviserWindow::kPayButtonTag);
         ASSERT_TRUE(waitForTalk());
         ASSERT_TRUE(game.tap("mpAddedButton"));
-        game.run(0.6f);
+        game.run(CCelebration::kSeconds + 0.6f);
 
         auto* story = dynamic_cast<CStoryScene*>(game.runningScene());
         ASSERT_NE(story, nullptr) << "the repayment's story plays";
@@ -146,6 +149,82 @@ TEST_F(ShopWindowCallsTest, EachRepaymentThroughTheButlersWindowOpensItsOwnStory
         EXPECT_EQ(SaveUser()->getStoryProgress(), progress + 1);
         EXPECT_EQ(SaveUser()->getMoney(), 0u);
         EXPECT_TRUE(firstLines.insert(story->getLayer()->getText()->getString()).second) << "a story told before";
+    }
+}
+
+// A repayment and the kingdom's next level are celebrated on the floor: the jingle and the burst of
+// light come first, and what the milestone brings (its story, the butler's word) opens only once
+// they are over; meanwhile no touch reaches the floor or its tab bar.
+TEST_F(ShopWindowCallsTest, AMilestoneIsCelebratedBeforeItsStoryOrWordOpens) {
+    const CItemData* herb = DatabaseItem()->rowWithID(kHerb);
+    const std::string bonusWord = engine::format(shop_texts::kBonusEarned, herb->name.c_str(), herb->bonusText().c_str());
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+        std::function<bool()> opened;
+    };
+    const Case cases[] = {
+        {"a repayment, then its story",
+         [&] {
+             WriteUser()->setMoney(DatabaseGameParameter()->payPriceWithStoryProgress(1));
+             game.tapAt(shop()->getAdviser()->getPosition());
+             game.run(0.2f);
+             tapTagIn(shop()->getAdviserWindow(), CAdviserWindow::kPayButtonTag);
+             ASSERT_TRUE(waitForTalk());
+             ASSERT_TRUE(game.tap("mpAddedButton"));
+         },
+         [] { return CSceneFlow::lastStep() == CSceneFlow::kStepStory; }},
+        {"the kingdom's next level, then the butler's word",
+         [&] {
+             Savedata()->sales().onGetItem(kHerb, herb->bonusNorm);
+             Savedata()->sales().onItemSell(kHerb, herb->bonusNorm);
+         },
+         [&] { return talkText() == bonusWord; }},
+    };
+    const auto celebration = [this]() -> CCelebration* { return windowOnTop<CCelebration>(game.runningScene()); };
+    const auto questTab = [this]() -> engine::Node* {
+        auto* scene = dynamic_cast<CBaseScene*>(game.runningScene());
+        engine::Node* menu = scene && scene->getTabBar() ? scene->getTabBar()->getLayer()->getChildByTag(CTabBar::kMenuTag) : nullptr;
+        return menu ? menu->getChildByTag(CTabBar::kButtonTagBase + CTabBar::kTabQuest) : nullptr;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openShop());
+        game.run(0.5f);
+        CSceneFlow::resetLastStep();
+        const size_t jinglesBefore = played("se_fanfare");
+        c.reach();
+
+        // Moments are counted in the director's frames, which the taps step too.
+        const auto now = [] { return static_cast<long>(engine::Director::getInstance()->getTotalFrames()); };
+        const long start = now();
+        long jingleFrame = -1;
+        long lastBurstFrame = -1;
+        long openedFrame = -1;
+        while (openedFrame < 0 && now() - start < 180) {
+            if (jingleFrame < 0 && played("se_fanfare") > jinglesBefore) jingleFrame = now();
+            if (celebration()) lastBurstFrame = now();
+            if (c.opened()) openedFrame = now();
+            if (celebration() && (now() - start) % 10 == 0) {
+                // The quest tab's button, tapped under the burst.
+                ASSERT_NE(questTab(), nullptr);
+                game.tapAt(scene_test::SceneHarness::centreOf(questTab()));
+            } else {
+                game.step();
+            }
+        }
+        ASSERT_GE(openedFrame, 0) << "the milestone's story or word came";
+        ASSERT_GE(jingleFrame, 0) << "the jingle played";
+        EXPECT_EQ(played("se_fanfare"), jinglesBefore + 1) << "once";
+        ASSERT_GE(lastBurstFrame, 0) << "the burst was on screen";
+        EXPECT_LT(lastBurstFrame, openedFrame) << "the burst is over before it opens";
+        EXPECT_GE(openedFrame - jingleFrame, static_cast<long>(CCelebration::kSeconds * 60) - 1)
+            << "the jingle and the burst play out first";
+        EXPECT_NE(CSceneFlow::lastStep(), CSceneFlow::kStepTabQuest) << "no tab was taken meanwhile";
+        game.run(1.0f);
+        if (talkWindow()) {
+            ASSERT_TRUE(closeTalk());
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 // stocking every shelf, the way to the upgrades, and every refusal in the butler's words.
 #include "ShopWindowsFixture.h"
 
-#include "flow/CSceneFlow.h"
 #include "rules/CSalesRules.h"
 #include "shop/ShopTexts.h"
 #include "support/RecordWriter.h"
@@ -11,7 +10,7 @@ namespace {
 using Adviser = CAdviserWindow;
 } // namespace
 
-TEST_F(ShopWindowsTest, ARepaymentIsConfirmedPaidAndAsksForItsStory) {
+TEST_F(ShopWindowsTest, ARepaymentIsConfirmedPaidAndTellsTheFloorItsStory) {
     WriteUser()->setMoney(1000);
     openAdviser();
     EXPECT_EQ(floor->adviser->getPayLabel()->getString(), "返済額: 1000G");
@@ -22,9 +21,8 @@ TEST_F(ShopWindowsTest, ARepaymentIsConfirmedPaidAndAsksForItsStory) {
 
     EXPECT_EQ(SaveUser()->getMoney(), 0u) << "exactly enough";
     EXPECT_EQ(SaveUser()->getStoryProgress(), 2u);
-    EXPECT_EQ(floor->reports, std::vector<std::string>{"payMoney"});
+    EXPECT_EQ(floor->reports, std::vector<std::string>{"payMoney 1"});
     EXPECT_FALSE(floor->adviser->isShowing());
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory);
 }
 
 TEST_F(ShopWindowsTest, CancellingTheRepaymentPaysNothing) {
@@ -94,7 +92,7 @@ TEST_F(ShopWindowsTest, NoTapPaysTwiceForOneRepayment) {
     EXPECT_EQ(SaveUser()->getMoney(), 49000u);
     EXPECT_EQ(SaveUser()->getStoryProgress(), 2u);
     EXPECT_EQ(talk(), "") << "no second question was queued";
-    EXPECT_EQ(floor->reports, std::vector<std::string>{"payMoney"});
+    EXPECT_EQ(floor->reports, std::vector<std::string>{"payMoney 1"});
 }
 
 TEST_F(ShopWindowsTest, ATapOnAShrinkingWindowDoesNothing) {

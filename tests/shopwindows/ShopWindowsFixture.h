@@ -41,7 +41,7 @@ public:
         return true;
     }
 
-    void onPayMoney() override { reports.push_back("payMoney"); }
+    void onPayMoney(unsigned storyNo) override { reports.push_back("payMoney " + std::to_string(storyNo)); }
     void onAdvertise() override { reports.push_back("advertise"); }
     void onSetItems() override { reports.push_back("setItems"); }
     void onUpgrade() override {

@@ -100,9 +100,9 @@ TEST_F(SoundTest, EffectsPlayOnceAndOnlyWhenEnabled) {
     PlaySe(CShopSound::kSeHeal);
     WriteConfig()->setSeEnable(false);
     PlaySe(CShopSound::kSeCoin);
-    PlaySe(static_cast<CShopSound::nSe>(9));
+    PlaySe(static_cast<CShopSound::nSe>(CShopSound::kSeFanfare + 1));
     WriteConfig()->setSeEnable(true);
-    PlaySe(static_cast<CShopSound::nSe>(9));
+    PlaySe(static_cast<CShopSound::nSe>(CShopSound::kSeFanfare + 1));
     EXPECT_EQ(played(), (std::vector<std::string>{"effect:se_click.ogg", "effect:se_heal.ogg"}));
 }
 
@@ -167,7 +167,7 @@ TEST_F(SoundTest, PreloadTakesEveryEffectInListOrder) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"se_register.ogg", "se_coin.ogg", "se_attack.ogg", "se_damage.ogg",
                                                "se_finish.ogg", "se_item.ogg", "se_click.ogg", "se_step.ogg",
-                                               "se_heal.ogg"}));
+                                               "se_heal.ogg", "se_fanfare.ogg"}));
 }
 
 TEST_F(SoundTest, StopForgetsTheTune) {

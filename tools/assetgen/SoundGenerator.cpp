@@ -22,7 +22,7 @@ namespace {
 const char* const kTunes[] = {"bgm_shop",      "bgm_quest",   "bgm_dungeon_1", "bgm_dungeon_2",
                               "bgm_fever",     "bgm_story_1", "bgm_story_2"};
 const char* const kEffects[] = {"se_register", "se_coin", "se_attack", "se_damage", "se_finish",
-                                "se_item",     "se_click", "se_step",  "se_heal"};
+                                "se_item",     "se_click", "se_step",  "se_heal",   "se_fanfare"};
 // The notification sounds are played by the system, which wants WAV.
 const std::set<std::string> kWavCopies = {"se_register", "se_heal"};
 
