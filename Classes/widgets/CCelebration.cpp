@@ -22,12 +22,15 @@ constexpr engine::Color4B kFlashColour{255, 236, 170, 150};
 constexpr float kFlashSeconds = 0.45f;
 // Two rings of light bursting from the screen's middle, the inner one a little later and turned by
 // half a step, so that the burst reads as a bloom rather than a clock face.
-constexpr float kOuterRadius = 120.0f;
-constexpr float kInnerRadius = 64.0f;
+constexpr float kOuterRadius = 130.0f;
+constexpr float kInnerRadius = 70.0f;
 constexpr float kInnerDelay = 0.12f;
 constexpr float kFlySeconds = 0.55f;
 constexpr float kFadeSeconds = 0.3f;
-constexpr float kSparkleScale = 1.4f;
+constexpr float kSparkleScale = 2.0f;
+// A large light in the middle that blooms and fades while the rings fly out.
+constexpr float kBloomScale = 4.0f;
+constexpr float kBloomSeconds = 0.35f;
 
 void pause(engine::Scene* scene) {
     if (auto* base = dynamic_cast<CBaseScene*>(scene)) base->pauseScene();
@@ -74,6 +77,18 @@ void CCelebration::burst() {
         flash->runAction(engine::FadeOut::create(kFlashSeconds));
     }
     const engine::Vec2 middle{ScreenWidthHalf(), ScreenHeightHalf()};
+    if (engine::Sprite* bloom = engine::Sprite::createWithSpriteFrameName("icon_light.png")) {
+        bloom->setPosition(middle);
+        bloom->setScale(0);
+        addChild(bloom);
+        bloom->runAction(engine::Sequence::create({
+            engine::Spawn::create({
+                engine::EaseSineOut::create(engine::ScaleTo::create(kBloomSeconds, kBloomScale)),
+                engine::RotateBy::create(kBloomSeconds, 90.0f),
+            }),
+            engine::FadeOut::create(kFadeSeconds),
+        }));
+    }
     const float step = 2.0f * std::numbers::pi_v<float> / kSparkles;
     for (int i = 0; i < kSparkles; ++i) {
         const bool inner = i % 2 == 1;

@@ -16,7 +16,7 @@ class CCelebration final : public engine::Layer {
 public:
     // From the jingle's first note to what comes next.
     static constexpr float kSeconds = 1.0f;
-    static constexpr int kSparkles = 12;
+    static constexpr int kSparkles = 16;
 
     // Plays over the scene (above everything it shows) and then, once it has left the scene and
     // the scene is thawed, calls `then`. Null, with `then` called at once, when the scene is null
