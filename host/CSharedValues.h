@@ -1,5 +1,7 @@
 // The host's shared values where the host has no store of its own (the desktop, the browser): kept
-// in the stored settings under "shared:<name>:<key>", written out at once.
+// in the stored settings under "shared:<name>:<key>", handed to their writer at once: on disk a
+// moment later, with a save that comes meanwhile, and always before the game goes to the
+// background or quits.
 #pragma once
 
 #include <string>

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-BackgroundWriter::BackgroundWriter() = default;
+BackgroundWriter::BackgroundWriter(std::chrono::milliseconds gathering) : mGathering(gathering) {}
 
 BackgroundWriter::~BackgroundWriter() { finish(); }
 
@@ -34,7 +34,10 @@ void BackgroundWriter::write(std::vector<FileUtils::Replacement> files, int know
 
 void BackgroundWriter::finish() {
     std::unique_lock lock(mMutex);
+    mHurry = true;
+    mHurried.notify_all();
     mIdle.wait(lock, [this] { return !mRunning; });
+    mHurry = false;
     if (mThread.joinable()) mThread.join();
 }
 
@@ -79,6 +82,7 @@ FileUtils::WriteResult BackgroundWriter::writeBatch(Batch& batch, std::unique_lo
 void BackgroundWriter::run() {
     std::unique_lock lock(mMutex);
     while (mWaiting) {
+        mHurried.wait_for(lock, mGathering, [this] { return mHurry; });
         Batch batch = std::move(*mWaiting);
         mWaiting.reset();
         mResults.push_back(writeBatch(batch, lock));

@@ -8,12 +8,18 @@
 // the newer text, a file only the older one names is still written. A batch that fails forgets the
 // texts of its files, so the next one writes them again whatever they held.
 //
+// A batch waits a moment before it is written, so that saves that come close together (scenes
+// tapped through, a bench or scripted run faster than real time, a settings change beside a save)
+// cost one write: what comes meanwhile takes the waiting batch's place. A kill during the wait
+// leaves the save before it, whole, only that moment older; finishing cuts the wait short.
+//
 // The results go back to the thread that hands the batches over, which asks for them
 // (takeResults); nothing is called from the writer's thread. The thread runs while there is
 // something to write and ends when there is not, so that a writer that is done (finish) holds no
 // thread: a process forked then (as the crash tests do) starts one of its own when it writes.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -29,7 +35,10 @@ namespace engine {
 
 class BackgroundWriter final {
 public:
-    BackgroundWriter();
+    // How long a game's save waits for the next before it is written.
+    static constexpr std::chrono::milliseconds kGathering{100};
+
+    explicit BackgroundWriter(std::chrono::milliseconds gathering = kGathering);
     // Writes what was handed over first.
     ~BackgroundWriter();
     BackgroundWriter(const BackgroundWriter&) = delete;
@@ -61,8 +70,12 @@ private:
     // Writes the batch's changed files, the lock released meanwhile, and notes what they hold.
     FileUtils::WriteResult writeBatch(Batch& batch, std::unique_lock<std::mutex>& lock);
 
+    const std::chrono::milliseconds mGathering;
     mutable std::mutex mMutex;
     std::condition_variable mIdle;
+    // Ends the gathering when somebody waits for the writes.
+    std::condition_variable mHurried;
+    bool mHurry = false;
     std::optional<Batch> mWaiting;
     bool mRunning = false;
     std::map<std::string, std::string> mWritten;

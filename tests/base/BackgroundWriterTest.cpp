@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/BackgroundWriter.h"
@@ -140,3 +142,16 @@ TEST_F(BackgroundWriterTest, WritingNowComesAfterWhatWasHandedOverAndKeepsItsRes
 }
 
 } // namespace
+
+// A gathering far longer than the test: nothing is written before finish, then one batch.
+TEST_F(BackgroundWriterTest, SavesThatComeWhileOneWaitsAreWrittenAsOneAndFinishingCutsTheWaitShort) {
+    BackgroundWriter writer(std::chrono::hours(1));
+    for (int save = 1; save <= 9; ++save) writer.write({{path("a"), std::to_string(save)}, {path("b"), "2"}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(writer.filesWritten(), 0u) << "the first save waits for the ones after it";
+    writer.finish();
+    EXPECT_EQ(contentOf("a"), "9");
+    EXPECT_EQ(contentOf("b"), "2");
+    EXPECT_EQ(errorsOf(writer.takeResults()), (std::vector<int>{0}));
+    EXPECT_EQ(writer.filesWritten(), 2u);
+}
