@@ -11,7 +11,7 @@ std::string settingsKey(const std::string& name, const std::string& key) { retur
 void CSharedValues::set(const std::string& name, const std::string& key, const std::string& value) {
     auto* settings = engine::UserDefault::getInstance();
     settings->setStringForKey(settingsKey(name, key), value);
-    settings->flushInBackground({});
+    settings->flushSoon();
 }
 
 std::string CSharedValues::get(const std::string& name, const std::string& key, const std::string& defaultValue) {

@@ -11,6 +11,12 @@ BackgroundWriter::BackgroundWriter(std::chrono::milliseconds gathering) : mGathe
 BackgroundWriter::~BackgroundWriter() { finish(); }
 
 void BackgroundWriter::write(std::vector<FileUtils::Replacement> files, int knownError) {
+    hand(std::move(files), knownError);
+}
+
+void BackgroundWriter::writeAlong(std::vector<FileUtils::Replacement> files) { hand(std::move(files), std::nullopt); }
+
+void BackgroundWriter::hand(std::vector<FileUtils::Replacement> files, std::optional<int> knownError) {
     std::lock_guard lock(mMutex);
     if (mWaiting) {
         // The older batch's files the newer one leaves out go first; the newer one's order (its
@@ -23,6 +29,7 @@ void BackgroundWriter::write(std::vector<FileUtils::Replacement> files, int know
         }
         std::move(files.begin(), files.end(), std::back_inserter(merged));
         files = std::move(merged);
+        if (!knownError) knownError = mWaiting->knownError;
     }
     mWaiting = Batch{std::move(files), knownError, std::make_shared<const FileUtils>(*FileUtils::getInstance())};
     if (mRunning) return;
@@ -44,7 +51,7 @@ void BackgroundWriter::finish() {
 FileUtils::WriteResult BackgroundWriter::writeNow(std::vector<FileUtils::Replacement> files) {
     finish();
     std::unique_lock lock(mMutex);
-    Batch batch{std::move(files), 0, std::make_shared<const FileUtils>(*FileUtils::getInstance())};
+    Batch batch{std::move(files), std::nullopt, std::make_shared<const FileUtils>(*FileUtils::getInstance())};
     return writeBatch(batch, lock);
 }
 
@@ -76,7 +83,7 @@ FileUtils::WriteResult BackgroundWriter::writeBatch(Batch& batch, std::unique_lo
         }
     }
     if (result) mFilesWritten += changed.size();
-    return result ? FileUtils::WriteResult{batch.knownError} : result;
+    return result ? FileUtils::WriteResult{batch.knownError.value_or(0)} : result;
 }
 
 void BackgroundWriter::run() {
@@ -85,7 +92,8 @@ void BackgroundWriter::run() {
         mHurried.wait_for(lock, mGathering, [this] { return mHurry; });
         Batch batch = std::move(*mWaiting);
         mWaiting.reset();
-        mResults.push_back(writeBatch(batch, lock));
+        const FileUtils::WriteResult result = writeBatch(batch, lock);
+        if (batch.knownError) mResults.push_back(result);
     }
     mRunning = false;
     mIdle.notify_all();

@@ -47,6 +47,9 @@ public:
     // `knownError`: a failure the save met before its files were written (a file that could not be
     // kept aside); it is the batch's result when the write itself works.
     void write(std::vector<FileUtils::Replacement> files, int knownError = 0);
+    // Files that are not a save (a setting): written with the batch waiting, or in one of their own,
+    // with no result of their own either way.
+    void writeAlong(std::vector<FileUtils::Replacement> files);
     // Returns once everything handed over is written.
     void finish();
     // Writes the files on the calling thread, after everything handed over, by the same rule; its
@@ -61,11 +64,13 @@ public:
 private:
     struct Batch {
         std::vector<FileUtils::Replacement> files;
-        int knownError = 0;
+        // None for files written along: the batch has no result then.
+        std::optional<int> knownError;
         // A copy of the instance (its folders and test hooks) taken on the handing thread: the
         // writer's thread never makes one, and a reset of the instance cannot pull it away mid-write.
         std::shared_ptr<const FileUtils> fileUtils;
     };
+    void hand(std::vector<FileUtils::Replacement> files, std::optional<int> knownError);
     void run();
     // Writes the batch's changed files, the lock released meanwhile, and notes what they hold.
     FileUtils::WriteResult writeBatch(Batch& batch, std::unique_lock<std::mutex>& lock);

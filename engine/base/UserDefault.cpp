@@ -177,6 +177,11 @@ int UserDefault::addSettingsTo(std::vector<FileUtils::Replacement>& files) {
     return 0;
 }
 
+void UserDefault::flushSoon() {
+    std::vector<FileUtils::Replacement> files;
+    if (addSettingsTo(files) == 0) mWriter.writeAlong(std::move(files));
+}
+
 void UserDefault::finishWrites() { mWriter.finish(); }
 
 std::vector<FileUtils::WriteResult> UserDefault::takeWriteResults() { return mWriter.takeResults(); }

@@ -45,6 +45,9 @@ public:
     // file cannot be moved aside; the batch's result then tells why it could not. `knownError`: a
     // failure the caller met before (BackgroundWriter::write).
     void flushInBackground(std::vector<FileUtils::Replacement> files, int knownError = 0);
+    // Every value handed to the writer: written with the save that comes meanwhile or a moment later
+    // on their own, and returns at once. No result of its own (takeWriteResults tells saves).
+    void flushSoon();
     // Returns once every write asked for is done.
     void finishWrites();
     // How each write ended since the last call, oldest first (see BackgroundWriter).

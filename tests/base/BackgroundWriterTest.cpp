@@ -155,3 +155,16 @@ TEST_F(BackgroundWriterTest, SavesThatComeWhileOneWaitsAreWrittenAsOneAndFinishi
     EXPECT_EQ(errorsOf(writer.takeResults()), (std::vector<int>{0}));
     EXPECT_EQ(writer.filesWritten(), 2u);
 }
+
+TEST_F(BackgroundWriterTest, FilesWrittenAlongHaveNoResultAndLeaveTheSaveTheyJoinItsOwn) {
+    BackgroundWriter writer(std::chrono::hours(1));
+    writer.write({{path("a"), "1"}}, EACCES);
+    writer.writeAlong({{path("settings"), "1"}});
+    writer.finish();
+    EXPECT_EQ(errorsOf(writer.takeResults()), (std::vector<int>{EACCES}));
+    writer.writeAlong({{path("settings"), "2"}});
+    writer.finish();
+    EXPECT_TRUE(writer.takeResults().empty());
+    EXPECT_EQ(contentOf("a"), "1");
+    EXPECT_EQ(contentOf("settings"), "2");
+}
