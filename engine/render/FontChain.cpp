@@ -37,6 +37,8 @@ bool emDashJoins(TTF_Font* font) {
 
 constexpr const char* kEmDashText = "\u2014";
 
+constexpr size_t kWidthsKept = 8192;
+
 } // namespace
 
 FontChain::FontChain(std::vector<TTF_Font*> fonts) {
@@ -89,6 +91,16 @@ std::vector<FontChain::Run> FontChain::runs(const std::string& line) const {
 }
 
 int FontChain::width(const std::string& line) const {
+    const auto kept = mWidths.find(line);
+    if (kept != mWidths.end()) return kept->second;
+    // Forgotten all at once past a few screens' worth of texts: a cheap bound, soon refilled.
+    if (mWidths.size() >= kWidthsKept) mWidths.clear();
+    const int wide = measure(line);
+    mWidths.emplace(line, wide);
+    return wide;
+}
+
+int FontChain::measure(const std::string& line) const {
     int total = 0;
     for (const Run& run : runs(line)) {
         int wide = 0, high = 0;

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -43,7 +44,8 @@ public:
     bool covers(char32_t codePoint) const;
     // The line cut where the drawing font changes; characters no font has stay with the first.
     std::vector<Run> runs(const std::string& line) const;
-    // In pixels.
+    // In pixels. Kept per text: wrapping measures the same beginnings of a paragraph again and
+    // again, and scenes built anew lay out the same texts, each a shaping through the font engine.
     int width(const std::string& line) const;
     int height() const;
     int lineSkip() const;
@@ -55,10 +57,13 @@ private:
     // The fallback at `index`, opened on first use.
     TTF_Font* fallback(size_t index) const;
 
+    int measure(const std::string& line) const;
+
     TTF_Font* mPrimary = nullptr;
     std::vector<Opener> mFallbacks;
     mutable std::vector<TTF_Font*> mOpened;
     mutable std::vector<bool> mTried;
+    mutable std::unordered_map<std::string, int> mWidths;
 };
 
 } // namespace engine
