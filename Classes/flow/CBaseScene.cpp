@@ -100,6 +100,18 @@ void CBaseScene::keyBackClicked() {
     if (!offerBackKey(*this)) CPlatformUtility::onBackKeyPushed();
 }
 
+void CBaseScene::enterBackground() {
+    onEnterBackground();
+    if (mpSceneBeneath) mpSceneBeneath->enterBackground();
+}
+
+void CBaseScene::resumeFromBackground() {
+    onResumeFromBackground();
+    if (mpSceneBeneath) mpSceneBeneath->resumeFromBackground();
+}
+
+void CBaseScene::setSceneBeneath(CBaseScene* scene) { mpSceneBeneath = engine::RefPtr<CBaseScene>(scene); }
+
 void CBaseScene::setStandingNotice(StandingNotice notice) { standingNoticeSlot() = notice; }
 
 void CBaseScene::onEnterTransitionDidFinish() {

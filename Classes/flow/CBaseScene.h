@@ -55,7 +55,13 @@ public:
     // Freeze and thaw the scene's own per-frame step and actions; its children keep running.
     virtual void pauseScene();
     virtual void resumeScene();
-    // The application leaves for the background and comes back, while this scene is shown.
+    // The application leaves for the background and comes back: the scene shown hears it first,
+    // then the scenes it stands over, which wait in the stack and may count the time away.
+    void enterBackground();
+    void resumeFromBackground();
+    // The scene this one was pushed over; set by the flow when it pushes.
+    void setSceneBeneath(CBaseScene* scene);
+    // Each scene's own part of the trip, whether it is shown or stands beneath another.
     virtual void onEnterBackground() {}
     virtual void onResumeFromBackground() {}
 
@@ -70,6 +76,7 @@ private:
     void addTabBar();
 
     engine::RefPtr<CTabBar> mpTabBar;
+    engine::RefPtr<CBaseScene> mpSceneBeneath;
     bool mTabBarEnable = false;
     bool mAdEnable = false;
 };

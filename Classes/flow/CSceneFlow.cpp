@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionMoveInB.h"
+#include "flow/CBaseScene.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ CSceneFlow::nStep& lastStepSlot() {
     return step;
 }
 
+// A pushed scene passes the trips to the background on to the one it covers.
+void standOver(engine::Scene* pushed) {
+    auto* scene = dynamic_cast<CBaseScene*>(pushed);
+    if (scene) scene->setSceneBeneath(dynamic_cast<CBaseScene*>(engine::Director::getInstance()->getRunningScene()));
+}
+
 CSceneFlow::nStep tabStep(CTabBar::nTabKind kind) {
     return static_cast<CSceneFlow::nStep>(CSceneFlow::kStepTabShop + static_cast<int>(kind));
 }
@@ -63,6 +70,7 @@ bool CSceneFlow::go(nStep step, unsigned storyNo) {
     if (!shown) return false;
     auto* director = engine::Director::getInstance();
     if (entry->change == Change::kPush) {
+        standOver(scene);
         director->pushScene(shown);
     } else {
         director->replaceScene(shown);
@@ -82,6 +90,7 @@ bool CSceneFlow::hasTab(CTabBar::nTabKind kind) { return canGo(tabStep(kind)); }
 void CSceneFlow::pushWindowScene(engine::Scene* host) {
     if (!host) return;
     if (engine::Scene* shown = withTransition(host, Transition::kMoveInFromBottom, kWindowMoveInSeconds)) {
+        standOver(host);
         engine::Director::getInstance()->pushScene(shown);
     }
 }

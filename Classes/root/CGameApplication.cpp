@@ -45,7 +45,7 @@ void CGameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     CShopSound::sharedInstance()->pauseBgm();
     CShopSound::sharedInstance()->pauseAllSe();
-    if (CBaseScene* scene = runningGameScene()) scene->onEnterBackground();
+    if (CBaseScene* scene = runningGameScene()) scene->enterBackground();
     Savedata()->doSave();
     Savedata()->clock().setNotifications();
     Savedata()->clock().setupConvertData();
@@ -59,7 +59,7 @@ void CGameApplication::applicationWillEnterForeground() {
     if (!mEnteredBackground) return;
     CShopSound::sharedInstance()->resumeBgm();
     CShopSound::sharedInstance()->resumeAllSe();
-    if (CBaseScene* scene = runningGameScene()) scene->onResumeFromBackground();
+    if (CBaseScene* scene = runningGameScene()) scene->resumeFromBackground();
     COrnexServerSystem::sharedInstance()->login();
     Savedata()->clock().removeNotifications();
 }

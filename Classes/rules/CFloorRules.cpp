@@ -120,3 +120,10 @@ void CFloorRules::cancelAutoSells() {
     mRules.editShop()->setAutoSellsStartTime(0);
     mRules.editShop()->setAutoSellsFinishTime(0);
 }
+
+void CFloorRules::postponeAutoSells(unsigned seconds) {
+    CSavedataShop* shop = mRules.editShop();
+    if (shop->getAutoSellsStartTime() == 0) return;
+    shop->setAutoSellsStartTime(shop->getAutoSellsStartTime() + seconds);
+    shop->setAutoSellsFinishTime(shop->getAutoSellsFinishTime() + seconds);
+}

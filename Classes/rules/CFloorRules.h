@@ -71,6 +71,9 @@ public:
     void countVisitorCall();
     // Time spent in a window pushed over the shop earns no away sales.
     void cancelAutoSells();
+    // The pending away sales start this many seconds later: time the game spent shown, in a window
+    // over the shop, between its trips to the background.
+    void postponeAutoSells(unsigned seconds);
 
 private:
     Arrival chooseBuyer(unsigned shelf, unsigned itemID);

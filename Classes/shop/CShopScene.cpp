@@ -143,6 +143,7 @@ void CShopScene::onEnter() {
     CBaseScene::onEnter();
     if (mReady) {
         // Back from a window pushed over the shop.
+        mCovered = false;
         mCheckTutorial = true;
         return;
     }
@@ -173,21 +174,47 @@ void CShopScene::onEnterTransitionDidFinish() {
         mReady = true;
         return;
     }
-    Savedata()->floor().cancelAutoSells();
+    // Back from a window: the time spent in it sells nothing, but a trip to the background made
+    // meanwhile sells as it does from the floor, and is reported now.
+    if (mCheckAutoSells) {
+        releaseAwaySales();
+    } else {
+        Savedata()->floor().cancelAutoSells();
+    }
 }
 
 void CShopScene::onExit() {
     CBaseScene::onExit();
-    Savedata()->sales().onStartAutoSells();
+    // Sales made away and not reported yet wait as they are for the floor.
+    if (!mCheckAutoSells) Savedata()->sales().onStartAutoSells();
+    mCovered = true;
+    holdAwaySales();
 }
 
-void CShopScene::onEnterBackground() { Savedata()->sales().onStartAutoSells(); }
+void CShopScene::onEnterBackground() {
+    if (mCovered) {
+        releaseAwaySales();
+    } else {
+        Savedata()->sales().onStartAutoSells();
+    }
+}
 
 void CShopScene::onResumeFromBackground() {
     Savedata()->clock().onTimeElapsed();
     if (mpPosterWindow->isShowing()) mpPosterWindow->followDay();
     mCheckAutoSells = true;
+    if (mCovered) holdAwaySales();
     setPosterNew();
+}
+
+void CShopScene::holdAwaySales() { mAwaySalesHeldSince = Savedata()->clock().getCurrentTime(); }
+
+void CShopScene::releaseAwaySales() {
+    if (mAwaySalesHeldSince == 0) return;
+    const unsigned now = Savedata()->clock().getCurrentTime();
+    // A clock set back meanwhile holds nothing.
+    if (now > mAwaySalesHeldSince) Savedata()->floor().postponeAutoSells(now - mAwaySalesHeldSince);
+    mAwaySalesHeldSince = 0;
 }
 
 void CShopScene::pauseScene() {

@@ -117,6 +117,10 @@ private:
     bool checkStoryProgress();
     bool checkTutorial();
     bool checkAutoSells();
+    // The pending away sales, held while the game is shown in a window over the floor, go on from
+    // where they were.
+    void holdAwaySales();
+    void releaseAwaySales();
     bool checkBonus();
     bool checkNewSoldier();
     void updateFever(float dt);
@@ -154,6 +158,10 @@ private:
     bool mCheckTutorial = false;
     bool mCheckAutoSells = false;
     bool mCheckNewSoldier = false;
+    // Left for another scene, which is pushed over this one when the floor comes back to it.
+    bool mCovered = false;
+    // When the away sales were last held; 0 while they run or none are pending.
+    unsigned mAwaySalesHeldSince = 0;
     unsigned mItemTargetShelf = 0;
     unsigned mItemKind = CItemSelectWindow::kKindAll;
     unsigned mItemSort = CItemSelectWindow::kSortNew;

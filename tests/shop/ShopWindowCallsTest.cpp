@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ShopFixture.h"
 #include "engine/ui/TableView.h"
@@ -97,6 +98,71 @@ TEST_F(ShopWindowCallsTest, ASecondTapOnAShelfChoosesItsItemFromTheListAndComesB
     EXPECT_EQ(SaveShop()->getAutoSellsStartTime(), 0u) << "time in the list earns no away sales";
     game.run(1);
     EXPECT_EQ(talkWindow(), nullptr) << "and nothing to report";
+}
+
+// The game goes away while the item list or the upgrades stand over the floor: the time it spends
+// in the background is sold as it is from the floor itself, and the report waits for the floor to
+// be back. The time the player spends in the window before and after does not sell. One orb takes
+// 32 picks of 24 s, so two hours away sell nine of the ten, and all ten if the window's three
+// hours counted too.
+TEST_F(ShopWindowCallsTest, TimeInTheBackgroundBehindAPushedWindowIsSoldAndReportedOnTheFloor) {
+    constexpr unsigned kOrb = 48;
+    constexpr unsigned kOrbsSoldInTwoHours = 9;
+    const auto openItemList = [&] {
+        tapShelf(1);
+        tapShelf(1);
+        game.run(0.4f);
+        return windowOnTop<CItemSelectWindow>(game.runningScene()) != nullptr;
+    };
+    const auto openUpgrades = [&] {
+        game.tapAt(shop()->getAdviser()->getPosition());
+        game.run(0.2f);
+        if (!shop()->getAdviserWindow()->isShowing()) return false;
+        tapTagIn(shop()->getAdviserWindow(), CAdviserWindow::kUpgradeButtonTag);
+        game.run(0.4f);
+        return windowOnTop<CUpgradeWindow>(game.runningScene()) != nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> openWindow;
+        // The trips to the background, in hours each; an hour in the window before and after each.
+        std::vector<int> hoursAway;
+    };
+    const Case cases[] = {
+        {"the item list, two hours away", openItemList, {2}},
+        {"the upgrades, two hours away", openUpgrades, {2}},
+        {"the item list, away twice for an hour", openItemList, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stock({{kOrb, 10}});
+        Savedata()->sales().onGetItem(kHerb, 1);
+        const unsigned soldBefore = SaveLog()->getAdviserSells();
+        ASSERT_TRUE(openShop());
+        CShopScene* floor = shop();
+        ASSERT_TRUE(c.openWindow());
+        for (int hours : c.hoursAway) {
+            scene_test::SceneHarness::advanceClock(3600);
+            game.toBackground();
+            scene_test::SceneHarness::advanceClock(hours * 3600);
+            game.toForeground();
+            game.run(0.5f);
+            EXPECT_NE(shop(), floor) << "the window still stands over the floor";
+        }
+        scene_test::SceneHarness::advanceClock(3600);
+        EXPECT_EQ(SaveShop()->getStock(1), 10u) << "nothing is sold before the floor is back";
+        game.pressBackKey();
+        game.run(0.6f);
+        ASSERT_EQ(shop(), floor) << "back on the floor";
+        const unsigned takings = kOrbsSoldInTwoHours * DatabaseItem()->rowWithID(kOrb)->price;
+        ASSERT_TRUE(waitForTalk());
+        EXPECT_EQ(talkText(), engine::format(shop_texts::kAwaySales, takings));
+        EXPECT_EQ(SaveShop()->getStock(1), 10u - kOrbsSoldInTwoHours);
+        EXPECT_EQ(SaveLog()->getAdviserSells() - soldBefore, takings);
+        EXPECT_EQ(SaveShop()->getAutoSellsStartTime(), 0u) << "the time away is settled";
+        // What the sales earned besides (the orbs' bonus) is said next.
+        while (waitForTalk()) ASSERT_TRUE(closeTalk());
+    }
 }
 
 TEST_F(ShopWindowCallsTest, TheButlersWindowLeadsToTheUpgradesAndABoughtShelfStandsOnTheFloor) {
