@@ -7,7 +7,7 @@
 class CInfoLinks final {
 public:
     static constexpr unsigned kStorePageCount = 5;
-    static constexpr unsigned kCreditSiteCount = 6;
+    static constexpr unsigned kCreditSiteCount = 7;
 
     CInfoLinks() = delete;
 
@@ -19,6 +19,6 @@ public:
     static std::string storePage(unsigned index);
     // Tests stand in for a build that names these pages; nullptr goes back to the build's.
     static void useStorePages(const std::vector<std::string>* pages);
-    // The site of an outside part of the credits, 0 to 5; "" outside.
+    // The site of an outside part of the credits, 0 to 6; "" outside.
     static std::string creditSite(unsigned index);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
@@ -101,6 +102,14 @@ std::string FontCache::pathFor(const std::string& fontName) {
     auto found = mPaths.find(fontName);
     if (found == mPaths.end()) found = mPaths.emplace(fontName, resolve(fontName)).first;
     return found->second;
+}
+
+std::vector<std::string> FontCache::filesFor(const std::string& fontName) {
+    const std::string path = pathFor(fontName);
+    if (path.empty()) return {};
+    std::vector<std::string> files{path};
+    for (std::string& file : fallbacksOf(path)) files.push_back(std::move(file));
+    return files;
 }
 
 std::vector<std::string> FontCache::fallbacksOf(const std::string& path) {

@@ -50,6 +50,9 @@ public:
     const FontChain& chainFor(const std::string& fontName, int pixelSize);
     // The file a font name stands for; empty when none is available.
     std::string pathFor(const std::string& fontName);
+    // Every file a font name's text may be drawn from: that one, then those a glyph it lacks is
+    // taken from; empty when none is available.
+    std::vector<std::string> filesFor(const std::string& fontName);
     // Lines drawn in the fonts of this cache, kept for the next label that shows them.
     LineImageCache& lineImages() { return mLineImages; }
 

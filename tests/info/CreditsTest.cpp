@@ -1,6 +1,6 @@
-// The credits against the system the game runs on: the fonts' licence is the one the Debian package
-// of the font files the game loads gives them, and each site button opens its project's own page
-// as that project's Debian package names it.
+// The credits against the system the game runs on: every font file the game loads has its row, whose
+// licence is the one the file's Debian package gives it, and each site button opens its project's
+// own page as that project's Debian package names it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/LabelTTF.h"
 #include "host/CGameIdentity.h"
+#include "info/CInfoLinks.h"
 #include "info/CInfoRights.h"
 #include "platform/CRecordingHost.h"
 
@@ -88,11 +89,27 @@ std::string packageOwning(const std::string& path) {
     return "";
 }
 
-// The same page whichever of the two schemes names it.
-std::string overHttps(const std::string& url) {
+// The same page whichever of the two schemes names it, at the project's present home: a project
+// that has moved since its package named it is found at the new address, to which the old leads.
+std::string currentPage(const std::string& url) {
+    static const std::map<std::string, std::string> kMoved{
+        {"https://github.com/googlefonts/noto-cjk", "https://github.com/notofonts/noto-cjk"},
+    };
     constexpr std::string_view kPlain = "http://";
-    return url.rfind(kPlain, 0) == 0 ? "https://" + url.substr(kPlain.size()) : url;
+    std::string https = url;
+    if (https.rfind(kPlain, 0) == 0) https.replace(0, kPlain.size(), "https://");
+    const auto moved = kMoved.find(https);
+    return moved == kMoved.end() ? https : moved->second;
 }
+
+// Debian's copyright files name the SIL Open Font License 1.1 by its SPDX name or by the older
+// SIL-1.1; the credits give the SPDX name.
+std::string spdxName(const std::string& licence) { return licence == "SIL-1.1" ? "OFL-1.1" : licence; }
+
+// The libraries of the credits after the fonts, in their order, by the package that brings each to
+// this system.
+const std::vector<std::string> kLibraryPackages{"libsdl2-dev", "nlohmann-json3-dev", "libcurl4-openssl-dev", "libssl-dev",
+                                                "libtinyxml2-dev"};
 
 class CreditsTest : public InfoTest {
 protected:
@@ -104,57 +121,75 @@ protected:
         ASSERT_NE(game.find("InfoRights"), nullptr);
     }
 
-    // Every package that holds a font file the game's labels are drawn with.
+    // Every package that holds a font file the game's labels are drawn from, the fallbacks
+    // included, in the order the game reaches for them.
     static std::vector<std::string> fontPackages() {
         std::vector<std::string> packages;
         for (const char* font : {CGameIdentity::kRegularFontName, CGameIdentity::kBoldFontName}) {
-            const std::string path = engine::FontCache::getInstance()->pathFor(font);
-            EXPECT_FALSE(path.empty()) << font;
-            const std::string package = packageOwning(path);
-            EXPECT_FALSE(package.empty()) << path << " belongs to no installed package";
-            if (!package.empty() && std::find(packages.begin(), packages.end(), package) == packages.end()) {
-                packages.push_back(package);
+            const std::vector<std::string> files = engine::FontCache::getInstance()->filesFor(font);
+            EXPECT_FALSE(files.empty()) << font;
+            for (const std::string& path : files) {
+                const std::string package = packageOwning(path);
+                EXPECT_FALSE(package.empty()) << path << " belongs to no installed package";
+                if (!package.empty() && std::find(packages.begin(), packages.end(), package) == packages.end()) {
+                    packages.push_back(package);
+                }
             }
         }
         return packages;
     }
 
-    std::vector<std::string> creditTexts() const {
-        std::vector<std::string> texts;
+    engine::Node* siteButton(size_t row) const {
+        return game.find("InfoRights/" + std::to_string(CInfoRights::kFirstSiteTag + row));
+    }
+
+    // The lower of the two lines beside a row's site button: the part's licence.
+    std::string licenceBeside(const engine::Node* button) const {
+        const float top = button->getPosition().y + button->getContentSize().height / 2;
+        const float bottom = button->getPosition().y - button->getContentSize().height / 2;
+        const engine::LabelTTF* lowest = nullptr;
         for (const auto& child : game.find("InfoRights")->getChildren()) {
-            if (auto* label = dynamic_cast<engine::LabelTTF*>(child.get())) texts.push_back(label->getString());
+            auto* label = dynamic_cast<engine::LabelTTF*>(child.get());
+            if (!label || label->getPosition().x >= button->getPosition().x) continue;
+            const float y = label->getPosition().y;
+            if (y < bottom || y > top) continue;
+            if (!lowest || y < lowest->getPosition().y) lowest = label;
         }
-        return texts;
+        return lowest ? lowest->getString() : "";
     }
 };
 
-TEST_F(CreditsTest, TheFontsLicenceIsTheOneTheirPackageGivesTheFilesTheGameLoads) {
-    const std::vector<std::string> packages = fontPackages();
-    ASSERT_FALSE(packages.empty());
-    const std::vector<std::string> texts = creditTexts();
-    for (const std::string& package : packages) {
-        const std::string licence = copyrightOf(package).licence;
-        ASSERT_FALSE(licence.empty()) << package;
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-            return text.find("(" + licence + ")") != std::string::npos;
-        })) << package << " gives its fonts " << licence << "; the credits do not say so";
+// Each package of font files the game loads has its row, the first rows of the credits, and the
+// row gives the licence the package's copyright file gives its files.
+TEST_F(CreditsTest, EveryFontFileTheGameLoadsHasItsRowWithThePackagesLicence) {
+    const std::vector<std::string> fonts = fontPackages();
+    ASSERT_GE(fonts.size(), 2u) << "the fonts and their fallback";
+    ASSERT_EQ(fonts.size() + kLibraryPackages.size(), CInfoLinks::kCreditSiteCount) << "a row for every font package";
+    for (size_t row = 0; row < fonts.size(); ++row) {
+        SCOPED_TRACE(fonts[row]);
+        const std::string licence = copyrightOf(fonts[row]).licence;
+        ASSERT_FALSE(licence.empty());
+        const engine::Node* button = siteButton(row);
+        ASSERT_NE(button, nullptr);
+        const std::string shown = licenceBeside(button);
+        std::string named = "(";
+        named.append(spdxName(licence)).append(")");
+        EXPECT_NE(shown.find(named), std::string::npos) << "the package gives its fonts " << licence << "; the row says " << shown;
     }
 }
 
 TEST_F(CreditsTest, EachSiteButtonOpensItsProjectsOwnPage) {
-    const std::vector<std::string> fonts = fontPackages();
-    ASSERT_EQ(fonts.size(), 1u) << "one font package, the first row of the credits";
-    // In the credits' order, by the package that brings the part to this system.
-    const std::vector<std::string> packages{fonts.front(),         "libsdl2-dev", "nlohmann-json3-dev",
-                                            "libcurl4-openssl-dev", "libssl-dev",  "libtinyxml2-dev"};
+    std::vector<std::string> packages = fontPackages();
+    packages.insert(packages.end(), kLibraryPackages.begin(), kLibraryPackages.end());
+    ASSERT_EQ(packages.size(), CInfoLinks::kCreditSiteCount);
     for (size_t row = 0; row < packages.size(); ++row) {
         SCOPED_TRACE(packages[row]);
         ASSERT_TRUE(game.tap("InfoRights/" + std::to_string(CInfoRights::kFirstSiteTag + row)));
         const std::vector<std::string>& calls = game.host().calls;
         ASSERT_FALSE(calls.empty());
         const std::string opened = calls.back().substr(calls.back().find(' ') + 1);
-        const std::string homepage = overHttps(homepageOf(packages[row]));
-        const std::string source = overHttps(copyrightOf(packages[row]).source);
+        const std::string homepage = currentPage(homepageOf(packages[row]));
+        const std::string source = currentPage(copyrightOf(packages[row]).source);
         ASSERT_FALSE(homepage.empty() && source.empty()) << "the package names no page";
         EXPECT_TRUE(opened == homepage || opened == source)
             << opened << " is neither " << homepage << " nor " << source;

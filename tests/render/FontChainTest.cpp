@@ -36,6 +36,9 @@ TEST_F(FontChainTest, AMarkTheFirstFontLacksIsDrawnFromTheNext) {
         SCOPED_TRACE(name);
         const engine::FontChain& fonts = chain(name);
         ASSERT_GE(fonts.size(), 2u) << "the family's fonts and the fallback";
+        const std::vector<std::string> files = engine::FontCache::getInstance()->filesFor(name);
+        ASSERT_EQ(files.size(), fonts.size()) << "every file the chain draws from is named";
+        EXPECT_EQ(files.front(), engine::FontCache::getInstance()->pathFor(name));
         for (const char32_t mark : {U'【', U'】', U'♪', U'～'}) {
             EXPECT_FALSE(TTF_GlyphIsProvided32(fonts.primary(), mark)) << "the first font lacks it";
             EXPECT_TRUE(fonts.covers(mark));
