@@ -24,11 +24,28 @@ struct Paragraph {
     std::vector<size_t> breaks;
 };
 
-std::unique_ptr<icu::BreakIterator> lineBreaker() {
+std::unique_ptr<icu::BreakIterator> lineBreaker(const char* keywords) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> breaker(
-        icu::BreakIterator::createLineInstance(icu::Locale("ja", "JP", "", "lb=strict;lw=phrase"), status));
+        icu::BreakIterator::createLineInstance(icu::Locale("ja", "JP", "", keywords), status));
     return U_SUCCESS(status) ? std::move(breaker) : nullptr;
+}
+
+// The UTF-16 offsets after which a line may end: a phrase's end where the strict rules allow a
+// break too. Phrase breaking keeps words whole but does not always keep to the strict rules (it
+// ends a phrase before the iteration mark of 「神々」), so a break needs both. Empty when ICU
+// cannot make the breakers.
+std::vector<int32_t> breakOffsets(const icu::UnicodeString& utf16) {
+    static thread_local std::unique_ptr<icu::BreakIterator> phrases = lineBreaker("lb=strict;lw=phrase");
+    static thread_local std::unique_ptr<icu::BreakIterator> strict = lineBreaker("lb=strict");
+    std::vector<int32_t> offsets;
+    if (!phrases || !strict) return offsets;
+    phrases->setText(utf16);
+    strict->setText(utf16);
+    for (int32_t at = phrases->next(); at != icu::BreakIterator::DONE; at = phrases->next()) {
+        if (strict->isBoundary(at)) offsets.push_back(at);
+    }
+    return offsets;
 }
 
 Paragraph analyse(std::string_view text) {
@@ -48,13 +65,7 @@ Paragraph analyse(std::string_view text) {
     p.starts.push_back(text.size());
     utf16Starts.push_back(utf16.length());
 
-    static thread_local std::unique_ptr<icu::BreakIterator> breaker = lineBreaker();
-    if (!breaker) {
-        p.breaks.push_back(text.size());
-        return p;
-    }
-    breaker->setText(utf16);
-    for (int32_t at = breaker->next(); at != icu::BreakIterator::DONE; at = breaker->next()) {
+    for (int32_t at : breakOffsets(utf16)) {
         const auto found = std::lower_bound(utf16Starts.begin(), utf16Starts.end(), at);
         p.breaks.push_back(p.starts[static_cast<size_t>(found - utf16Starts.begin())]);
     }
@@ -134,11 +145,14 @@ bool balanceAt(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& 
     return bestDifference >= 0;
 }
 
-// With a short last line, the break before it moves back: to a break opportunity where there is
-// one, else (a phrase too wide for the box was cut) between two characters where a line may begin.
+// The break before the last line moves to the break opportunity where the last two lines are most
+// alike, so that the last line never reads as left over and a phrase is not split from the words it
+// belongs with only because the line before had room for it (販売/ボーナス). When no opportunity
+// gives a last line long enough (a phrase too wide for the box was cut), a short one moves between
+// two characters where a line may begin.
 void balanceLastTwo(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& ends, int maxWidth) {
-    if (ends.size() < 2 || charactersIn(p, ends[ends.size() - 2], ends.back()) >= TextLayout::kShortestLastLine) return;
-    if (balanceAt(fonts, p, ends, maxWidth, p.breaks)) return;
+    if (ends.size() < 2 || balanceAt(fonts, p, ends, maxWidth, p.breaks)) return;
+    if (charactersIn(p, ends[ends.size() - 2], ends.back()) >= TextLayout::kShortestLastLine) return;
     std::vector<size_t> between;
     for (size_t i = 1; i + 1 < p.starts.size(); ++i) {
         if (!mayNotStartALine(p.codePoints[i])) between.push_back(p.starts[i]);
@@ -187,5 +201,7 @@ int TextLayout::lineWidth(const FontChain& fonts, const std::string& line) {
     if (fonts.empty() || line.empty()) return 0;
     return fonts.width(line);
 }
+
+std::vector<size_t> TextLayout::breakOpportunities(const std::string& paragraph) { return analyse(paragraph).breaks; }
 
 } // namespace engine

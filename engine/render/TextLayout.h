@@ -1,9 +1,12 @@
 // Breaks UTF-8 text into lines for a chain of fonts: at line breaks, and, given a width, at the
 // line-break opportunities of Unicode's line breaking algorithm (UAX #14, through ICU, with the
-// strict rules Japanese is set by: a closing mark, a small kana or the long vowel mark never starts
-// a line). Each line takes as much as fits. A last line of one or two characters is balanced with
-// the one before when both can fit, so that no "す。" is left alone. A word wider than the whole
-// box is cut between characters, still never before a mark that may not start a line.
+// strict rules Japanese is set by: a closing mark, a small kana, an iteration mark or the long vowel
+// mark never starts a line), and only where a phrase ends, so that no word is cut (ICU's phrase
+// breaking keeps タッチ and 貯めて whole). Each line takes as much as fits, then the last two lines
+// are balanced: the break between them moves to where they are most alike in width, so that no
+// "す。" is left alone and a last phrase is not parted from the one before it for a little room. A
+// word wider than the whole box is cut between characters, still never before a mark that may not
+// start a line.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"
@@ -17,13 +20,16 @@ namespace engine {
 
 class TextLayout final {
 public:
-    // The lines a wrapped last line is balanced from, at most this many characters long.
+    // A last line shorter than this many characters is never left when the box can avoid it.
     static constexpr size_t kShortestLastLine = 3;
 
     // maxWidth in pixels; 0 or less means no wrapping.
     static std::vector<std::string> breakLines(const FontChain& fonts, const std::string& text, int maxWidth);
     // The width in pixels of one line.
     static int lineWidth(const FontChain& fonts, const std::string& line);
+    // The byte offsets in one paragraph (a text without line breaks) after which a line may end,
+    // ascending, the last being the paragraph's size.
+    static std::vector<size_t> breakOpportunities(const std::string& paragraph);
 };
 
 } // namespace engine

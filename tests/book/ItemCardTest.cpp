@@ -18,6 +18,7 @@
 #include "sound/CShopSound.h"
 #include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
+#include "support/WrappedText.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
 #include "widgets/CTalkWindow.h"
@@ -164,7 +165,7 @@ TEST_F(ItemCardTest, EveryItemsWordsShowWholeInsideTheCardsFrame) {
         const CItemData* item = DatabaseItem()->rowWithID(itemID);
         card->setup(itemID);
         EXPECT_EQ(card->getText()->getString(), item->text);
-        EXPECT_TRUE(testing_support::showsAllItsText(card->getText())) << item->name;
+        EXPECT_TRUE(testing_support::readsAsSet(card->getText())) << item->name;
         EXPECT_TRUE(testing_support::liesInside(testing_support::screenRect(card->getText()), frame)) << item->name;
     }
 }

@@ -74,6 +74,9 @@ struct BreakCase {
     std::vector<std::string> together;
 };
 
+// A last line of one or two characters reads as left over.
+constexpr size_t kShortestLastLine = 3;
+
 size_t characters(const std::string& text) {
     size_t count = 0;
     for (unsigned char c : text) count += (c & 0xC0) != 0x80;
@@ -90,6 +93,8 @@ TEST_F(FontChainTest, JapaneseBreaksAtPhrasesKeepsMarksAndWordsAndLeavesNoShortL
         {"まずは初心者向けのダンジョン「タルトの森」から始めましょうぞ。", 17, {"「タルトの森」"}},
         {"お金が貯まったら、じいをタッチしてくだされ。", 9, {"貯まったら、", "タッチ"}},
         {"たくさん売って販売ボーナスを獲得しましょう。", 10, {"ボーナス", "獲得"}},
+        {"同じ商品をたくさん販売すると、販売ボーナスが獲得できますぞ。", 18, {"販売ボーナス"}},
+        {"そして最後に取り戻した旦那様の宝が、この「神々の経営センス」でございます。", 12, {"神々"}},
     };
     const engine::FontChain& fonts = chain(kRegular, 16);
     const int full = fonts.width("あ");
@@ -105,7 +110,7 @@ TEST_F(FontChainTest, JapaneseBreaksAtPhrasesKeepsMarksAndWordsAndLeavesNoShortL
             for (const char* mark : {"、", "。", "」", "！", "ー", "ょ", "っ"}) EXPECT_NE(line.rfind(mark, 0), 0u) << mark;
         }
         EXPECT_EQ(joined, c.text);
-        EXPECT_GE(characters(lines.back()), engine::TextLayout::kShortestLastLine) << "a short last line";
+        EXPECT_GE(characters(lines.back()), kShortestLastLine) << "a short last line";
         for (const std::string& word : c.together) {
             bool whole = false;
             for (const std::string& line : lines) whole = whole || line.find(word) != std::string::npos;
@@ -146,7 +151,7 @@ TEST_F(FontChainTest, AShortLastLineIsBalancedWithTheOneBefore) {
             }
             EXPECT_EQ(joined, text);
             if (lines.size() > 1) {
-                EXPECT_GE(characters(lines.back()), engine::TextLayout::kShortestLastLine) << lines.back();
+                EXPECT_GE(characters(lines.back()), kShortestLastLine) << lines.back();
             }
         }
     }

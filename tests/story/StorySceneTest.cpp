@@ -20,6 +20,8 @@
 #include "story/StoryScript.h"
 #include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
+#include "support/TextTables.h"
+#include "support/WrappedText.h"
 
 namespace {
 
@@ -181,12 +183,33 @@ TEST_F(StorySceneTest, EveryLineOfEveryStoryShowsWholeWithTheLongestShopName) {
         auto* scene = running<CStoryScene>(game);
         ASSERT_NE(scene, nullptr);
         for (size_t line = 0; line < getStories()[storyNo].size(); ++line) {
-            EXPECT_TRUE(testing_support::showsAllItsText(scene->getLayer()->getText()))
+            EXPECT_TRUE(testing_support::readsAsSet(scene->getLayer()->getText()))
                 << "story " << storyNo << " line " << line;
             game.tapAt({160, 300});
         }
         EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
         settle(game);
+    }
+}
+
+// A name of any length moves every line's breaks: each line of each story is set right with every
+// shape of name, in the story's own text box.
+TEST_F(StorySceneTest, EveryLineOfEveryStoryIsSetRightWithEveryShopName) {
+    startAt(1, 1000);
+    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, 0));
+    settle(game);
+    auto* scene = running<CStoryScene>(game);
+    ASSERT_NE(scene, nullptr);
+    CStoryLayer* layer = scene->getLayer();
+    for (const std::string& name : testing_support::shopNames()) {
+        WriteUser()->setName(name);
+        for (unsigned storyNo = 0; storyNo < getStories().size(); ++storyNo) {
+            layer->setup(storyNo);
+            for (size_t line = 0; line < getStories()[storyNo].size(); ++line) {
+                layer->showNextMessage();
+                EXPECT_TRUE(testing_support::readsAsSet(layer->getText())) << "story " << storyNo << " line " << line;
+            }
+        }
     }
 }
 

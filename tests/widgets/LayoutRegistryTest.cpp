@@ -23,6 +23,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "root/CLayoutRegistry.h"
 #include "support/ScreenRects.h"
+#include "support/WrappedText.h"
 #include "widgets/CCharacterFactory.h"
 
 namespace {
@@ -162,7 +163,8 @@ TEST_F(LayoutRegistryTest, EveryInstalledLayoutIsListedOnceAndThePlainOnesLoadCl
     }
 }
 
-// A layout's own words in a box of its own must show whole: a label cuts what reaches past its box.
+// A layout's own words in a box of its own (the how-to-play pages among them) must show whole, a
+// label cuts what reaches past its box, and read as Japanese is set.
 TEST_F(LayoutRegistryTest, EveryTextALayoutWritesIntoABoxShowsWhole) {
     size_t checked = 0;
     for (const CLayoutRegistry::Entry& entry : CLayoutRegistry::entries()) {
@@ -172,7 +174,7 @@ TEST_F(LayoutRegistryTest, EveryTextALayoutWritesIntoABoxShowsWhole) {
         std::vector<const engine::LabelTTF*> labels;
         collectBoxedLabels(made, labels);
         for (const engine::LabelTTF* label : labels) {
-            EXPECT_TRUE(testing_support::showsAllItsText(label)) << label->getString();
+            EXPECT_TRUE(testing_support::readsAsSet(label));
         }
         checked += labels.size();
     }

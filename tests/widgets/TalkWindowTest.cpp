@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,11 +11,10 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutReader.h"
-#include "quest/QuestTexts.h"
 #include "root/CLayoutRegistry.h"
-#include "shop/ShopTexts.h"
-#include "story/StoryTexts.h"
 #include "support/ScreenRects.h"
+#include "support/TextTables.h"
+#include "support/WrappedText.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CQuitQuestion.h"
 #include "widgets/CTalkWindow.h"
@@ -534,8 +534,10 @@ TEST_F(TalkWindowTest, AWindowStillInUseIsNeverHandedOutTwice) {
 }
 
 
-// The butler's words as the player reads them: every page the game shows in the window, with the
-// longest shop names (twelve characters, the most the naming allows) and the largest sums.
+// The butler's words as the player reads them: every tutorial page, and every text of the text
+// tables (the window is where the game's sentences show; a title shown elsewhere is one line here
+// too), each format filled with every word it may be given (every shop name shape, every item with
+// its bonus, the tables' short texts) and numbers of every length.
 std::vector<std::string> everyPageOfTheGame() {
     std::vector<std::string> pages;
     for (unsigned tutorial = CDatabaseGameParameter::kTutorialShopWelcome;
@@ -545,27 +547,36 @@ std::vector<std::string> everyPageOfTheGame() {
             pages.push_back(page);
         }
     }
-    constexpr unsigned kMostMoney = 4294967295u;
-    for (const char* name : {"まんぷく堂まんぷく堂まん", "ＡＢＣＤＥＦＧＨＩＪＫＬ", "ラーメン屋ラーメン屋ラー",
-                             "お店！お店！お店！お店！", "WWWWWWWWWWWW"}) {
-        pages.push_back(engine::format(shop_texts::kFeverStarted, name));
-        pages.push_back(engine::format(shop_texts::kBonusEarned, name, name));
+    const std::vector<std::string> tables = testing_support::japaneseTextsOfTheTables();
+    std::vector<std::vector<std::string>> words;
+    for (const std::string& name : testing_support::shopNames()) words.push_back({name});
+    for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) {
+        const CItemData* item = DatabaseItem()->rowWithID(itemID);
+        words.push_back({item->name, item->bonusText()});
     }
-    for (const char* message : {shop_texts::kAlreadyRepaid, shop_texts::kRepayShort, shop_texts::kRepayConfirm,
-                                shop_texts::kFeverRunning, shop_texts::kAdvertiseConfirm, shop_texts::kSetItemsConfirm,
-                                shop_texts::kNotEnoughMoney, shop_texts::kUpgradeConfirm,
-                                shop_texts::kBonusAlreadyClaimed, shop_texts::kBonusClaimed,
-                                shop_texts::kBonusTargetsNotMet, shop_texts::kAwaySales, shop_texts::kNewSoldier,
-                                shop_texts::kNewAppMessage, shop_texts::kSequelMessage,
-                                shop_texts::kSequelMessageReviewed, quest_texts::kNoStaminaForDungeon,
-                                quest_texts::kNoParty, quest_texts::kNoMoneyForWages, quest_texts::kNoStaminaToContinue,
-                                quest_texts::kStaminaAlreadyFull, quest_texts::kRefillQuestion,
-                                quest_texts::kFirstClearPage1, quest_texts::kFirstClearPage2, story_texts::kNameEmpty}) {
-        pages.push_back(engine::format(message, kMostMoney));
+    // The tables' short texts (a reason, a title) are words a format is given too.
+    constexpr size_t kLongestWord = 16;
+    for (const std::string& text : tables) {
+        if (!testing_support::takesArguments(text) && text.find('\n') == std::string::npos &&
+            testing_support::characterCount(text) <= kLongestWord) {
+            words.push_back({text});
+        }
+    }
+    for (const std::string& text : tables) {
+        if (!testing_support::takesArguments(text)) {
+            pages.push_back(text);
+            continue;
+        }
+        for (const std::vector<std::string>& given : words) {
+            for (unsigned number : testing_support::numbersOfEveryLength()) {
+                pages.push_back(testing_support::filled(text, given, number));
+                if (text.find("%u") == std::string::npos) break;
+            }
+            if (text.find("%s") == std::string::npos) break;
+        }
     }
     return pages;
 }
-
 
 TEST_F(TalkWindowTest, EveryPageOfTheGameShowsWholeInsideTheWindow) {
     constexpr float kFrameWidth = 6;
@@ -574,8 +585,27 @@ TEST_F(TalkWindowTest, EveryPageOfTheGameShowsWholeInsideTheWindow) {
         window->show(false);
         const engine::Rect panel = testing_support::inset(testing_support::screenRect(window->getWindowLayer()), kFrameWidth);
         EXPECT_EQ(window->getTextLabel()->getString(), page) << "the words themselves stay";
-        EXPECT_TRUE(testing_support::showsAllItsText(window->getTextLabel())) << page;
+        EXPECT_TRUE(testing_support::readsAsSet(window->getTextLabel()));
         EXPECT_TRUE(testing_support::liesInside(testing_support::screenRect(window->getTextLabel()), panel)) << page;
+        window->dismiss(false);
+    }
+}
+
+// Each word a player saw cut, in the page it was seen cut in, shown in the window: whole on one
+// line.
+TEST_F(TalkWindowTest, TheWordsSeenCutStayWholeInThePagesTheyWereSeenIn) {
+    const std::vector<std::string> pages = everyPageOfTheGame();
+    for (const testing_support::WordSeenCut& seen : testing_support::kWordsSeenCut) {
+        SCOPED_TRACE(seen.page);
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
+            return p.find(seen.page) != std::string::npos;
+        });
+        ASSERT_NE(page, pages.end()) << "a page of the game";
+        CTalkWindow* window = filled({*page});
+        window->show(false);
+        bool whole = false;
+        for (const std::string& line : window->getTextLabel()->getLines()) whole = whole || line.find(seen.word) != std::string::npos;
+        EXPECT_TRUE(whole) << seen.word;
         window->dismiss(false);
     }
 }
