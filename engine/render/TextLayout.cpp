@@ -31,10 +31,19 @@ std::unique_ptr<icu::BreakIterator> lineBreaker(const char* keywords) {
     return U_SUCCESS(status) ? std::move(breaker) : nullptr;
 }
 
+// Whether the phrase ending at `at` ends with an honorific prefix (お店, ご安心): お or ご before
+// an ideograph. ICU's phrases hang a hiragana on the word before it, so they end "このままお|店を".
+bool endsWithHonorificPrefix(const icu::UnicodeString& utf16, int32_t at) {
+    if (at < 1 || at >= utf16.length()) return false;
+    const UChar prefix = utf16.charAt(at - 1);
+    return (prefix == u'お' || prefix == u'ご') && u_hasBinaryProperty(utf16.char32At(at), UCHAR_IDEOGRAPHIC);
+}
+
 // The UTF-16 offsets after which a line may end: a phrase's end where the strict rules allow a
 // break too. Phrase breaking keeps words whole but does not always keep to the strict rules (it
-// ends a phrase before the iteration mark of 「神々」), so a break needs both. Empty when ICU
-// cannot make the breakers.
+// ends a phrase before the iteration mark of 「神々」), so a break needs both; and a phrase that
+// ends with an honorific prefix gives the prefix to the word it belongs to. Empty when ICU cannot
+// make the breakers.
 std::vector<int32_t> breakOffsets(const icu::UnicodeString& utf16) {
     static thread_local std::unique_ptr<icu::BreakIterator> phrases = lineBreaker("lb=strict;lw=phrase");
     static thread_local std::unique_ptr<icu::BreakIterator> strict = lineBreaker("lb=strict");
@@ -43,7 +52,11 @@ std::vector<int32_t> breakOffsets(const icu::UnicodeString& utf16) {
     phrases->setText(utf16);
     strict->setText(utf16);
     for (int32_t at = phrases->next(); at != icu::BreakIterator::DONE; at = phrases->next()) {
-        if (strict->isBoundary(at)) offsets.push_back(at);
+        if (endsWithHonorificPrefix(utf16, at)) {
+            --at;
+            if (!offsets.empty() && offsets.back() >= at) continue;
+        }
+        if (at > 0 && strict->isBoundary(at)) offsets.push_back(at);
     }
     return offsets;
 }

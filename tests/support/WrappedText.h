@@ -1,7 +1,8 @@
 // How a wrapped label reads, as a Japanese reader would judge it: every line inside the box, no
-// line that begins with a mark that closes or ends with one that opens, no line that ends inside a
-// word the line breaking keeps whole (unless that word alone is wider than the box) or inside one
-// of the words players saw cut, and no paragraph whose last line is one or two characters long. A
+// line that begins with a mark that closes or ends with one that opens or with an honorific prefix
+// parted from its word (お/店), no line that ends inside a word the line breaking keeps whole
+// (unless that word alone is wider than the box) or inside one of the words players saw cut, and no
+// paragraph whose last line is one or two characters long. A
 // paragraph is a stretch between the text's own line breaks; its lines are the label's.
 #pragma once
 
@@ -92,6 +93,14 @@ inline std::vector<std::vector<std::string>> paragraphLines(const engine::LabelT
     return next == lines.size() ? grouped : std::vector<std::vector<std::string>>{};
 }
 
+// Whether the line begins with a kanji (CJK unified ideographs).
+inline bool beginsWithIdeograph(const std::string& line) {
+    if (line.size() < 3) return false;
+    const auto lead = static_cast<unsigned char>(line[0]);
+    const auto second = static_cast<unsigned char>(line[1]);
+    return (lead == 0xE4 && second >= 0xB8) || (lead >= 0xE5 && lead <= 0xE9);
+}
+
 inline float widthOf(const engine::LabelTTF& label, std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return engine::LabelTTF::create(text, label.getFontName(), label.getFontSize())->getContentSize().width;
@@ -139,6 +148,9 @@ inline ::testing::AssertionResult readsAsSet(const engine::LabelTTF* label) {
             }
             for (const char* mark : kMarksThatOpenALine) {
                 if (i + 1 < lines.size() && line.ends_with(mark)) return failure() << "\"" << line << "\" ends with " << mark;
+            }
+            if (i + 1 < lines.size() && (line.ends_with("お") || line.ends_with("ご")) && beginsWithIdeograph(lines[i + 1])) {
+                return failure() << "\"" << line << "\" parts a prefix from its word";
             }
             end += line.size();
             if (i + 1 < lines.size()) {
