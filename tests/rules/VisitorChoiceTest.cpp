@@ -33,9 +33,9 @@ protected:
     }
 
     // The visitors of many arrivals, by id, each with the shelf he came for.
-    std::set<std::pair<unsigned, unsigned>> arrivals(unsigned royalPointsBefore) {
+    std::set<std::pair<unsigned, unsigned>> arrivals(unsigned royalPointsBefore, int draws = 60) {
         std::set<std::pair<unsigned, unsigned>> seen;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < draws; ++i) {
             WriteShop()->setBonusCharacterPoint(royalPointsBefore);
             const CFloorRules::Arrival arrival = mpRules->floor().chooseVisitor();
             seen.emplace(arrival.chara ? arrival.chara->id : 0, arrival.shelf);
@@ -58,6 +58,28 @@ TEST_F(VisitorChoiceTest, WhenHisTurnHasComeARoyalOfTheTablesCategoryComesForThe
     EXPECT_EQ(arrivals(CFloorRules::kRoyalVisitorPoints - 1), (Seen{{2, 1}, {4, 1}}));
     // Not yet his turn: the herb's buyers, each for the shelf drawn.
     EXPECT_EQ(arrivals(0), (Seen{{1, 1}, {1, 2}, {3, 1}, {3, 2}}));
+}
+
+// Over the shipped tables, each item alone on the shelf: whoever comes for it is of one of the
+// item's two categories, and every customer of those categories comes for it sooner or later.
+TEST_F(VisitorChoiceTest, EachItemIsBoughtOnlyAndByAllTheCustomersOfItsCategories) {
+    for (const auto& item : DatabaseItem()->allData()) {
+        SCOPED_TRACE(item->name);
+        stockShelf(1, item->id, 1);
+        std::set<unsigned> buyers;
+        for (const auto& [id, shelf] : arrivals(0, 400)) {
+            EXPECT_EQ(shelf, 1u);
+            const CCharaData* chara = DatabaseChara()->dataWithID(id);
+            ASSERT_NE(chara, nullptr) << "somebody comes for every item";
+            EXPECT_TRUE(chara->category == item->category1 || chara->category == item->category2)
+                << "a customer of " << chara->category << " for an item of " << item->category1 << "/" << item->category2;
+            buyers.insert(id);
+        }
+        for (const auto& chara : DatabaseChara()->allData()) {
+            const bool wants = chara->category == item->category1 || chara->category == item->category2;
+            EXPECT_EQ(buyers.count(chara->id), wants ? 1u : 0u) << chara->category << " customer " << chara->id;
+        }
+    }
 }
 
 TEST_F(VisitorChoiceTest, AnEmptyShelfIsPassedByAnyoneButARoyal) {
