@@ -35,6 +35,14 @@ const std::vector<TableShape> kShapes = {
     {"soldier_list.csv", "傭兵リスト", 9, 8},
 };
 
+// The rows the shipped table of that file has.
+size_t shippedRows(const std::string& filename) {
+    for (const TableShape& shape : kShapes) {
+        if (shape.filename == filename) return shape.rows;
+    }
+    return 0;
+}
+
 std::string readWhole(const std::string& path) { return engine::FileUtils::getInstance()->readFile(path).value_or(""); }
 
 TEST(BuiltinTables, CompiledTextIsTheInstalledAndTheSourceFile) {
@@ -105,7 +113,7 @@ protected:
 
 TEST_F(TableSourceTest, AMissingResourceFallsBackToTheBuiltInTextWithOneErrorLine) {
     CDatabaseItem items;
-    EXPECT_EQ(items.numData(), 48u);
+    EXPECT_EQ(items.numData(), shippedRows("item_list.csv"));
     ASSERT_NE(items.dataWithID(1), nullptr);
     EXPECT_EQ(items.dataWithID(1)->name, "薬草");
     ASSERT_EQ(mErrors.size(), 1u);
@@ -113,9 +121,9 @@ TEST_F(TableSourceTest, AMissingResourceFallsBackToTheBuiltInTextWithOneErrorLin
 }
 
 TEST_F(TableSourceTest, EveryTableFallsBack) {
-    EXPECT_EQ(CDatabaseChara().numData(), 46u);
-    EXPECT_EQ(CDatabaseQuest().numData(), 6u);
-    EXPECT_EQ(CDatabaseSoldier().numData(), 8u);
+    EXPECT_EQ(CDatabaseChara().numData(), shippedRows("character_list.csv"));
+    EXPECT_EQ(CDatabaseQuest().numData(), shippedRows("quest_list.csv"));
+    EXPECT_EQ(CDatabaseSoldier().numData(), shippedRows("soldier_list.csv"));
     EXPECT_EQ(mErrors.size(), 3u);
 }
 
@@ -151,7 +159,7 @@ TEST_F(TableSourceTest, ADamagedInstalledTableIsRefusedByFileAndLine) {
         mErrors.clear();
         std::ofstream(mDirectory.file("quest_list.csv"), std::ios::binary) << c.text;
         CDatabaseQuest quests;
-        EXPECT_EQ(quests.numData(), 6u) << "the built-in table";
+        EXPECT_EQ(quests.numData(), shippedRows("quest_list.csv")) << "the built-in table";
         ASSERT_EQ(mErrors.size(), 1u);
         EXPECT_NE(mErrors[0].find("quest_list.csv, " + std::string(c.line) + ":"), std::string::npos) << mErrors[0];
     }

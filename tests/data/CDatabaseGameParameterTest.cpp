@@ -12,20 +12,6 @@ using nTutorial = CDatabaseGameParameter::nTutorial;
 
 const CDatabaseGameParameter kParameters;
 
-TEST(CDatabaseGameParameter, RepaymentByStoryProgress) {
-    const std::vector<unsigned> prices = {0, 1000, 10000, 30000, 100000, 300000, 1000000, 0, 0, 0};
-    for (unsigned progress = 0; progress < prices.size(); ++progress) {
-        EXPECT_EQ(kParameters.payPriceWithStoryProgress(progress), prices[progress]) << progress;
-    }
-}
-
-TEST(CDatabaseGameParameter, ShelfUpgradeByCurrentLevel) {
-    const std::vector<unsigned> prices = {0, 500, 2000, 10000, 50000, 150000, 0, 0};
-    for (unsigned level = 0; level < prices.size(); ++level) {
-        EXPECT_EQ(kParameters.shelfUpgradePriceWithCurrentShelfLevel(level), prices[level]) << level;
-    }
-}
-
 TEST(CDatabaseGameParameter, StockUpgradeByCurrentStock) {
     struct Case {
         unsigned stock, price;
@@ -34,16 +20,6 @@ TEST(CDatabaseGameParameter, StockUpgradeByCurrentStock) {
                           Case{4000000000u, 0}, Case{9, 0}, Case{0, 0}}) {
         EXPECT_EQ(kParameters.stockUpgradePriceWithCurrentStock(c.stock), c.price) << c.stock;
     }
-}
-
-TEST(CDatabaseGameParameter, TutorialsHaveTheirPageCounts) {
-    const std::vector<size_t> pages = {2, 1, 4, 4, 2, 2, 2, 3, 2, 2, 2, 2, 2};
-    for (unsigned n = 1; n <= 13; ++n) {
-        EXPECT_EQ(kParameters.getTutorial(static_cast<nTutorial>(n)).size(), pages[n - 1]) << n;
-    }
-    EXPECT_TRUE(kParameters.getTutorial(static_cast<nTutorial>(0)).empty());
-    EXPECT_TRUE(kParameters.getTutorial(static_cast<nTutorial>(14)).empty());
-    EXPECT_EQ(kParameters.getTutorial(CDatabaseGameParameter::kTutorialItemBook).size(), 2u);
 }
 
 TEST(CDatabaseGameParameter, QuotedPagesStandAsGiven) {

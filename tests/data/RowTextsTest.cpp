@@ -73,22 +73,13 @@ TEST_F(RowTextsTest, FreshRowsHaveTheirDefaults) {
 
 // Copies go through each row's own copy; every field must come along.
 TEST_F(RowTextsTest, CopiesCarryEveryField) {
-    for (unsigned id = 1; id <= 48; ++id) {
-        const CItemData& row = *DatabaseItem()->allData()[id - 1];
-        EXPECT_EQ(row.copy()->description(), row.description()) << id;
-    }
-    for (unsigned id = 1; id <= 46; ++id) {
-        const CCharaData& row = *DatabaseChara()->allData()[id - 1];
-        EXPECT_EQ(row.copy()->description(), row.description()) << id;
-    }
-    for (unsigned id = 1; id <= 6; ++id) {
-        const CQuestData& row = *DatabaseQuest()->allData()[id - 1];
-        EXPECT_EQ(row.copy()->description(), row.description()) << id;
-    }
-    for (unsigned id = 1; id <= 8; ++id) {
-        const CSoldierData& row = *DatabaseSoldier()->allData()[id - 1];
-        EXPECT_EQ(row.copy()->description(), row.description()) << id;
-    }
+    const auto expectWholeCopies = [](const auto& rows) {
+        for (const auto& row : rows) EXPECT_EQ(row->copy()->description(), row->description()) << row->id;
+    };
+    expectWholeCopies(DatabaseItem()->allData());
+    expectWholeCopies(DatabaseChara()->allData());
+    expectWholeCopies(DatabaseQuest()->allData());
+    expectWholeCopies(DatabaseSoldier()->allData());
 }
 
 } // namespace

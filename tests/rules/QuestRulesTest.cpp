@@ -1,6 +1,9 @@
 // The expedition rules: what departure takes, the gem for a full stamina, the dungeon's item draw
 // with its rare item every 250th find, and the one-time grant of a first clear.
 #include "RulesTestFixture.h"
+
+#include <set>
+
 #include "rules/CQuestRules.h"
 #include "support/RecordWriter.h"
 
@@ -101,13 +104,24 @@ TEST_F(QuestRulesTest, TheTwoHundredFiftiethFindIsTheRareItemAndTheCountSurvives
     EXPECT_EQ(SaveUser()->getQuestRareCount(2), 0u) << "each dungeon counts its own finds";
 }
 
-TEST_F(QuestRulesTest, DrawsComeOnlyFromTheDungeonsOwnItems) {
-    for (int i = 0; i < 200; ++i) {
-        const unsigned id = rules().drawItem(2);
-        ASSERT_NE(DatabaseItem()->rowWithID(id), nullptr);
-        EXPECT_EQ(DatabaseItem()->rowWithID(id)->quest, 2u);
+// Over the shipped tables: each dungeon's finds are items of that dungeon, and every one of them
+// turns up sooner or later.
+TEST_F(QuestRulesTest, DrawsComeOnlyFromTheDungeonsOwnItemsAndReachEachOfThem) {
+    for (const auto& quest : DatabaseQuest()->allData()) {
+        SCOPED_TRACE(quest->name);
+        std::set<unsigned> drawn;
+        for (int i = 0; i < 3000; ++i) {
+            const unsigned id = rules().drawItem(quest->id);
+            ASSERT_NE(DatabaseItem()->rowWithID(id), nullptr);
+            EXPECT_EQ(DatabaseItem()->rowWithID(id)->quest, quest->id);
+            drawn.insert(id);
+        }
+        for (const auto& item : DatabaseItem()->allData()) {
+            if (item->quest != quest->id) continue;
+            EXPECT_EQ(drawn.count(item->id), 1u) << item->name << " never found";
+        }
     }
-    EXPECT_EQ(rules().drawItem(7), 0u) << "a dungeon without items draws nothing";
+    EXPECT_EQ(rules().drawItem(DatabaseQuest()->numData() + 1), 0u) << "a dungeon without items draws nothing";
 }
 
 TEST_F(QuestRulesTest, FoundItemsJoinTheStockAtOnce) {

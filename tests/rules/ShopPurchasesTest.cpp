@@ -54,6 +54,33 @@ TEST_F(ShopPurchasesTest, ARepaymentPaysTheStepAndMovesTheStoryOn) {
     }
 }
 
+// The whole debt from the first repayment to the last: each step asks more than the one before,
+// is refused one gold short without a change, and paid with exactly its price opens its story.
+TEST_F(ShopPurchasesTest, TheDebtIsPaidInRisingStepsEachRefusedOneGoldShort) {
+    WriteUser()->setStoryProgress(1);
+    unsigned previous = 0;
+    unsigned steps = 0;
+    while (mpRules->story().canRepay() != nPurchaseResult::kAlreadyRepaid) {
+        const unsigned step = SaveUser()->getStoryProgress();
+        SCOPED_TRACE(step);
+        const unsigned price = mpRules->story().repaymentPrice();
+        EXPECT_GT(price, previous);
+        unsigned story = 99;
+        WriteUser()->setMoney(price - 1);
+        EXPECT_EQ(mpRules->story().repay(story), nPurchaseResult::kNotEnoughMoney);
+        EXPECT_EQ(SaveUser()->getMoney(), price - 1);
+        EXPECT_EQ(SaveUser()->getStoryProgress(), step);
+        WriteUser()->setMoney(price);
+        ASSERT_EQ(mpRules->story().repay(story), nPurchaseResult::kDone);
+        EXPECT_EQ(SaveUser()->getMoney(), 0u);
+        EXPECT_EQ(story, step);
+        previous = price;
+        ASSERT_LE(++steps, CStoryRules::lastStoryNo());
+    }
+    EXPECT_EQ(steps, CStoryRules::lastStoryNo()) << "a story for every step";
+    EXPECT_EQ(mpRules->story().repaymentPrice(), 0u);
+}
+
 TEST_F(ShopPurchasesTest, TwoRepaymentCallsPayTwoDifferentSteps) {
     WriteUser()->setStoryProgress(1);
     WriteUser()->setMoney(11000);

@@ -59,6 +59,31 @@ TEST_F(TutorialTest, ATutorialIsShownOnceWithItsPagesAndAnOkButton) {
     EXPECT_TRUE(Savedata()->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialItemBook));
 }
 
+// Every tutorial of the game, as the player reads it: each of its pages in turn, the next page
+// offered while one is left, OK only under the last, which closes the window.
+TEST_F(TutorialTest, EveryTutorialShowsEachOfItsPagesInTurnAndOKUnderTheLast) {
+    for (unsigned n = 1; n <= CDatabaseGameParameter::kTutorialItemBook; ++n) {
+        SCOPED_TRACE(n);
+        const auto tutorial = static_cast<nTutorial>(n);
+        const std::vector<std::string> pages = DatabaseGameParameter()->getTutorial(tutorial);
+        ASSERT_FALSE(pages.empty());
+        ASSERT_TRUE(Savedata()->story().showTutorialIfNeeded(tutorial));
+        run(0.2f);
+        CTalkWindow* window = openWindow();
+        ASSERT_NE(window, nullptr);
+        for (size_t page = 0; page < pages.size(); ++page) {
+            EXPECT_EQ(window->getTextLabel()->getString(), pages[page]) << "page " << page;
+            const bool last = page + 1 == pages.size();
+            EXPECT_EQ(window->getNextButton()->isVisible(), !last) << "page " << page;
+            EXPECT_EQ(window->getCancelButton()->isVisible(), last) << "page " << page;
+            if (!last) window->onNextButtonPushed(window->getNextButton(), engine::ControlEvent::TouchUpInside);
+        }
+        window->onCancelButtonPushed(window->getCancelButton(), engine::ControlEvent::TouchUpInside);
+        run(0.3f);
+        EXPECT_EQ(openWindow(), nullptr) << "closed after the last page";
+    }
+}
+
 TEST_F(TutorialTest, WithoutAPresenterNothingIsShownButTheTutorialCountsAsSeen) {
     CTutorialPresenter::install(nullptr);
     EXPECT_FALSE(Savedata()->story().showTutorialIfNeeded(CDatabaseGameParameter::kTutorialStockList));
@@ -67,8 +92,11 @@ TEST_F(TutorialTest, WithoutAPresenterNothingIsShownButTheTutorialCountsAsSeen) 
 }
 
 TEST_F(TutorialTest, ANumberWithoutPagesShowsNothing) {
-    const auto unknown = static_cast<nTutorial>(14);
-    EXPECT_FALSE(Savedata()->story().showTutorialIfNeeded(unknown));
-    EXPECT_FALSE(SaveUser()->getTutorialFinished(14));
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    for (unsigned number : {0u, CDatabaseGameParameter::kTutorialItemBook + 1u}) {
+        SCOPED_TRACE(number);
+        const auto unknown = static_cast<nTutorial>(number);
+        EXPECT_FALSE(Savedata()->story().showTutorialIfNeeded(unknown));
+        EXPECT_FALSE(SaveUser()->getTutorialFinished(number));
+        EXPECT_EQ(scene->getChildrenCount(), 0u);
+    }
 }
