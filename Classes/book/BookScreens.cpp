@@ -16,7 +16,7 @@ engine::Scene* makeBook(unsigned) { return CBookScene::scene(); }
 const CScreenFamily& BookScreens() {
     static const CScreenFamily kFamily{
         .steps = {
-            {CSceneFlow::kStepTabBook, makeBook, Change::kReplace, Transition::kNone, 0},
+            {&CTabBar::step(CTabBar::kTabBook), makeBook, Change::kReplace, Transition::kNone, 0},
         },
         .layouts = {
             CItemDetailWindow::layout(),

@@ -20,9 +20,9 @@ std::vector<CSceneFlow::Step>& tableSlot() {
     return table;
 }
 
-const CSceneFlow::Step* findStep(CSceneFlow::nStep step) {
+const CSceneFlow::Step* findStep(const CFlowStep& step) {
     for (const CSceneFlow::Step& entry : tableSlot()) {
-        if (entry.step == step) return &entry;
+        if (entry.step == &step) return &entry;
     }
     return nullptr;
 }
@@ -36,8 +36,8 @@ engine::Scene* withTransition(engine::Scene* scene, Transition transition, float
     return scene;
 }
 
-CSceneFlow::nStep& lastStepSlot() {
-    static CSceneFlow::nStep step = CSceneFlow::kStepNone;
+const CFlowStep*& lastStepSlot() {
+    static const CFlowStep* step = nullptr;
     static const engine::SingletonResets::Entry entry(&CSceneFlow::resetLastStep);
     return step;
 }
@@ -48,20 +48,16 @@ void standOver(engine::Scene* pushed) {
     if (scene) scene->setSceneBeneath(dynamic_cast<CBaseScene*>(engine::Director::getInstance()->getRunningScene()));
 }
 
-CSceneFlow::nStep tabStep(CTabBar::nTabKind kind) {
-    return static_cast<CSceneFlow::nStep>(CSceneFlow::kStepTabShop + static_cast<int>(kind));
-}
-
 } // namespace
 
 void CSceneFlow::install(std::vector<Step> table) { tableSlot() = std::move(table); }
 
-bool CSceneFlow::canGo(nStep step) {
+bool CSceneFlow::canGo(const CFlowStep& step) {
     const Step* entry = findStep(step);
     return entry && entry->makeScene;
 }
 
-bool CSceneFlow::go(nStep step, unsigned storyNo) {
+bool CSceneFlow::go(const CFlowStep& step, unsigned storyNo) {
     const Step* entry = findStep(step);
     if (!entry || !entry->makeScene) return false;
     engine::Scene* scene = entry->makeScene(storyNo);
@@ -75,17 +71,17 @@ bool CSceneFlow::go(nStep step, unsigned storyNo) {
     } else {
         director->replaceScene(shown);
     }
-    lastStepSlot() = step;
+    lastStepSlot() = &step;
     return true;
 }
 
-CSceneFlow::nStep CSceneFlow::lastStep() { return lastStepSlot(); }
+const CFlowStep* CSceneFlow::lastStep() { return lastStepSlot(); }
 
-void CSceneFlow::resetLastStep() { lastStepSlot() = kStepNone; }
+void CSceneFlow::resetLastStep() { lastStepSlot() = nullptr; }
 
-bool CSceneFlow::openTab(CTabBar::nTabKind kind) { return go(tabStep(kind)); }
+bool CSceneFlow::openTab(CTabBar::nTabKind kind) { return go(CTabBar::step(kind)); }
 
-bool CSceneFlow::hasTab(CTabBar::nTabKind kind) { return canGo(tabStep(kind)); }
+bool CSceneFlow::hasTab(CTabBar::nTabKind kind) { return canGo(CTabBar::step(kind)); }
 
 void CSceneFlow::pushWindowScene(engine::Scene* host) {
     if (!host) return;

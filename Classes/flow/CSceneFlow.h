@@ -1,14 +1,15 @@
 // Every change of screen the game makes goes through one table: for each step of the flow, the
 // scene it opens, whether that scene replaces the current one or is pushed over it, and the
-// transition. The screens ask for a step; each family lists the steps its scenes stand behind
-// (<Family>Screens.cpp) and the composition root installs the table at launch, so no screen knows
-// which class stands behind a step.
+// transition. The screens ask for a step (CFlowStep); each family defines the steps its scenes
+// stand behind with their rows (<Family>Screens.cpp) and the composition root installs the table
+// at launch, so no screen knows which class stands behind a step and the flow knows no step.
 //
 // A step whose scene the game does not have yet cannot be taken (the tab bar greys its button).
 #pragma once
 
 #include <vector>
 
+#include "flow/CFlowStep.h"
 #include "flow/CTabBar.h"
 
 namespace engine {
@@ -17,25 +18,10 @@ class Scene;
 
 class CSceneFlow final {
 public:
-    enum nStep {
-        kStepNone = -1,
-        kStepOpening,          // the splash, for a new game
-        kStepShopFromSplash,   // the splash, for a game under way
-        kStepNameEntry,        // the opening's end
-        kStepShopAfterNaming,  // the shop's first naming
-        kStepRename,           // the info screen's renaming, pushed
-        kStepStory,            // the shop, when a story is due
-        kStepShopAfterStory,   // a story's end
-        kStepTabShop,
-        kStepTabQuest,
-        kStepTabBook,
-        kStepTabInfo,
-    };
-
     enum class Change { kReplace, kPush };
     enum class Transition { kNone, kFade, kMoveInFromBottom };
     struct Step {
-        nStep step;
+        const CFlowStep* step;
         // Made for the step (the story steps take the story's number); null when it cannot be.
         engine::Scene* (*makeScene)(unsigned storyNo);
         Change change;
@@ -50,10 +36,10 @@ public:
 
     // Makes the step's scene and starts the change (the story steps take the story's number).
     // False, with nothing changed, when the scene does not exist or could not be made.
-    static bool go(nStep step, unsigned storyNo = 0);
-    static bool canGo(nStep step);
-    // The last step taken since the process started (or the last reset); kStepNone before any.
-    static nStep lastStep();
+    static bool go(const CFlowStep& step, unsigned storyNo = 0);
+    static bool canGo(const CFlowStep& step);
+    // The last step taken since the process started (or the last reset); null before any.
+    static const CFlowStep* lastStep();
     static void resetLastStep();
 
     static bool openTab(CTabBar::nTabKind kind);

@@ -20,6 +20,13 @@ constexpr std::array<TabPictures, CTabBar::kTabCount> kTabPictures{{
     {"tab_icon_book.png", "tab_icon_book_selected.png"},
     {"tab_icon_info.png", "tab_icon_info_selected.png"},
 }};
+// In the order of the tabs.
+constexpr std::array<CFlowStep, CTabBar::kTabCount> kTabSteps{{
+    CFlowStep("the shop's tab"),
+    CFlowStep("the quest tab"),
+    CFlowStep("the book's tab"),
+    CFlowStep("the info tab"),
+}};
 const engine::Vec2 kTabBarPosition(0, 50);
 const engine::Color3B kUnselectedIconTint(150, 150, 150);
 const engine::Color3B kPressedIconTint(180, 180, 180);
@@ -32,6 +39,8 @@ engine::MenuItemSprite* tabButton(engine::Menu* menu, int tab) {
 } // namespace
 
 CTabBar* CTabBar::create() { return engine::createAutoreleased<CTabBar>(); }
+
+const CFlowStep& CTabBar::step(nTabKind kind) { return kTabSteps[kind]; }
 
 bool CTabBar::init() {
     auto* layer = dynamic_cast<engine::Layer*>(engine::LayoutReader::read("TabBar"));

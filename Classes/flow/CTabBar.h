@@ -7,6 +7,8 @@
 
 #include "engine/base/Ref.h"
 
+class CFlowStep;
+
 namespace engine {
 class Layer;
 class Menu;
@@ -24,6 +26,8 @@ public:
 
     // Null when the layout cannot be read or lacks the menu or one of its buttons.
     static CTabBar* create();
+    // The step a tab's button asks the flow for; the family whose scene is that tab stands behind it.
+    static const CFlowStep& step(nTabKind kind);
 
     engine::Layer* getLayer() const { return mpLayer.get(); }
     nTabKind getSelectedTab() const { return mSelectedTab; }

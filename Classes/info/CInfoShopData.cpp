@@ -9,6 +9,7 @@
 #include "info/InfoTexts.h"
 #include "rules/CSavedataUtility.h"
 #include "sound/CShopSound.h"
+#include "story/StoryScreens.h"
 
 const std::array<CInfoShopData::Figure, 10>& CInfoShopData::figures() {
     using namespace info_texts;
@@ -61,6 +62,6 @@ void CInfoShopData::updateShopName() {
 }
 
 void CInfoShopData::onChangeNameButtonPushed(engine::Node*, engine::ControlEvent) {
-    CSceneFlow::go(CSceneFlow::kStepRename);
+    CSceneFlow::go(story_steps::kRename);
     PlaySe(CShopSound::kSeClick);
 }

@@ -20,7 +20,7 @@ engine::Scene* makeInfo(unsigned) { return CInfoScene::scene(); }
 const CScreenFamily& InfoScreens() {
     static const CScreenFamily kFamily{
         .steps = {
-            {CSceneFlow::kStepTabInfo, makeInfo, Change::kReplace, Transition::kNone, 0},
+            {&CTabBar::step(CTabBar::kTabInfo), makeInfo, Change::kReplace, Transition::kNone, 0},
         },
         .layouts = {
             CHowToPlayWindow::layout(),

@@ -18,7 +18,7 @@ engine::Scene* makeQuest(unsigned) { return CQuestScene::scene(); }
 const CScreenFamily& QuestScreens() {
     static const CScreenFamily kFamily{
         .steps = {
-            {CSceneFlow::kStepTabQuest, makeQuest, Change::kReplace, Transition::kNone, 0},
+            {&CTabBar::step(CTabBar::kTabQuest), makeQuest, Change::kReplace, Transition::kNone, 0},
         },
         .layouts = {
             CQuestEventList::layout(),

@@ -14,8 +14,8 @@ const std::vector<const CScreenFamily*>& CGameScreens::families() {
     return kFamilies;
 }
 
-std::vector<CSceneFlow::Step> CGameScreens::flowTable() {
+std::vector<CSceneFlow::Step> CGameScreens::flowTable(const std::vector<const CScreenFamily*>& listed) {
     std::vector<CSceneFlow::Step> table;
-    for (const CScreenFamily* family : families()) table.insert(table.end(), family->steps.begin(), family->steps.end());
+    for (const CScreenFamily* family : listed) table.insert(table.end(), family->steps.begin(), family->steps.end());
     return table;
 }

@@ -14,6 +14,6 @@ public:
     CGameScreens() = delete;
 
     static const std::vector<const CScreenFamily*>& families();
-    // Every family's steps, as the scene flow takes them.
-    static std::vector<CSceneFlow::Step> flowTable();
+    // Every listed family's steps, as the scene flow takes them.
+    static std::vector<CSceneFlow::Step> flowTable(const std::vector<const CScreenFamily*>& listed = families());
 };

@@ -12,7 +12,9 @@
 #include "frame/CRandom.h"
 #include "rules/CSavedataUtility.h"
 #include "server/COrnexServerSystem.h"
+#include "shop/ShopScreens.h"
 #include "sound/CShopSound.h"
+#include "story/StoryScreens.h"
 
 namespace {
 constexpr const char* kAtlases[] = {"bgAtlas.plist", "iconAtlas.plist", "shopAtlas.plist", "fontAtlas.plist"};
@@ -90,5 +92,5 @@ void CSplashScene::update(float dt) {
 
 void CSplashScene::nextScene() {
     const bool newGame = SaveUser()->getStoryProgress() == 0;
-    CSceneFlow::go(newGame ? CSceneFlow::kStepOpening : CSceneFlow::kStepShopFromSplash);
+    CSceneFlow::go(newGame ? story_steps::kOpening : shop_steps::kFromSplash);
 }

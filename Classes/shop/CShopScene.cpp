@@ -35,6 +35,7 @@
 #include "shop/CVisitorSelector.h"
 #include "shop/ShopTexts.h"
 #include "sound/CShopSound.h"
+#include "story/StoryScreens.h"
 #include "widgets/CCelebration.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CCharacterFactory.h"
@@ -256,7 +257,7 @@ bool CShopScene::checkStoryProgress() {
     void (CShopScene::*action)() = nullptr;
     switch (Savedata()->floor().takeStoryPrompt()) {
     case CFloorRules::kPromptNone: return false;
-    case CFloorRules::kPromptFirstStory: CSceneFlow::go(CSceneFlow::kStepStory, kFirstStoryNo); return true;
+    case CFloorRules::kPromptFirstStory: CSceneFlow::go(story_steps::kStory, kFirstStoryNo); return true;
     case CFloorRules::kPromptSequel:
     case CFloorRules::kPromptSequelReviewed:
         message = SaveUser()->getReviewConfirmed() ? shop_texts::kSequelMessageReviewed : shop_texts::kSequelMessage;
@@ -526,7 +527,7 @@ void CShopScene::onAdviserPushed() {
 // played now (the game stopped meanwhile): the next visit tells it.
 void CShopScene::onPayMoney(unsigned storyNo) {
     mpStatusBar->updateMoney();
-    CCelebration::play(this, [storyNo] { CSceneFlow::go(CSceneFlow::kStepStory, storyNo); });
+    CCelebration::play(this, [storyNo] { CSceneFlow::go(story_steps::kStory, storyNo); });
 }
 
 void CShopScene::onSetItems() {

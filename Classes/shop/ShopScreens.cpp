@@ -16,13 +16,19 @@ engine::Scene* makeShop(unsigned) { return CShopScene::scene(); }
 
 } // namespace
 
+namespace shop_steps {
+const CFlowStep kFromSplash("the shop from the splash");
+const CFlowStep kAfterNaming("the shop after the naming");
+const CFlowStep kAfterStory("the shop after a story");
+} // namespace shop_steps
+
 const CScreenFamily& ShopScreens() {
     static const CScreenFamily kFamily{
         .steps = {
-            {CSceneFlow::kStepShopFromSplash, makeShop, Change::kReplace, Transition::kFade, 0.5f},
-            {CSceneFlow::kStepShopAfterNaming, makeShop, Change::kReplace, Transition::kFade, 0.25f},
-            {CSceneFlow::kStepShopAfterStory, makeShop, Change::kReplace, Transition::kFade, 0.25f},
-            {CSceneFlow::kStepTabShop, makeShop, Change::kReplace, Transition::kNone, 0},
+            {&shop_steps::kFromSplash, makeShop, Change::kReplace, Transition::kFade, 0.5f},
+            {&shop_steps::kAfterNaming, makeShop, Change::kReplace, Transition::kFade, 0.25f},
+            {&shop_steps::kAfterStory, makeShop, Change::kReplace, Transition::kFade, 0.25f},
+            {&CTabBar::step(CTabBar::kTabShop), makeShop, Change::kReplace, Transition::kNone, 0},
         },
         .layouts = {
             CAdviserWindow::layout(),

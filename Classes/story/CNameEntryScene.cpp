@@ -1,6 +1,7 @@
 #include "story/CNameEntryScene.h"
 
 #include "flow/CSceneFlow.h"
+#include "shop/ShopScreens.h"
 #include "story/CNameEntryLayer.h"
 
 CNameEntryScene* CNameEntryScene::create() { return engine::createAutoreleased<CNameEntryScene>(); }
@@ -21,7 +22,7 @@ void CNameEntryScene::setRenamingMode(bool renaming) {
 }
 
 bool CNameEntryScene::onPartRead() {
-    if (!mRenamingMode) return CSceneFlow::go(CSceneFlow::kStepShopAfterNaming);
+    if (!mRenamingMode) return CSceneFlow::go(shop_steps::kAfterNaming);
     CSceneFlow::popWindowScene();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "flow/CSceneFlow.h"
 #include "sound/CShopSound.h"
 #include "story/COpeningLayer.h"
+#include "story/StoryScreens.h"
 
 COpeningScene* COpeningScene::create() { return engine::createAutoreleased<COpeningScene>(); }
 
@@ -26,4 +27,4 @@ void COpeningScene::onEnterTransitionDidFinish() {
     if (mpLayer) mpLayer->showTexts();
 }
 
-bool COpeningScene::onPartRead() { return CSceneFlow::go(CSceneFlow::kStepNameEntry); }
+bool COpeningScene::onPartRead() { return CSceneFlow::go(story_steps::kNameEntry); }

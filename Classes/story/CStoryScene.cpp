@@ -1,6 +1,7 @@
 #include "story/CStoryScene.h"
 
 #include "flow/CSceneFlow.h"
+#include "shop/ShopScreens.h"
 #include "story/CStoryLayer.h"
 
 CStoryScene* CStoryScene::sceneWithStoryNo(unsigned storyNo) {
@@ -24,4 +25,4 @@ void CStoryScene::onEnterTransitionDidFinish() {
     if (mpLayer) mpLayer->showNextMessage();
 }
 
-bool CStoryScene::onPartRead() { return CSceneFlow::go(CSceneFlow::kStepShopAfterStory); }
+bool CStoryScene::onPartRead() { return CSceneFlow::go(shop_steps::kAfterStory); }

@@ -24,13 +24,20 @@ engine::Scene* makeStory(unsigned storyNo) { return CStoryScene::sceneWithStoryN
 
 } // namespace
 
+namespace story_steps {
+const CFlowStep kOpening("the opening");
+const CFlowStep kNameEntry("naming the shop");
+const CFlowStep kRename("renaming the shop");
+const CFlowStep kStory("a story");
+} // namespace story_steps
+
 const CScreenFamily& StoryScreens() {
     static const CScreenFamily kFamily{
         .steps = {
-            {CSceneFlow::kStepOpening, makeOpening, Change::kReplace, Transition::kFade, 0.5f},
-            {CSceneFlow::kStepNameEntry, makeNameEntry, Change::kReplace, Transition::kFade, 0.5f},
-            {CSceneFlow::kStepRename, makeRenaming, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
-            {CSceneFlow::kStepStory, makeStory, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
+            {&story_steps::kOpening, makeOpening, Change::kReplace, Transition::kFade, 0.5f},
+            {&story_steps::kNameEntry, makeNameEntry, Change::kReplace, Transition::kFade, 0.5f},
+            {&story_steps::kRename, makeRenaming, Change::kPush, Transition::kMoveInFromBottom, 0.25f},
+            {&story_steps::kStory, makeStory, Change::kReplace, Transition::kMoveInFromBottom, 0.25f},
         },
         .layouts = {
             CNameEntryLayer::layout(),

@@ -35,6 +35,7 @@
 #include "shop/CVisitorManager.h"
 #include "story/CNameEntryLayer.h"
 #include "story/CStoryScene.h"
+#include "story/StoryScreens.h"
 #include "tour/CTourContactSheet.h"
 #include "tour/CTourDriver.h"
 #include "tour/TourTexts.h"
@@ -121,14 +122,14 @@ bool opening(CTourDriver& tour) {
     tour.run(1.1f);
     tour.settle();
     tour.run(6.6f);
-    return CSceneFlow::lastStep() == CSceneFlow::kStepOpening;
+    return CSceneFlow::lastStep() == &story_steps::kOpening;
 }
 
 bool emptyNameMessage(CTourDriver& tour) {
     tour.tapAt({160, 240});
     tour.run(0.6f);
     tour.settle();
-    if (CSceneFlow::lastStep() != CSceneFlow::kStepNameEntry) return false;
+    if (CSceneFlow::lastStep() != &story_steps::kNameEntry) return false;
     // OK on an empty box: the butler asks for a name.
     tour.tapNode(tour.findFirst<engine::ControlButton>());
     tour.run(kWindowSettleSeconds);

@@ -34,7 +34,7 @@ void openShopUnderWay(scene_test::SceneHarness& game) {
     Savedata()->sales().onGetItem(1, 20);
     Savedata()->sales().setItemToShelf(1, 1);
     WriteToday()->setMissionFinished(true);
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabShop));
+    ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabShop));
     game.run(3.0f);
 }
 
@@ -81,7 +81,7 @@ TEST(GamePlanTest, OnTheShopFloorTheFirstThingDoneFollowsWhatTheScreenAndTheReco
 TEST(GamePlanTest, AnExpeditionUnderWayIsWatchedToItsEnd) {
     scene_test::SceneHarness game;
     openShopUnderWay(game);
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabQuest));
+    ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabQuest));
     game.run(2.0f);
     auto* quest = dynamic_cast<CQuestScene*>(game.runningScene());
     ASSERT_NE(quest, nullptr);

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(game.launch());
         game.run(3.0f);
         WriteUser()->setStoryProgress(3);
-        ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabBook));
+        ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabBook));
         game.step(2);
     }
 

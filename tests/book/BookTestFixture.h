@@ -32,7 +32,7 @@ protected:
     }
 
     CBookScene* openBook() {
-        return scene_test::openStep<CBookScene>(game, CSceneFlow::kStepTabBook);
+        return scene_test::openStep<CBookScene>(game, CTabBar::step(CTabBar::kTabBook));
     }
 
     // Every member of every layout arrived, of the right kind.

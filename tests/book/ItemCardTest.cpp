@@ -77,7 +77,7 @@ TEST_F(ItemCardTest, TouchingAFoundItemShowsItsCardAndTakesItsBadgeAwayForGood) 
     EXPECT_FALSE(SaveItem()->isNew(1));
     EXPECT_TRUE(SaveItem()->isNew(4)) << "only the item touched";
 
-    CSceneFlow::go(CSceneFlow::kStepTabBook);
+    CSceneFlow::openTab(CTabBar::kTabBook);
     game.step(2);
     herbPlace = dynamic_cast<CBookButton*>(game.find("page1/item1"));
     ASSERT_NE(herbPlace, nullptr);
@@ -146,12 +146,12 @@ TEST_F(ItemCardTest, TheBookPlaysTheShopTuneAndShowsItsTutorialOnTheFirstVisitOn
 
     CTutorialPresenter::install(std::make_unique<CTalkWindowTutorialPresenter>());
     WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, false);
-    CSceneFlow::go(CSceneFlow::kStepTabBook);
+    CSceneFlow::openTab(CTabBar::kTabBook);
     game.step(3);
     EXPECT_NE(game.find("mpTextLabel"), nullptr) << "the butler explains the book";
     EXPECT_TRUE(SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialItemBook));
 
-    CSceneFlow::go(CSceneFlow::kStepTabBook);
+    CSceneFlow::openTab(CTabBar::kTabBook);
     game.step(3);
     EXPECT_EQ(game.find("mpTextLabel"), nullptr);
 }

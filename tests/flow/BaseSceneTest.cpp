@@ -17,6 +17,7 @@
 #include "platform/CRecordingHost.h"
 #include "root/CSplashScene.h"
 #include "rules/CSavedataUtility.h"
+#include "support/FlowSteps.h"
 #include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 #include "widgets/CSaveFailureNotice.h"
@@ -119,7 +120,7 @@ TEST_F(BaseSceneTest, TheCurrentTabIsLitAndCannotBePressed) {
     ASSERT_TRUE(game.tap("400/201")) << "the quest tab's button";
     game.step();
     EXPECT_EQ(game.runningScene(), scene) << "pressing the current tab does nothing";
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepNone);
+    EXPECT_EQ(CSceneFlow::lastStep(), nullptr);
 }
 
 TEST_F(BaseSceneTest, APushedBareSceneHidesTheBannerAndItsEntrySaves) {

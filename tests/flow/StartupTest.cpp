@@ -12,6 +12,9 @@
 #include "root/CGameApplication.h"
 #include "root/CSplashScene.h"
 #include "rules/CSavedataUtility.h"
+#include "shop/ShopScreens.h"
+#include "story/StoryScreens.h"
+#include "support/FlowSteps.h"
 #include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
@@ -42,15 +45,15 @@ TEST_F(StartupTest, ANewGameShowsTheSplashForTwoSecondsThenFadesToTheOpening) {
     EXPECT_EQ(title->getString(), "トロメリア");
     game.run(1.95f);
     EXPECT_NE(dynamic_cast<CSplashScene*>(game.runningScene()), nullptr) << "still the splash just before 2 s";
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepNone);
+    EXPECT_EQ(CSceneFlow::lastStep(), nullptr);
     game.run(0.1f);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepOpening);
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kOpening);
     EXPECT_TRUE(engine::Director::getInstance()->isInTransition()) << "a fade";
     game.run(0.5f);
     EXPECT_FALSE(engine::Director::getInstance()->isInTransition()) << "the fade lasts 0.5 s";
     EXPECT_EQ(dynamic_cast<CSplashScene*>(game.runningScene()), nullptr);
     game.run(3);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepOpening) << "the splash moves on once";
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kOpening) << "the splash moves on once";
 }
 
 TEST_F(StartupTest, NothingIsWrittenBeforeTheLoadAndQuittingSavesWhatRestartingLoads) {
@@ -69,7 +72,7 @@ TEST_F(StartupTest, NothingIsWrittenBeforeTheLoadAndQuittingSavesWhatRestartingL
     ASSERT_TRUE(game.restart());
     game.run(2.1f);
     EXPECT_EQ(SaveUser()->getMoney(), 1234u);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopFromSplash) << "a game under way goes to the shop";
+    EXPECT_EQ(CSceneFlow::lastStep(), &shop_steps::kFromSplash) << "a game under way goes to the shop";
 }
 
 TEST_F(StartupTest, LaunchClearsTheNoticesAndTheFirstForegroundOnlyRestartsTheFrames) {

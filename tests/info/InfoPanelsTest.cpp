@@ -12,6 +12,8 @@
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
 #include "sound/CShopSound.h"
+#include "story/StoryScreens.h"
+#include "support/FlowSteps.h"
 #include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 
@@ -99,7 +101,7 @@ TEST_F(InfoTest, RenamingPushesTheNamingSceneAndTheNewNameShowsOnReturn) {
     const std::string sells = labelText(game, "InfoShopData/mpTotalSells");
 
     ASSERT_TRUE(game.tap("InfoShopData/2")) << "the rename button";
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepRename);
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kRename);
     EXPECT_EQ(game.audio().calls().back().name, "se_click.ogg");
     game.run(0.5f);
     ASSERT_NE(game.runningScene(), info) << "the naming scene over the info tab";

@@ -20,7 +20,7 @@ protected:
     }
 
     CInfoScene* openInfo() {
-        return scene_test::openStep<CInfoScene>(game, CSceneFlow::kStepTabInfo);
+        return scene_test::openStep<CInfoScene>(game, CTabBar::step(CTabBar::kTabInfo));
     }
 
     // Every member of every layout arrived, of the right kind.

@@ -97,7 +97,7 @@ protected:
 
     void enterPlace() {
         if (place() == Place::kShop) {
-            ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabShop));
+            ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabShop));
             game.run(1.0f);
             return;
         }
@@ -118,7 +118,7 @@ protected:
         } else {
             game.run(2.0f);
         }
-        ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabBook));
+        ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabBook));
         game.run(1.0f);
     }
 
@@ -160,12 +160,12 @@ TEST_P(ClockJumpTest, NothingMovesTheWrongWayIsGivenTwiceOrFailsToLoad) {
     // The player sets the clock right, a little after the time of play.
     engine::Clock::setFixed(CDeterministicRun::kStartTime + 7200);
     awayAndBack();
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabShop));
+    ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabShop));
     game.run(1.0f);
     carryOn();
     // An hour of play on the right clock, settled by the next tab's entry.
     scene_test::SceneHarness::advanceClock(3600);
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabInfo));
+    ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabInfo));
     game.run(1.0f);
     const Holdings righted = Holdings::now();
     {

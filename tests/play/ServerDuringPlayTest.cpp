@@ -21,6 +21,7 @@
 #include "rules/CSavedataUtility.h"
 #include "server/COrnexServerSystem.h"
 #include "server/CPaltoServerManager.h"
+#include "support/FlowSteps.h"
 #include "support/SceneHarness.h"
 #include "tests/server/GameServerPeer.h"
 
@@ -115,7 +116,7 @@ protected:
         if (!game().launch()) return -1;
         for (int frame = 1; frame <= kSplashFrameBound; ++frame) {
             game().step();
-            if (CSceneFlow::lastStep() != CSceneFlow::kStepNone && !dynamic_cast<CSplashScene*>(game().runningScene())) {
+            if (CSceneFlow::lastStep() != nullptr && !dynamic_cast<CSplashScene*>(game().runningScene())) {
                 return frame;
             }
         }
@@ -153,7 +154,7 @@ TEST_F(ServerDuringPlayTest, NoServerFaultHoldsTheFramesBackOrTouchesTheGems) {
         for (int trip = 0; trip < 3; ++trip) {
             backAndForth();
             // The tab opens within a few frames, whatever the login in flight is doing.
-            ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabQuest));
+            ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabQuest));
             int frames = 0;
             while (!dynamic_cast<CQuestScene*>(game().runningScene()) && frames < 120) {
                 game().step();

@@ -37,7 +37,7 @@ protected:
 
     // Opens the quest tab as the tab bar does.
     CQuestScene* openQuestTab() {
-        EXPECT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabQuest));
+        EXPECT_TRUE(CSceneFlow::openTab(CTabBar::kTabQuest));
         game.step(2);
         return dynamic_cast<CQuestScene*>(game.runningScene());
     }

@@ -47,13 +47,13 @@ protected:
 
 TEST_F(SeventhDungeonTest, TheStoryPastTheSeventhRowOpensItInTheDungeonListAndTheBook) {
     WriteUser()->setStoryProgress(kSeventh);
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabQuest));
+    ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabQuest));
     game.step(2);
     auto* quest = dynamic_cast<CQuestScene*>(game.runningScene());
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quest->getQuestList()->getTableView()->getNumberOfCells(), kSeventh);
 
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabBook));
+    ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabBook));
     game.step(2);
     auto* book = dynamic_cast<CBookScene*>(game.runningScene());
     ASSERT_NE(book, nullptr);

@@ -51,7 +51,7 @@ protected:
 
     // The shop tab, entered and settled past its fade.
     CShopScene* openShop() {
-        EXPECT_TRUE(CSceneFlow::go(CSceneFlow::kStepTabShop));
+        EXPECT_TRUE(CSceneFlow::openTab(CTabBar::kTabShop));
         game.step(2);
         return shop();
     }

@@ -22,8 +22,11 @@
 #include "shop/CShopMoneyManager.h"
 #include "shop/CVisitorManager.h"
 #include "shop/CVisitorSelector.h"
+#include "shop/ShopScreens.h"
 #include "shop/ShopTexts.h"
 #include "sound/CShopSound.h"
+#include "story/StoryScreens.h"
+#include "support/FlowSteps.h"
 #include "support/RecordWriter.h"
 #include "widgets/CCharacter.h"
 #include "widgets/CSpriteFont.h"
@@ -279,14 +282,14 @@ TEST_F(ShopFloorTest, TheAnnouncementsComeOneAtATimeInTheirOrder) {
 TEST_F(ShopFloorTest, TheWelcomeWaitsForTheFloorWhileTheFirstStoryPlays) {
     WriteUser()->setStoryProgress(0);
     WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialShopWelcome, false);
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepShopAfterNaming));
+    ASSERT_TRUE(CSceneFlow::go(shop_steps::kAfterNaming));
     game.run(1.0f);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory);
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kStory);
     EXPECT_EQ(shop(), nullptr) << "the story is on";
     EXPECT_EQ(talkWindow(), nullptr) << "no shop page over the story";
     EXPECT_FALSE(SaveUser()->getTutorialFinished(CDatabaseGameParameter::kTutorialShopWelcome));
 
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepShopAfterStory));
+    ASSERT_TRUE(CSceneFlow::go(shop_steps::kAfterStory));
     ASSERT_TRUE(waitForTalk());
     EXPECT_NE(shop(), nullptr);
     EXPECT_EQ(talkText(), DatabaseGameParameter()->getTutorial(CDatabaseGameParameter::kTutorialShopWelcome).front());

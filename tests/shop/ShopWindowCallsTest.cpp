@@ -22,6 +22,7 @@
 #include "shop/CShopLayer.h"
 #include "shop/CUpgradeWindow.h"
 #include "shop/ShopTexts.h"
+#include "support/FlowSteps.h"
 #include "support/RecordWriter.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
@@ -33,6 +34,7 @@
 #include "rules/CStoryRules.h"
 #include "story/CStoryLayer.h"
 #include "story/CStoryScene.h"
+#include "story/StoryScreens.h"
 #include "support/ScreenRects.h"
 #include "widgets/CCelebration.h"
 #include "flow/CBaseScene.h"
@@ -239,7 +241,7 @@ TEST_F(ShopWindowCallsTest, AMilestoneIsCelebratedBeforeItsStoryOrWordOpens) {
              ASSERT_TRUE(waitForTalk());
              ASSERT_TRUE(game.tap("mpAddedButton"));
          },
-         [] { return CSceneFlow::lastStep() == CSceneFlow::kStepStory; }},
+         [] { return CSceneFlow::lastStep() == &story_steps::kStory; }},
         {"the kingdom's next level, then the butler's word",
          [&] {
              Savedata()->sales().onGetItem(kHerb, herb->bonusNorm);
@@ -286,7 +288,7 @@ TEST_F(ShopWindowCallsTest, AMilestoneIsCelebratedBeforeItsStoryOrWordOpens) {
         EXPECT_LT(lastBurstFrame, openedFrame) << "the burst is over before it opens";
         EXPECT_GE(openedFrame - jingleFrame, static_cast<long>(CCelebration::kSeconds * 60) - 1)
             << "the jingle and the burst play out first";
-        EXPECT_NE(CSceneFlow::lastStep(), CSceneFlow::kStepTabQuest) << "no tab was taken meanwhile";
+        EXPECT_NE(CSceneFlow::lastStep(), &CTabBar::step(CTabBar::kTabQuest)) << "no tab was taken meanwhile";
         game.run(1.0f);
         if (talkWindow()) {
             ASSERT_TRUE(closeTalk());

@@ -4,6 +4,8 @@
 
 #include "rules/CSalesRules.h"
 #include "shop/ShopTexts.h"
+#include "story/StoryScreens.h"
+#include "support/FlowSteps.h"
 #include "support/RecordWriter.h"
 
 namespace {

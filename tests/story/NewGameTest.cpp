@@ -11,11 +11,14 @@
 #include "flow/CSceneFlow.h"
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
+#include "shop/ShopScreens.h"
 #include "story/COpeningLayer.h"
 #include "story/COpeningScene.h"
 #include "story/CStoryLayer.h"
 #include "story/CStoryScene.h"
+#include "story/StoryScreens.h"
 #include "story/StoryTexts.h"
+#include "support/FlowSteps.h"
 #include "widgets/CTalkWindow.h"
 
 namespace {
@@ -36,7 +39,7 @@ protected:
     void toOpening() {
         ASSERT_TRUE(game.launch());
         game.run(2.05f);
-        ASSERT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepOpening);
+        ASSERT_EQ(CSceneFlow::lastStep(), &story_steps::kOpening);
         settle(game);
         ASSERT_NE(running<COpeningScene>(game), nullptr);
     }
@@ -102,15 +105,15 @@ TEST_F(NewGameTest, ATapBeforeTheThirdTextIsShownDoesNothing) {
     game.tapAt({160, 240});
     game.run(1.0f);
     EXPECT_NE(running<COpeningScene>(game), nullptr);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepOpening);
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kOpening);
     EXPECT_EQ(running<COpeningScene>(game)->getLayer()->getText3()->getOpacity(), 255) << "not faded out";
 
     game.tapAt({160, 240});
     game.run(0.4f);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepOpening) << "the texts take 0.5 s to fade out";
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kOpening) << "the texts take 0.5 s to fade out";
     game.tapAt({160, 240});
     game.run(0.15f);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepNameEntry);
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kNameEntry);
 }
 
 TEST_F(NewGameTest, AnEmptyNameIsRefusedByTheButlerAndTheSceneStays) {
@@ -128,7 +131,7 @@ TEST_F(NewGameTest, AnEmptyNameIsRefusedByTheButlerAndTheSceneStays) {
     }
     EXPECT_TRUE(shown) << "the butler asks for a name";
     EXPECT_NE(running<CNameEntryScene>(game), nullptr);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepNameEntry);
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kNameEntry);
     EXPECT_EQ(SaveUser()->getName(), "");
 }
 
@@ -137,13 +140,13 @@ TEST_F(NewGameTest, TheFirstNamingStoresTheNameAndFadesToTheShop) {
     story_play::typeName(game, "まんぷく", "まんぷく堂");
     story_play::pressOK(game);
     EXPECT_EQ(SaveUser()->getName(), "まんぷく堂");
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterNaming);
+    EXPECT_EQ(CSceneFlow::lastStep(), &shop_steps::kAfterNaming);
     EXPECT_TRUE(engine::Director::getInstance()->isInTransition());
     game.run(0.2f);
     EXPECT_TRUE(engine::Director::getInstance()->isInTransition());
     game.run(0.1f);
     // A fade of 0.25 s, after which the shop's first frame starts the first story.
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory);
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kStory);
     EXPECT_EQ(SaveUser()->getStoryProgress(), 1u);
     EXPECT_EQ(running<CNameEntryScene>(game), nullptr);
 }
@@ -156,7 +159,7 @@ TEST_F(NewGameTest, TheFirstStoryCarriesTheNameAndTheFirstTargetAndLeadsBackToTh
 
     // What the shop does on its first entry in a new game.
     ASSERT_TRUE(Savedata()->story().beginFirstStory());
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, 0));
+    ASSERT_TRUE(CSceneFlow::go(story_steps::kStory, 0));
     settle(game);
     auto* scene = running<CStoryScene>(game);
     ASSERT_NE(scene, nullptr);
@@ -177,9 +180,9 @@ TEST_F(NewGameTest, TheFirstStoryCarriesTheNameAndTheFirstTargetAndLeadsBackToTh
         }
     }
     EXPECT_EQ(layer->getLineIndex(), 8u);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory);
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kStory);
     game.tapAt({160, 240});
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory) << "the eighth tap leaves";
+    EXPECT_EQ(CSceneFlow::lastStep(), &shop_steps::kAfterStory) << "the eighth tap leaves";
 }
 
 } // namespace

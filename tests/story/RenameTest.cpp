@@ -7,6 +7,8 @@
 #include "flow/CSceneFlow.h"
 #include "platform/CRecordingHost.h"
 #include "rules/CSavedataUtility.h"
+#include "story/StoryScreens.h"
+#include "support/FlowSteps.h"
 #include "support/RecordWriter.h"
 
 namespace {
@@ -27,7 +29,7 @@ protected:
         WriteUser()->setName("旧い店");
         settle(game);
         mpBeneath = game.runningScene();
-        ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepRename));
+        ASSERT_TRUE(CSceneFlow::go(story_steps::kRename));
         game.step();
         EXPECT_TRUE(engine::Director::getInstance()->isInTransition()) << "moves in";
         settle(game);
@@ -57,7 +59,7 @@ TEST_F(RenameTest, RenamingChangesOnlyTheNameAndPopsBackWithoutATransition) {
     EXPECT_EQ(SaveUser()->getStoryProgress(), 3u);
     EXPECT_EQ(SaveUser()->getMoney(), 4321u);
     EXPECT_EQ(SaveUser()->getGem(), 5u);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepRename) << "no other step was taken";
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kRename) << "no other step was taken";
 }
 
 // Begins renaming, types a new name, then goes back the given way: the old name stays.
@@ -114,7 +116,7 @@ TEST_F(RenameTest, AStoredNameThatCouldNotHaveBeenTypedIsCleanedInTheBox) {
     WriteUser()->setStoryProgress(1);
     WriteUser()->setName("店\n名");
     settle(game);
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepRename));
+    ASSERT_TRUE(CSceneFlow::go(story_steps::kRename));
     settle(game);
     ASSERT_NE(nameBox(game), nullptr);
     EXPECT_EQ(nameBox(game)->getText(), "店名");

@@ -15,9 +15,12 @@
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
 #include "shop/CShopScene.h"
+#include "shop/ShopScreens.h"
 #include "story/CStoryLayer.h"
 #include "story/CStoryScene.h"
+#include "story/StoryScreens.h"
 #include "story/StoryScript.h"
+#include "support/FlowSteps.h"
 #include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 #include "support/TextTables.h"
@@ -43,7 +46,7 @@ protected:
     CStoryLayer* repay() {
         unsigned storyNo = 0;
         EXPECT_EQ(Savedata()->story().repay(storyNo), nPurchaseResult::kDone);
-        EXPECT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, storyNo));
+        EXPECT_TRUE(CSceneFlow::go(story_steps::kStory, storyNo));
         settle(game);
         auto* scene = running<CStoryScene>(game);
         return scene ? scene->getLayer() : nullptr;
@@ -100,7 +103,7 @@ TEST_F(StorySceneTest, ARepaymentPlaysItsStoryWithTheNextAmountAndTheTreasureRis
     EXPECT_EQ(clicks(), 5u) << "every tap clicks";
 
     game.tapAt({160, 300});
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
+    EXPECT_EQ(CSceneFlow::lastStep(), &shop_steps::kAfterStory);
     EXPECT_EQ(clicks(), 6u) << "the tap that leaves too";
     game.run(0.3f);
     EXPECT_EQ(running<CStoryScene>(game), nullptr);
@@ -116,9 +119,9 @@ TEST_F(StorySceneTest, TheLastRepaymentPlaysItsOwnTuneAndNamesTheShopNearTheEnd)
     for (int tap = 2; tap <= 11; ++tap) line = tapForLine(layer);
     EXPECT_NE(line.find("まんぷく堂"), std::string::npos) << line;
     tapForLine(layer);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory) << "twelve lines";
+    EXPECT_EQ(CSceneFlow::lastStep(), &story_steps::kStory) << "twelve lines";
     game.tapAt({160, 300});
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
+    EXPECT_EQ(CSceneFlow::lastStep(), &shop_steps::kAfterStory);
 }
 
 // A quick double tap on the last line lands twice in one frame: the way back to the shop is asked
@@ -133,11 +136,11 @@ TEST_F(StorySceneTest, TwoTapsInOneFrameOnTheLastLineLeaveForTheShopOnce) {
         tapForLine(layer);
         game.run(0.15f);
     }
-    ASSERT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepStory) << "still on the last line";
+    ASSERT_EQ(CSceneFlow::lastStep(), &story_steps::kStory) << "still on the last line";
     const size_t clicksBefore = clicks();
     ASSERT_TRUE(game.doubleTap("mpText"));
     game.step();
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
+    EXPECT_EQ(CSceneFlow::lastStep(), &shop_steps::kAfterStory);
     EXPECT_TRUE(engine::Director::getInstance()->isInTransition());
     EXPECT_TRUE(story->isRunning()) << "the story stays under the shop moving in";
     EXPECT_EQ(clicks(), clicksBefore + 1) << "the second tap finds the story over";
@@ -148,7 +151,7 @@ TEST_F(StorySceneTest, TwoTapsInOneFrameOnTheLastLineLeaveForTheShopOnce) {
 
 TEST_F(StorySceneTest, TheArrowComesWithTheFirstLineAndBlinksBetweenItsTwoPictures) {
     startAt(1, 1000);
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, 1));
+    ASSERT_TRUE(CSceneFlow::go(story_steps::kStory, 1));
     game.step();
     auto* scene = running<CStoryScene>(game);
     ASSERT_NE(scene, nullptr);
@@ -168,9 +171,9 @@ TEST_F(StorySceneTest, TheArrowComesWithTheFirstLineAndBlinksBetweenItsTwoPictur
 
 TEST_F(StorySceneTest, AStoryThatDoesNotExistReturnsToTheShopAtOnce) {
     startAt(1, 0);
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, 9));
+    ASSERT_TRUE(CSceneFlow::go(story_steps::kStory, 9));
     settle(game);
-    EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
+    EXPECT_EQ(CSceneFlow::lastStep(), &shop_steps::kAfterStory);
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
 }
 
@@ -178,7 +181,7 @@ TEST_F(StorySceneTest, EveryLineOfEveryStoryShowsWholeWithTheLongestShopName) {
     startAt(1, 1000);
     WriteUser()->setName("まんぷく堂まんぷく堂まん");
     for (unsigned storyNo = 0; storyNo < getStories().size(); ++storyNo) {
-        ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, storyNo));
+        ASSERT_TRUE(CSceneFlow::go(story_steps::kStory, storyNo));
         settle(game);
         auto* scene = running<CStoryScene>(game);
         ASSERT_NE(scene, nullptr);
@@ -187,7 +190,7 @@ TEST_F(StorySceneTest, EveryLineOfEveryStoryShowsWholeWithTheLongestShopName) {
                 << "story " << storyNo << " line " << line;
             game.tapAt({160, 300});
         }
-        EXPECT_EQ(CSceneFlow::lastStep(), CSceneFlow::kStepShopAfterStory);
+        EXPECT_EQ(CSceneFlow::lastStep(), &shop_steps::kAfterStory);
         settle(game);
     }
 }
@@ -196,7 +199,7 @@ TEST_F(StorySceneTest, EveryLineOfEveryStoryShowsWholeWithTheLongestShopName) {
 // shape of name, in the story's own text box.
 TEST_F(StorySceneTest, EveryLineOfEveryStoryIsSetRightWithEveryShopName) {
     startAt(1, 1000);
-    ASSERT_TRUE(CSceneFlow::go(CSceneFlow::kStepStory, 0));
+    ASSERT_TRUE(CSceneFlow::go(story_steps::kStory, 0));
     settle(game);
     auto* scene = running<CStoryScene>(game);
     ASSERT_NE(scene, nullptr);

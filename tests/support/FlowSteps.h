@@ -1,6 +1,8 @@
 // Takes a step of the scene flow the way a screen asks for it, from a running game, and hands back
-// the scene it opened once its first frames have run.
+// the scene it opened once its first frames have run; a failing comparison of steps names them.
 #pragma once
+
+#include <ostream>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -11,7 +13,7 @@ namespace scene_test {
 
 // Null when the step cannot be taken or opened a scene of another class.
 template <class TScene>
-TScene* openStep(SceneHarness& game, CSceneFlow::nStep step) {
+TScene* openStep(SceneHarness& game, const CFlowStep& step) {
     if (!game.runningScene()) {
         engine::Director::getInstance()->runWithScene(engine::Scene::create());
         game.step();
@@ -22,3 +24,6 @@ TScene* openStep(SceneHarness& game, CSceneFlow::nStep step) {
 }
 
 } // namespace scene_test
+
+// Found by GoogleTest beside the step's class.
+inline void PrintTo(const CFlowStep* step, std::ostream* out) { *out << (step ? step->name() : "no step"); }
