@@ -58,11 +58,10 @@ bool CBookButton::initWithItem(unsigned itemID, CBookPage* page) {
         mpLight = addPicture("icon_light.png", "light", kLightPosition);
     } else if (found) {
         const std::string sales = engine::format(book_texts::kSalesProgress, items->getTotalSellCount(itemID), item->bonusNorm);
-        mpSalesLabel = CDappleFontLabel::create(sales, CSpriteFontDapple::kDappleNormal);
+        mpSalesLabel = CDappleFontLabel::create(sales, CSpriteFontDapple::kDappleSmall);
         if (mpSalesLabel) {
             mpSalesLabel->setName("sales");
             mpSalesLabel->setAlignment(CSpriteFontLabel::kAlignRight);
-            mpSalesLabel->setScale(kSalesScale);
             mpSalesLabel->setPosition(kSalesPosition);
             addChild(mpSalesLabel);
         }

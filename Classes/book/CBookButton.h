@@ -22,7 +22,6 @@ public:
     static constexpr float kButtonSide = 72.0f;
     static constexpr int kTouchPriority = -128;
     static constexpr float kPictureScale = 2.0f;
-    static constexpr float kSalesScale = 0.75f;
     static constexpr float kNameFontSize = 11.0f;
 
     // Null for an item outside the table.

@@ -9,7 +9,6 @@ namespace {
 const engine::Vec2 kPowerIconPosition(263, 27);
 const engine::Vec2 kCostPosition(273, 27);
 const engine::Vec2 kTimePosition(316, 10);
-constexpr float kTimeScale = 0.75f;
 } // namespace
 
 CQuestListCell* CQuestListCell::create() { return engine::createAutoreleased<CQuestListCell>(); }
@@ -18,11 +17,10 @@ bool CQuestListCell::init() {
     if (!CShopTableViewCell::init()) return false;
     mpCostLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleRed, kCostPosition);
     mpTimeLabel =
-        CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, kTimePosition, CSpriteFontLabel::kAlignRight);
+        CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleSmall, kTimePosition, CSpriteFontLabel::kAlignRight);
     if (!CQuestPieces::addIcon(this, "icon_power.png", kPowerIconPosition) || !mpCostLabel || !mpTimeLabel) {
         return false;
     }
-    mpTimeLabel->setScale(kTimeScale);
     mpTimeLabel->setVisible(false);
     return true;
 }

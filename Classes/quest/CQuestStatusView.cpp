@@ -13,7 +13,6 @@ constexpr float kLabelX = 23;
 constexpr float kMoneyRow = 12;
 constexpr float kStaminaRow = 31;
 constexpr float kTimeRow = 46;
-constexpr float kTimeScale = 0.75f;
 constexpr float kGemIconX = 102;
 constexpr float kGemLabelX = 114;
 // The wages stand this far right of the money's end.
@@ -31,11 +30,10 @@ bool CQuestStatusView::init() {
     mpWageLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleRed, {kLabelX, h - kMoneyRow});
     if (!CQuestPieces::addIcon(this, "icon_power.png", {kIconX, h - kStaminaRow})) return false;
     mpStaminaLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {kLabelX, h - kStaminaRow});
-    mpTimeLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {kLabelX, h - kTimeRow});
+    mpTimeLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleSmall, {kLabelX, h - kTimeRow});
     if (!CQuestPieces::addIcon(this, "icon_gem.png", {kGemIconX, h - kStaminaRow})) return false;
     mpGemLabel = CQuestPieces::addNumber(this, CSpriteFontDapple::kDappleNormal, {kGemLabelX, h - kStaminaRow});
     if (!mpMoneyLabel || !mpWageLabel || !mpStaminaLabel || !mpTimeLabel || !mpGemLabel) return false;
-    mpTimeLabel->setScale(kTimeScale);
     updateAll();
     return true;
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr float kCountScale = 0.75f;
-
 std::string numbered(const char* stem, unsigned mission) { return stem + std::to_string(mission); }
 
 } // namespace
@@ -38,9 +36,8 @@ void CPosterWindow::describeLayout(engine::LayoutBinder& binder) {
 
 void CPosterWindow::onLayoutLoaded() {
     for (unsigned i = 0; i < kMissionCount; ++i) {
-        mCountLabels[i] = CDappleFontLabel::create("", CSpriteFontDapple::kDappleNormal);
+        mCountLabels[i] = CDappleFontLabel::create("", CSpriteFontDapple::kDappleSmall);
         if (mCountLabels[i] && mCountNodes[i]) {
-            mCountLabels[i]->setScale(kCountScale);
             mCountLabels[i]->setAlignment(CSpriteFontLabel::kAlignCenter);
             mCountNodes[i]->addChild(mCountLabels[i]);
         }

@@ -78,10 +78,9 @@ void CShelf::rebuildNumbers() {
     for (unsigned shelf = 1; shelf <= mShelfCount; ++shelf) {
         const unsigned stock = shop->getStock(shelf);
         if (stock == 0) continue;
-        CSpriteFontLabel* number = CDappleFontLabel::create(engine::format("%u", stock), CSpriteFontDapple::kDappleNormal);
+        CSpriteFontLabel* number = CDappleFontLabel::create(engine::format("%u", stock), CSpriteFontDapple::kDappleSmall);
         if (!number) continue;
         number->setPosition({shelfX(shelf) + kNumberOffsetX, kNumberY});
-        number->setScale(kNumberScale);
         mpNumberContainer->addChild(number);
     }
 }

@@ -20,7 +20,6 @@ public:
     static constexpr float kIconY = 4.0f;
     static constexpr float kNumberOffsetX = 10.0f;
     static constexpr float kNumberY = -10.0f;
-    static constexpr float kNumberScale = 0.75f;
     static constexpr size_t kTableCapacity = 32;
     static constexpr size_t kIconCapacity = 8;
 

@@ -18,14 +18,13 @@ bool CProgressBar::init() {
     if (!Node::init()) return false;
     mpBase.reset(engine::Scale9Sprite::createWithSpriteFrameName("progress_base.png", kCapInsets));
     mpBar.reset(engine::Scale9Sprite::createWithSpriteFrameName("progress_bar.png", kCapInsets));
-    mpText.reset(CDappleFontLabel::create("", CSpriteFontDapple::kDappleNormal));
+    mpText.reset(CDappleFontLabel::create("", CSpriteFontDapple::kDappleSmall));
     if (!mpBase || !mpBar || !mpText) return false;
     mpBase->setAnchorPoint({0.5f, 0.5f});
     addChild(mpBase.get());
     mpBar->setAnchorPoint({0, 0});
     mpBase->addChild(mpBar.get());
     mpText->setAlignment(CSpriteFontLabel::kAlignCenter);
-    mpText->setScale(kTextScale);
     mpBase->addChild(mpText.get());
     setBaseColor(kBaseColor);
     setBarColor(kBarColor);

@@ -16,7 +16,6 @@ public:
     static constexpr float kDefaultWidth = 88.0f;
     static constexpr float kHeight = 8.0f;
     static constexpr float kMinimumBarWidth = 5.0f;
-    static constexpr float kTextScale = 0.75f;
     // The pictures are grey and take these tints: a walnut empty part, not a hole of flat black,
     // and a deep amber fill, dark enough for the cream text (a pale fill left it cream on cream).
     static constexpr engine::Color3B kBaseColor{78, 48, 31};

@@ -60,7 +60,12 @@ const std::map<std::string, tGridPosition>& CSpriteFontDapple::glyphMap() {
 }
 
 const char* CSpriteFontDapple::frameNameForType(nDappleType type) {
-    return type == kDappleRed ? "font_dapple_red.png" : "font_dapple.png";
+    switch (type) {
+    case kDappleRed: return "font_dapple_red.png";
+    case kDappleSmall: return "font_dapple_small.png";
+    case kDappleNormal: break;
+    }
+    return "font_dapple.png";
 }
 
 bool CSpriteFontDapple::init() { return initWithType(kDappleNormal); }
@@ -86,8 +91,9 @@ engine::Sprite* CSpriteFontDapple::spriteWithCharacter(const std::string& charac
     // One texel is one point, so the cell is cut at its size in points.
     const engine::SpriteFrame* frame = mpFontSprite->getSpriteFrame();
     const engine::Rect& image = frame->getRect();
-    const engine::Rect cell(image.origin.x + static_cast<float>(found->second.column) * kCharacterWidth,
-                            image.origin.y + static_cast<float>(found->second.row) * kCharacterHeight,
-                            kCharacterWidth, kCharacterHeight);
+    const float width = getCharacterWidth();
+    const float height = getCharacterHeight();
+    const engine::Rect cell(image.origin.x + static_cast<float>(found->second.column) * width,
+                            image.origin.y + static_cast<float>(found->second.row) * height, width, height);
     return engine::Sprite::createWithTexture(frame->getTexture(), cell);
 }

@@ -11,6 +11,8 @@
 #include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
 #include "widgets/CProgressBar.h"
+#include "widgets/CSpriteFont.h"
+#include "widgets/CSpriteFontDapple.h"
 #include "widgets/CStatusBar.h"
 
 namespace {
@@ -31,7 +33,8 @@ TEST_F(HudTest, AProgressBarIsEightPointsHighAndStartsEightyEightWide) {
     EXPECT_FALSE(bar->getBar()->isVisible());
     EXPECT_EQ(bar->getText()->getParent(), bar->getBase());
     EXPECT_EQ(bar->getText()->getPosition(), engine::Vec2(44, 4)) << "in the middle of the bar's height";
-    EXPECT_FLOAT_EQ(bar->getText()->getScale(), 0.75f);
+    EXPECT_FLOAT_EQ(bar->getText()->getScale(), 1.0f) << "the small numbers, drawn a pixel a point";
+    EXPECT_FLOAT_EQ(bar->getText()->getFont()->getCharacterWidth(), CSpriteFontDapple::kSmallCharacterWidth);
 
     bar->setWidth(40);
     EXPECT_EQ(bar->getBase()->getPreferredSize(), engine::Size(40, 8));

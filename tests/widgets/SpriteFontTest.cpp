@@ -47,19 +47,33 @@ TEST_F(SpriteFontTest, TheGlyphMapFollowsTheCharacterCodes) {
 }
 
 TEST_F(SpriteFontTest, AGlyphIsItsCellCutFromTheTypesImage) {
-    const std::vector<std::pair<CSpriteFontDapple::nDappleType, float>> types{
-        {CSpriteFontDapple::kDappleNormal, 0.0f}, {CSpriteFontDapple::kDappleRed, 196.0f}};
-    for (const auto& [type, top] : types) {
-        CSpriteFontDapple* font = CSpriteFontDapple::createWithType(type);
+    struct Case {
+        CSpriteFontDapple::nDappleType type;
+        engine::Size cell;
+    };
+    const std::vector<Case> cases{
+        {CSpriteFontDapple::kDappleNormal, {12, 14}},
+        {CSpriteFontDapple::kDappleRed, {12, 14}},
+        // The small numbers: a size of their own, one texel a point, not the full cells scaled.
+        {CSpriteFontDapple::kDappleSmall, {9, 11}},
+    };
+    for (const Case& c : cases) {
+        CSpriteFontDapple* font = CSpriteFontDapple::createWithType(c.type);
         ASSERT_NE(font, nullptr);
+        const engine::Vec2 image = engine::SpriteFrameCache::getInstance()
+                                       ->getSpriteFrameByName(CSpriteFontDapple::frameNameForType(c.type))
+                                       ->getRect()
+                                       .origin;
         engine::Sprite* five = font->spriteWithCharacter("5");
         ASSERT_NE(five, nullptr);
-        EXPECT_EQ(five->getTextureRect(), engine::Rect(60, top + 42, 12, 14));
-        EXPECT_EQ(five->getContentSize(), engine::Size(12, 14));
+        EXPECT_EQ(five->getTextureRect(),
+                  engine::Rect(image.x + 5 * c.cell.width, image.y + 3 * c.cell.height, c.cell.width, c.cell.height))
+            << c.type;
+        EXPECT_EQ(five->getContentSize(), c.cell) << c.type;
         EXPECT_EQ(font->spriteWithCharacter("@"), nullptr);
+        EXPECT_FLOAT_EQ(font->getCharacterWidth(), c.cell.width);
+        EXPECT_FLOAT_EQ(font->getCharacterHeight(), c.cell.height);
     }
-    EXPECT_FLOAT_EQ(CSpriteFontDapple::create()->getCharacterWidth(), 12.0f);
-    EXPECT_FLOAT_EQ(CSpriteFontDapple::create()->getCharacterHeight(), 14.0f);
 }
 
 TEST_F(SpriteFontTest, SwitchingTypeChangesTheImage) {

@@ -114,8 +114,9 @@ protected:
 
 private:
     void addPictures() {
-        // The font atlas: the normal image above the red one, each 16 x 14 cells of 12 x 14.
-        SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, 192, 392, 32, SDL_PIXELFORMAT_RGBA32);
+        // The font atlas: the normal image above the red one, each 16 x 14 cells of 12 x 14, and
+        // the small numbers' 16 x 14 cells of 9 x 11 below them.
+        SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, 192, 546, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(atlas, nullptr, SDL_MapRGBA(atlas->format, 255, 255, 255, 255));
         ASSERT_EQ(IMG_SavePNG(atlas, mFolder.file("fontAtlas.png").c_str()), 0);
         SDL_FreeSurface(atlas);
@@ -125,6 +126,8 @@ private:
         frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(fontTexture, {0, 0, 192, 196}), "font_dapple.png");
         frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(fontTexture, {0, 196, 192, 196}),
                                "font_dapple_red.png");
+        frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(fontTexture, {0, 392, 144, 154}),
+                               "font_dapple_small.png");
 
         addFrame("shop_dummy.png", int(kFigureWidth), int(kFigureHeight), {0, 0, 0, 0});
         for (const auto& unit : CCharacterFactory::sharedInstance()->getUnits()) {

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace assetgen {
 
@@ -144,15 +145,17 @@ bool ArtGenerator::addFigureFrames()
     return true;
 }
 
-bool ArtGenerator::addFont(const std::string& path)
+bool ArtGenerator::addFonts(const std::string& fullPath, const std::string& smallPath)
 {
-    const auto blocks = TextBlocks::load(path);
-    if (!blocks) {
-        std::fprintf(stderr, "assetgen: cannot read %s\n", path.c_str());
-        return false;
-    }
-    if (!mFont.load(*blocks, path)) {
-        return false;
+    for (auto [font, path] : {std::pair{&mFont, &fullPath}, std::pair{&mSmallFont, &smallPath}}) {
+        const auto blocks = TextBlocks::load(*path);
+        if (!blocks) {
+            std::fprintf(stderr, "assetgen: cannot read %s\n", path->c_str());
+            return false;
+        }
+        if (!font->load(*blocks, *path)) {
+            return false;
+        }
     }
     // Cream-white numbers for everything, a warm red for costs and damage; both with a dark rim
     // so they read on the floor, the sky and the parchment alike.
@@ -160,8 +163,10 @@ bool ArtGenerator::addFont(const std::string& path)
     const GlyphFont::Colours red{mWorld.colour('e'), mWorld.colour('c'), mWorld.colour('a').shade(0.5f)};
     Canvas plainGrid;
     Canvas redGrid;
+    Canvas smallGrid;
     return mFont.renderGrid(plain, plainGrid) && mFont.renderGrid(red, redGrid) &&
-           atlas("font").add("font_dapple.png", plainGrid) && atlas("font").add("font_dapple_red.png", redGrid);
+           mSmallFont.renderGrid(plain, smallGrid) && atlas("font").add("font_dapple.png", plainGrid) &&
+           atlas("font").add("font_dapple_red.png", redGrid) && atlas("font").add("font_dapple_small.png", smallGrid);
 }
 
 bool ArtGenerator::checkUnique() const
@@ -199,7 +204,7 @@ bool ArtGenerator::run(const std::string& sourceDirectory, const std::string& ou
         }
     }
     if (!loadFigures(art + "/figures/parts.pix", art + "/figures/cast.txt") || !addFigureFrames() ||
-        !addFont(art + "/font.pix")) {
+        !addFonts(art + "/font.pix", art + "/font_small.pix")) {
         return false;
     }
     const Figure* lady = nullptr;

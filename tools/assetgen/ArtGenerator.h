@@ -30,6 +30,7 @@ public:
 private:
     Palette mWorld;
     GlyphFont mFont;
+    GlyphFont mSmallFont{GlyphFont::kSmallSize};
     FigureParts mParts;
     std::vector<Figure> mFigures;
     std::map<std::string, Atlas> mAtlases;
@@ -37,7 +38,7 @@ private:
     bool loadSprites(const std::string& path, const std::map<std::string, Palette>& palettes);
     bool loadFigures(const std::string& partsPath, const std::string& castPath);
     bool addFigureFrames();
-    bool addFont(const std::string& path);
+    bool addFonts(const std::string& fullPath, const std::string& smallPath);
     bool checkUnique() const;
     Atlas& atlas(const std::string& key);
 };

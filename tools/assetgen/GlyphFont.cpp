@@ -51,17 +51,17 @@ bool GlyphFont::load(const std::vector<TextBlock>& blocks, const std::string& fi
         if (block.header.empty() || block.header[0] != "glyph") {
             continue;
         }
-        if (block.header.size() != 2 || block.body.size() > kBoxRows) {
+        if (block.header.size() != 2 || static_cast<int>(block.body.size()) > mSize.boxRows) {
             std::fprintf(stderr, "%s:%d: expected \"glyph <character>\" and at most %d rows\n", file.c_str(),
-                         block.line, kBoxRows);
+                         block.line, mSize.boxRows);
             return false;
         }
         const std::string key = block.header[1] == "space" ? std::string(" ") : block.header[1];
         // The rim adds a pixel on each side; two more keep neighbouring cells from touching.
         for (const std::string& row : block.body) {
-            if (row.size() > kCellWidth - 4 || row.find_first_not_of(".X") != std::string::npos) {
+            if (static_cast<int>(row.size()) > mSize.width - 4 || row.find_first_not_of(".X") != std::string::npos) {
                 std::fprintf(stderr, "%s:%d: glyph %s: rows are '.' and 'X', at most %d wide\n", file.c_str(),
-                             block.line, key.c_str(), kCellWidth - 4);
+                             block.line, key.c_str(), mSize.width - 4);
                 return false;
             }
         }
@@ -72,11 +72,11 @@ bool GlyphFont::load(const std::vector<TextBlock>& blocks, const std::string& fi
 
 bool GlyphFont::renderGrid(const Colours& colours, Canvas& out) const
 {
-    out = Canvas(kColumns * kCellWidth, kRows * kCellHeight);
+    out = Canvas(kColumns * mSize.width, kRows * mSize.height);
     for (const auto& [character, cell] : gridMap()) {
         const auto it = mGlyphs.find(character);
         if (it == mGlyphs.end()) {
-            if (character == " " || character == "\u3000") {
+            if (character == " " || character == "\u3000" || !mSize.complete) {
                 continue;
             }
             std::fprintf(stderr, "assetgen: the font has no glyph for \"%s\"\n", character.c_str());
@@ -87,19 +87,19 @@ bool GlyphFont::renderGrid(const Colours& colours, Canvas& out) const
         for (const std::string& row : rows) {
             width = std::max(width, row.size());
         }
-        Canvas glyph(kCellWidth, kCellHeight);
-        const int left = (kCellWidth - static_cast<int>(width)) / 2;
+        Canvas glyph(mSize.width, mSize.height);
+        const int left = (mSize.width - static_cast<int>(width)) / 2;
         for (std::size_t y = 0; y < rows.size(); ++y) {
-            const float t = static_cast<float>(y) / static_cast<float>(kBoxRows - 3);
+            const float t = static_cast<float>(y) / static_cast<float>(mSize.rampRows - 1);
             const Rgba fill = colours.top.mix(colours.bottom, std::min(t, 1.0f));
             for (std::size_t x = 0; x < rows[y].size(); ++x) {
                 if (rows[y][x] == 'X') {
-                    glyph.set(left + static_cast<int>(x), kBoxTop + static_cast<int>(y), fill);
+                    glyph.set(left + static_cast<int>(x), mSize.boxTop + static_cast<int>(y), fill);
                 }
             }
         }
         glyph.addOutline(colours.ink, 1.0f);
-        out.draw(glyph, static_cast<int>(cell.column) * kCellWidth, static_cast<int>(cell.row) * kCellHeight);
+        out.draw(glyph, static_cast<int>(cell.column) * mSize.width, static_cast<int>(cell.row) * mSize.height);
     }
     return true;
 }

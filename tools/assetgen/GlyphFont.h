@@ -1,6 +1,6 @@
-// The pixel font: glyph maps from the "glyph" blocks of the font source, laid out on the
-// 16-column grid of 12 x 14 cells the game's sprite font cuts from, and small captions for the
-// contact sheets.
+// The pixel font: glyph maps from the "glyph" blocks of a font source, laid out on the 16-column
+// grid the game's sprite font cuts from (12 x 14 cells, or 9 x 11 for the small numbers), and
+// small captions for the contact sheets.
 //
 //     glyph A         (the block's second word is the character itself; "space" names ' ')
 //     .XXXX.
@@ -22,15 +22,29 @@ struct GridCell {
     unsigned column = 0;
 };
 
+// One size of the font: its cell, the box a glyph's rows are top-aligned in, the rows the colour
+// ramp runs over from top to bottom, and whether every mapped character must have a glyph.
+struct GlyphSize {
+    int width = 0;
+    int height = 0;
+    int boxRows = 0;
+    int boxTop = 0;
+    int rampRows = 0;
+    bool complete = true;
+};
+
 class GlyphFont final {
 public:
-    static constexpr int kCellWidth = 12;
-    static constexpr int kCellHeight = 14;
     static constexpr int kColumns = 16;
     static constexpr int kRows = 14;
-    // Glyph maps are top-aligned in a box of this many rows (capitals and kana take 8, descenders 2).
-    static constexpr int kBoxRows = 10;
-    static constexpr int kBoxTop = 3;
+    // 12 x 14 cells: capitals and kana 8 rows tall, descenders 2 more. Every mapped character
+    // must have a glyph.
+    static constexpr GlyphSize kFullSize{12, 14, 10, 3, 8, true};
+    // 9 x 11 cells, three quarters of the full ones across: the small numbers, 7 rows tall and
+    // centred. Characters without a glyph stay blank.
+    static constexpr GlyphSize kSmallSize{9, 11, 7, 2, 7, false};
+
+    explicit GlyphFont(GlyphSize size = kFullSize) : mSize(size) {}
 
     // Where each character sits: printable ASCII by code (the at sign's cell holds the copyright
     // sign), the full-width forms of the JIS X 0201 katakana block in rows 10 to 13.
@@ -50,6 +64,7 @@ public:
     int caption(Canvas& canvas, int x, int y, const std::string& text, Rgba colour) const;
 
 private:
+    GlyphSize mSize;
     std::map<std::string, std::vector<std::string>> mGlyphs;
 };
 
