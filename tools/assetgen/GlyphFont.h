@@ -25,12 +25,10 @@ struct GridCell {
 // One size of the font: its cell, the box a glyph's rows are top-aligned in, the rows the colour
 // ramp runs over from top to bottom, and whether every mapped character must have a glyph.
 struct GlyphSize {
-    int width = 0;
-    int height = 0;
-    int boxRows = 0;
-    int boxTop = 0;
-    int rampRows = 0;
-    bool complete = true;
+    int width, height;
+    int boxRows, boxTop;
+    int rampRows;
+    bool complete;
 };
 
 class GlyphFont final {
