@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -158,14 +159,33 @@ bool balanceAt(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& 
     return bestDifference >= 0;
 }
 
-// The break before the last line moves to the break opportunity where the last two lines are most
-// alike, so that the last line never reads as left over and a phrase is not split from the words it
-// belongs with only because the line before had room for it (販売/ボーナス). When no opportunity
-// gives a last line long enough (a phrase too wide for the box was cut), a short one moves between
-// two characters where a line may begin.
+// Whether a line ending at `at` ends where a clause does: after a punctuation mark (、。！？) or a
+// space, or before an opening bracket. Not after a closing bracket: a particle may follow it
+// (「黄金のラケット」を).
+bool endsAClause(const Paragraph& p, size_t at) {
+    const size_t next = characterIndex(p, at);
+    if (next == 0 || next >= p.codePoints.size()) return false;
+    const int8_t before = u_charType(p.codePoints[next - 1]);
+    return before == U_OTHER_PUNCTUATION || before == U_SPACE_SEPARATOR || u_charType(p.codePoints[next]) == U_START_PUNCTUATION;
+}
+
+// The break before the last line. A last line of one or two characters is balanced with the one
+// before at the break opportunity where the two are most alike, or, when none gives a last line
+// long enough (a phrase too wide for the box was cut), between two characters where a line may
+// begin. A longer last line is evened out with the one before only where a clause ends: a break
+// there reads better than the one inside a clause the filling found (販売/ボーナス), and a break
+// inside a clause is never chosen for looks alone (「黄金の/ラケット」).
 void balanceLastTwo(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& ends, int maxWidth) {
-    if (ends.size() < 2 || balanceAt(fonts, p, ends, maxWidth, p.breaks)) return;
-    if (charactersIn(p, ends[ends.size() - 2], ends.back()) >= TextLayout::kShortestLastLine) return;
+    if (ends.size() < 2) return;
+    if (charactersIn(p, ends[ends.size() - 2], ends.back()) >= TextLayout::kShortestLastLine) {
+        // The break the filling found comes first, so that it stays unless a clause's end does better.
+        std::vector<size_t> clauseEnds{ends[ends.size() - 2]};
+        std::copy_if(p.breaks.begin(), p.breaks.end(), std::back_inserter(clauseEnds),
+                     [&](size_t at) { return endsAClause(p, at); });
+        balanceAt(fonts, p, ends, maxWidth, clauseEnds);
+        return;
+    }
+    if (balanceAt(fonts, p, ends, maxWidth, p.breaks)) return;
     std::vector<size_t> between;
     for (size_t i = 1; i + 1 < p.starts.size(); ++i) {
         if (!mayNotStartALine(p.codePoints[i])) between.push_back(p.starts[i]);

@@ -2,11 +2,11 @@
 // line-break opportunities of Unicode's line breaking algorithm (UAX #14, through ICU, with the
 // strict rules Japanese is set by: a closing mark, a small kana, an iteration mark or the long vowel
 // mark never starts a line), and only where a phrase ends, so that no word is cut (ICU's phrase
-// breaking keeps タッチ and 貯めて whole). Each line takes as much as fits, then the last two lines
-// are balanced: the break between them moves to where they are most alike in width, so that no
-// "す。" is left alone and a last phrase is not parted from the one before it for a little room. A
-// word wider than the whole box is cut between characters, still never before a mark that may not
-// start a line.
+// breaking keeps タッチ and 貯めて whole; an honorific prefix stays with its word). Each line takes
+// as much as fits, then the last two lines are balanced: a last line of one or two characters is
+// evened out with the one before, so that no "す。" is left alone, and a longer one only where a
+// clause ends, when that makes the two more alike. A word wider than the whole box is cut between
+// characters, still never before a mark that may not start a line.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"

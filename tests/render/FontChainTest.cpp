@@ -96,6 +96,7 @@ TEST_F(FontChainTest, JapaneseBreaksAtPhrasesKeepsMarksAndWordsAndLeavesNoShortL
         {"同じ商品をたくさん販売すると、販売ボーナスが獲得できますぞ。", 18, {"販売ボーナス"}},
         {"そして最後に取り戻した旦那様の宝が、この「神々の経営センス」でございます。", 12, {"神々"}},
         {"お嬢様は、どうぞこのままお店を続けてくだされ。", 13, {"お店", "くだされ。"}},
+        {"債権者から、旦那様の宝「黄金のラケット」を取り戻してまいりました。", 22, {"「黄金のラケット」を"}},
     };
     const engine::FontChain& fonts = chain(kRegular, 16);
     const int full = fonts.width("あ");
