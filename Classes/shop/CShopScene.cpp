@@ -186,8 +186,7 @@ void CShopScene::onEnterTransitionDidFinish() {
 
 void CShopScene::onExit() {
     CBaseScene::onExit();
-    // Sales made away and not reported yet wait as they are for the floor.
-    if (!mCheckAutoSells) Savedata()->sales().onStartAutoSells();
+    startAwaySales();
     mCovered = true;
     holdAwaySales();
 }
@@ -196,8 +195,13 @@ void CShopScene::onEnterBackground() {
     if (mCovered) {
         releaseAwaySales();
     } else {
-        Savedata()->sales().onStartAutoSells();
+        startAwaySales();
     }
+}
+
+void CShopScene::startAwaySales() {
+    // Sales made away and not reported yet go on as they are, to be reported on the floor.
+    if (!mCheckAutoSells) Savedata()->sales().onStartAutoSells();
 }
 
 void CShopScene::onResumeFromBackground() {

@@ -117,6 +117,8 @@ private:
     bool checkStoryProgress();
     bool checkTutorial();
     bool checkAutoSells();
+    // The butler starts selling for the time the floor is not shown.
+    void startAwaySales();
     // The pending away sales, held while the game is shown in a window over the floor, go on from
     // where they were.
     void holdAwaySales();

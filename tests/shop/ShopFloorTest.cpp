@@ -315,6 +315,24 @@ TEST_F(ShopFloorTest, TheButlerSellsWhileTheGameIsAwayAndTheFloorReportsItOnRetu
     EXPECT_EQ(talkWindow(), nullptr) << "an empty shop sells nothing while away";
 }
 
+// Back from the background and away again before the floor has drawn a frame: the first trip's
+// sales, not reported yet, go on rather than start again. One orb takes 32 picks of 24 s: the two
+// hours sell nine, the second hour alone four.
+TEST_F(ShopFloorTest, TwoTripsAwayWithoutAFrameBetweenAreBothSold) {
+    constexpr unsigned kOrb = 48;
+    stock({{kOrb, 10}});
+    ASSERT_TRUE(openShop());
+    game.toBackground();
+    scene_test::SceneHarness::advanceClock(3600);
+    game.toForeground();
+    game.toBackground();
+    scene_test::SceneHarness::advanceClock(3600);
+    game.toForeground();
+    ASSERT_TRUE(waitForTalk());
+    EXPECT_EQ(talkText(), engine::format(shop_texts::kAwaySales, 9 * DatabaseItem()->rowWithID(kOrb)->price));
+    EXPECT_EQ(SaveShop()->getStock(1), 1u);
+}
+
 TEST_F(ShopFloorTest, AwaySalesAboveTheFloorLimitGoStraightToThePurse) {
     WriteShop()->setPoolMoney(CFloorRules::kFloorPoolShown + 1230);
     ASSERT_TRUE(openShop());

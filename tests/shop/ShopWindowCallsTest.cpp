@@ -116,6 +116,13 @@ TEST_F(ShopWindowCallsTest, TimeInTheBackgroundBehindAPushedWindowIsSoldAndRepor
         game.run(0.4f);
         return windowOnTop<CItemSelectWindow>(game.runningScene()) != nullptr;
     };
+    // The game goes away while the list still moves in over the floor.
+    const auto openItemListMovingIn = [&] {
+        tapShelf(1);
+        game.tapAt({shop()->getShelf()->getShelfCenterX(1), CShelf::kPosition.y});
+        game.step(4);
+        return engine::Director::getInstance()->isInTransition();
+    };
     const auto openUpgrades = [&] {
         game.tapAt(shop()->getAdviser()->getPosition());
         game.run(0.2f);
@@ -134,6 +141,7 @@ TEST_F(ShopWindowCallsTest, TimeInTheBackgroundBehindAPushedWindowIsSoldAndRepor
         {"the item list, two hours away", openItemList, {2}},
         {"the upgrades, two hours away", openUpgrades, {2}},
         {"the item list, away twice for an hour", openItemList, {1, 1}},
+        {"the item list, away while it moves in", openItemListMovingIn, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
