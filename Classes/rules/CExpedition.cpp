@@ -18,12 +18,6 @@ CExpedition::CExpedition(unsigned questID, unsigned dungeonHp, std::vector<Membe
     setupEventQueue();
 }
 
-unsigned CExpedition::partyHp() const {
-    unsigned sum = 0;
-    for (const Member& member : mParty) sum += member.hp;
-    return sum;
-}
-
 unsigned CExpedition::partyAttack() const {
     unsigned sum = 0;
     for (const Member& member : mParty) sum += member.attack;
@@ -45,7 +39,6 @@ void CExpedition::runNextEvent() {
     const unsigned pick = CRandom::makeRandom(0, static_cast<unsigned>(mEventQueue.size()) - 1);
     const nEvent event = mEventQueue[pick];
     mEventQueue.erase(mEventQueue.begin() + pick);
-    ++mEventCount;
     switch (event) {
     case kEventItem: eventItem(0); break;
     case kEventAttack: eventAttack(); break;

@@ -60,12 +60,8 @@ public:
     unsigned getQuestID() const { return mQuestID; }
     unsigned getDungeonHp() const { return mDungeonHp; }
     const std::vector<Member>& getParty() const { return mParty; }
-    nOutcome getOutcome() const { return mOutcome; }
     bool isRunning() const { return mOutcome == kOutcomeRunning; }
-    unsigned partyHp() const;
     unsigned partyAttack() const;
-    // Events run so far, final haul excluded.
-    unsigned getEventCount() const { return mEventCount; }
 
 private:
     void setupEventQueue();
@@ -86,7 +82,6 @@ private:
     std::vector<nEvent> mEventQueue;
     CTimer mTimer{kEventSeconds, false};
     nOutcome mOutcome = kOutcomeRunning;
-    unsigned mEventCount = 0;
 };
 
 // What a screen does with the expedition's events; every call comes after the records changed.

@@ -280,27 +280,9 @@ void CSavedataBase::saveUintIndex(Json& object, unsigned value, const char* key,
 void CSavedataBase::saveBoolIndex(Json& object, bool value, const char* key, unsigned index) {
     saveBool(object, value, indexedKey(key, index).c_str());
 }
-void CSavedataBase::saveFloatIndex(Json& object, float value, const char* key, unsigned index) {
-    saveFloat(object, value, indexedKey(key, index).c_str());
-}
-void CSavedataBase::saveDoubleIndex(Json& object, double value, const char* key, unsigned index) {
-    saveDouble(object, value, indexedKey(key, index).c_str());
-}
-void CSavedataBase::saveStringIndex(Json& object, const std::string& value, const char* key, unsigned index) {
-    saveString(object, value, indexedKey(key, index).c_str());
-}
 void CSavedataBase::loadUintIndex(const Json& object, unsigned* field, const char* key, unsigned index) {
     loadUint(object, field, indexedKey(key, index).c_str());
 }
 void CSavedataBase::loadBoolIndex(const Json& object, bool* field, const char* key, unsigned index) {
     loadBool(object, field, indexedKey(key, index).c_str());
-}
-void CSavedataBase::loadFloatIndex(const Json& object, float* field, const char* key, unsigned index) {
-    loadFloat(object, field, indexedKey(key, index).c_str());
-}
-void CSavedataBase::loadDoubleIndex(const Json& object, double* field, const char* key, unsigned index) {
-    loadDouble(object, field, indexedKey(key, index).c_str());
-}
-void CSavedataBase::loadStringIndex(const Json& object, std::string* field, const char* key, unsigned index) {
-    loadString(object, field, indexedKey(key, index).c_str());
 }

@@ -91,14 +91,8 @@ public:
     // The same under the key "<key>_<index>" (key "tutorial", index 3: tutorial_3).
     static void saveUintIndex(nlohmann::json& object, unsigned value, const char* key, unsigned index);
     static void saveBoolIndex(nlohmann::json& object, bool value, const char* key, unsigned index);
-    static void saveFloatIndex(nlohmann::json& object, float value, const char* key, unsigned index);
-    static void saveDoubleIndex(nlohmann::json& object, double value, const char* key, unsigned index);
-    static void saveStringIndex(nlohmann::json& object, const std::string& value, const char* key, unsigned index);
     static void loadUintIndex(const nlohmann::json& object, unsigned* field, const char* key, unsigned index);
     static void loadBoolIndex(const nlohmann::json& object, bool* field, const char* key, unsigned index);
-    static void loadFloatIndex(const nlohmann::json& object, float* field, const char* key, unsigned index);
-    static void loadDoubleIndex(const nlohmann::json& object, double* field, const char* key, unsigned index);
-    static void loadStringIndex(const nlohmann::json& object, std::string* field, const char* key, unsigned index);
 
 protected:
     CSavedataBase() = default;

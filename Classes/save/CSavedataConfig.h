@@ -23,10 +23,8 @@ public:
 
     float getBgmVolume() const { return mBgmVolume.get(); }
     void setBgmVolume(float value) { mBgmVolume.set(value); }
-    void addBgmVolume(float amount) { mBgmVolume.add(amount); }
     float getSeVolume() const { return mSeVolume.get(); }
     void setSeVolume(float value) { mSeVolume.set(value); }
-    void subSeVolume(float amount) { mSeVolume.sub(amount); }
 
 protected:
     CSavedataConfig() = default;

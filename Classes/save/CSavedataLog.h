@@ -50,7 +50,6 @@ public:
     unsigned getSoldierCost() const { return get(kSoldierCost); }
     void setSoldierCost(unsigned value) { set(kSoldierCost, value); }
     void addSoldierCost(unsigned amount) { add(kSoldierCost, amount); }
-    void subSoldierCost(unsigned amount) { sub(kSoldierCost, amount); }
     // The butler's sales while the player was away, G.
     unsigned getAdviserSells() const { return get(kAdviserSells); }
     void setAdviserSells(unsigned value) { set(kAdviserSells, value); }
@@ -85,7 +84,6 @@ private:
     unsigned get(nCounter counter) const { return mCounters[counter].get(); }
     void set(nCounter counter, unsigned value) { mCounters[counter].set(value); }
     void add(nCounter counter, unsigned amount) { mCounters[counter].add(amount); }
-    void sub(nCounter counter, unsigned amount) { mCounters[counter].sub(amount); }
 
     std::array<TClampedValue<unsigned>, kCounterCount> mCounters;
 };

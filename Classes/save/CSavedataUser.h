@@ -64,7 +64,6 @@ public:
     unsigned getBonusSoldierCost() const { return mBonusSoldierCost.get(); }
     void setBonusSoldierCost(unsigned value) { mBonusSoldierCost.set(value); }
     void addBonusSoldierCost(unsigned amount) { mBonusSoldierCost.add(amount); }
-    void subBonusSoldierCost(unsigned amount) { mBonusSoldierCost.sub(amount); }
 
     unsigned getBonusFeverTime() const { return mBonusFeverTime.get(); }
     void setBonusFeverTime(unsigned value) { mBonusFeverTime.set(value); }
@@ -83,7 +82,6 @@ public:
 
     unsigned getSupportAddGem() const { return mSupportAddGem.get(); }
     void setSupportAddGem(unsigned value) { mSupportAddGem.set(value); }
-    void addSupportAddGem(unsigned amount) { mSupportAddGem.add(amount); }
 
     bool getReviewConfirmed() const { return mReviewConfirmed; }
     void setReviewConfirmed(bool confirmed) { mReviewConfirmed = confirmed; }

@@ -92,15 +92,15 @@ TEST_F(SavedataRecordsTest, UserNumbersAreClampedOnSetAddAndSub) {
          [](const CSavedataUser& u) { return u.getBonusSoldierCapacity(); }, 999},
         {"offense bonus", [](CSavedataUser& u) { u.setBonusSoldierOffense(1000); },
          [](const CSavedataUser& u) { return u.getBonusSoldierOffense(); }, 999},
-        {"cost bonus", [](CSavedataUser& u) { u.setBonusSoldierCost(2000); u.subBonusSoldierCost(1); },
-         [](const CSavedataUser& u) { return u.getBonusSoldierCost(); }, 998},
+        {"cost bonus", [](CSavedataUser& u) { u.setBonusSoldierCost(2000); },
+         [](const CSavedataUser& u) { return u.getBonusSoldierCost(); }, 999},
         {"fever bonus", [](CSavedataUser& u) { u.setBonusFeverTime(5000); },
          [](const CSavedataUser& u) { return u.getBonusFeverTime(); }, 999},
         {"healing bonus", [](CSavedataUser& u) { u.setBonusHealing(29); u.addBonusHealing(2); },
          [](const CSavedataUser& u) { return u.getBonusHealing(); }, 31},
         {"story", [](CSavedataUser& u) { u.setStoryProgress(10000); },
          [](const CSavedataUser& u) { return u.getStoryProgress(); }, 9999},
-        {"gift gems", [](CSavedataUser& u) { u.addSupportAddGem(10000); },
+        {"gift gems", [](CSavedataUser& u) { u.setSupportAddGem(10000); },
          [](const CSavedataUser& u) { return u.getSupportAddGem(); }, 9999},
         {"pity counter", [](CSavedataUser& u) { u.setQuestRareCount(1, 300); },
          [](const CSavedataUser& u) { return u.getQuestRareCount(1); }, 250},
@@ -478,8 +478,6 @@ TEST_F(SavedataRecordsTest, LogCountersHaveTheirOwnKeysAndLimit) {
     copyThroughText(*log, *read);
     EXPECT_EQ(read->getVisitorCount(), 3u);
     EXPECT_EQ(read->getAdviserPocketMoney(), 99999999u);
-    read->subSoldierCost(10);
-    EXPECT_EQ(read->getSoldierCost(), 0u);
 }
 
 TEST_F(SavedataRecordsTest, ConfigDefaultsClampsAndAFileWithoutAKey) {
@@ -489,9 +487,9 @@ TEST_F(SavedataRecordsTest, ConfigDefaultsClampsAndAFileWithoutAKey) {
     EXPECT_TRUE(config->getSellsPushEnable());
     EXPECT_TRUE(config->getStaminaPushEnable());
     EXPECT_EQ(config->getBgmVolume(), 1.0f);
-    config->addBgmVolume(0.5f);
+    config->setBgmVolume(1.5f);
     EXPECT_EQ(config->getBgmVolume(), 1.0f);
-    config->subSeVolume(0.3f);
+    config->setSeVolume(0.7f);
     EXPECT_FLOAT_EQ(config->getSeVolume(), 0.7f);
     EXPECT_NE(convertString2(config->makeSaveText()).find("\"sevol\":0.700000"), std::string::npos);
 
