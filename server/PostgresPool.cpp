@@ -2,6 +2,8 @@
 
 #include <pqxx/pqxx>
 
+#include <algorithm>
+
 #include "StorageUnavailable.h"
 
 namespace gameserver {
@@ -24,7 +26,9 @@ void PostgresPool::Lease::discard() {
 }
 
 PostgresPool::PostgresPool(std::string url, size_t size)
-    : mUrl(std::move(url)), mFree(static_cast<std::ptrdiff_t>(size == 0 ? 1 : size)) {}
+    : mUrl(std::move(url)), mFree(static_cast<std::ptrdiff_t>(std::max<size_t>(size, 1))) {
+    for (size_t made = 0; made < std::max<size_t>(size, 1); ++made) mIdle.push_back(connect());
+}
 
 PostgresPool::~PostgresPool() = default;
 
@@ -39,9 +43,17 @@ PostgresPool::Lease PostgresPool::borrow() {
         }
     }
     try {
-        return Lease(*this, std::make_unique<pqxx::connection>(mUrl));
-    } catch (const std::exception& failure) {
+        return Lease(*this, connect());
+    } catch (const StorageUnavailable&) {
         forget();
+        throw;
+    }
+}
+
+std::unique_ptr<pqxx::connection> PostgresPool::connect() const {
+    try {
+        return std::make_unique<pqxx::connection>(mUrl);
+    } catch (const std::exception& failure) {
         // The reason only: the address may hold a password.
         throw StorageUnavailable(std::string("the PostgreSQL database cannot be reached: ") + failure.what());
     }

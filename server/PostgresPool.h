@@ -1,6 +1,8 @@
 // A fixed number of connections to one PostgreSQL database, shared by the server's threads: a
-// thread borrows one for a transaction and gives it back. Connections are made when first needed,
-// and one found broken is dropped, so the pool heals by itself after the database restarted.
+// thread borrows one for a transaction and gives it back. All are made at the start, so that the
+// first players after a start do not wait in turn for the logins of the pool (each one a password
+// exchange of some milliseconds); one found broken is dropped and made again when next needed, so
+// the pool heals by itself after the database restarted.
 //
 // Threads wait for a connection on a semaphore, not a condition variable: with many more HTTP
 // workers than connections, glibc's condition variable made the thread giving a connection back
@@ -38,6 +40,7 @@ public:
         std::unique_ptr<pqxx::connection> mConnection;
     };
 
+    // Throws StorageUnavailable when the database cannot be reached.
     PostgresPool(std::string url, size_t size);
     ~PostgresPool();
 
@@ -46,6 +49,7 @@ public:
     Lease borrow();
 
 private:
+    std::unique_ptr<pqxx::connection> connect() const;
     void giveBack(std::unique_ptr<pqxx::connection> connection);
     void forget();
 
