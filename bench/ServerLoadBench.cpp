@@ -1,18 +1,32 @@
 // The game server under load on loopback: N concurrent game clients, each signed as an
 // installation of its own, playing rounds of login, gift check and report over kept-alive
-// connections. Each run serves the same load twice, taking turns: from the full server (the
-// endpoints, the checks, the store on SQLite or PostgreSQL) and from a bare handler of the same
-// HTTP library that answers a fixed JSON reply. Bounded: kRounds rounds per client.
+// connections. Each iteration serves the same load twice, taking turns (and changing which goes
+// first): from the full server (the endpoints, the checks, the store on SQLite or PostgreSQL) and
+// from a bare handler of the same HTTP library that answers a fixed JSON reply. Bounded: a set
+// number of rounds per client.
 //
-// Counters: requests_per_s, p50_ms and p99_ms of the full server and of the bare handler
-// (bare_...), and bare_over_full, the bare handler's throughput over the full server's (the aim
-// on PostgreSQL: at most 3). The PostgreSQL rows run on a throwaway cluster the run starts itself
-// and are skipped where its binaries are missing.
+// Every client first connects and logs in once, untimed but kept as first_p99_ms (a connection
+// made and a player created while all the others do the same); then all start their timed rounds
+// together, so that the figures are those of N players at once, not of N threads starting.
+//
+// The server side (the HTTP servers' threads and the PostgreSQL cluster's processes) runs on the
+// first half of the cores this program may use, the clients on the other half: run it under
+// `taskset -c LIST` to choose them. The machine's load average at the start is a counter too:
+// on a shared machine the tail is other programs' as much as the server's.
+//
+// Counters (medians over the iterations): requests_per_s, p50_ms, p99_ms of the full server and of
+// the bare handler (bare_...), and bare_over_full, the bare handler's throughput over the full
+// server's (the aim on PostgreSQL: at most 3; p99 under 10 ms at 200 clients). The PostgreSQL rows
+// run on a throwaway cluster the run starts itself and are skipped where its binaries are missing.
 #include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <latch>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -30,26 +44,77 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 5;
 constexpr const char* kPaths[] = {"/main/login", "/main/check/event", "/main/report/event"};
 // Each kept-alive connection holds a worker while it is open.
 constexpr int kServerThreads = 256;
+constexpr size_t kPoolConnections = 32;
+
+// The cores this program may use, split in two: the server side's and the clients'.
+class CoreSplit final {
+public:
+    CoreSplit() {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        CPU_ZERO(&mServer);
+        CPU_ZERO(&mClients);
+        sched_getaffinity(0, sizeof(allowed), &allowed);
+        std::vector<int> cores;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) cores.push_back(cpu);
+        }
+        const size_t half = cores.size() / 2;
+        for (size_t i = 0; i < cores.size(); ++i) {
+            // A single core is both sides'.
+            if (i < std::max<size_t>(half, 1)) CPU_SET(cores[i], &mServer);
+            if (i >= half) CPU_SET(cores[i], &mClients);
+        }
+    }
+    // Threads and processes started by the calling thread afterwards inherit its cores.
+    void pinToServer() const { pin(mServer); }
+    void pinToClients() const { pin(mClients); }
+    int serverCores() const { return CPU_COUNT(&mServer); }
+    int clientCores() const { return CPU_COUNT(&mClients); }
+
+private:
+    static void pin(const cpu_set_t& cores) { pthread_setaffinity_np(pthread_self(), sizeof(cores), &cores); }
+
+    cpu_set_t mServer;
+    cpu_set_t mClients;
+};
+
+const CoreSplit& cores() {
+    static const CoreSplit kSplit;
+    return kSplit;
+}
 
 struct LoadFigures {
     double requestsPerSecond = 0;
     double p50Ms = 0;
     double p99Ms = 0;
+    double firstP99Ms = 0;
 };
 
-// Every client's rounds at once against 127.0.0.1:port.
-LoadFigures playClients(int port, int clients, const std::string& runTag) {
+double percentile(std::vector<double>& values, size_t perHundred) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * perHundred / 100)];
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Every client's rounds at once against 127.0.0.1:port; all zero when a request failed.
+LoadFigures playClients(int port, int clients, int rounds, const std::string& runTag) {
     const std::string salt = gameserver::ServerSalt::builtIn().text();
     std::vector<std::vector<double>> latencies(static_cast<size_t>(clients));
+    std::vector<double> firsts(static_cast<size_t>(clients));
     std::atomic<int> failures{0};
+    std::latch connected(clients + 1);
+    std::latch go(1);
     std::vector<std::thread> threads;
-    const auto start = Clock::now();
     for (int c = 0; c < clients; ++c) {
         threads.emplace_back([&, c] {
+            cores().pinToClients();
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
             // As the game's HTTP client does.
@@ -57,29 +122,32 @@ LoadFigures playClients(int port, int clients, const std::string& runTag) {
             const std::string userId = runTag + "-" + std::to_string(c);
             const std::string login = server_test::gameBody({{"info", "シナリオ: 2"}}, userId, salt);
             const std::string plain = server_test::gameBody({}, userId, salt);
+            const auto post = [&](const char* path) {
+                const auto sent = Clock::now();
+                const auto result = client.Post(path, path == kPaths[0] ? login : plain,
+                                                "application/x-www-form-urlencoded");
+                if (!result || result->status != 200) ++failures;
+                return millisecondsSince(sent);
+            };
+            firsts[static_cast<size_t>(c)] = post(kPaths[0]);
+            connected.count_down();
+            go.wait();
             auto& mine = latencies[static_cast<size_t>(c)];
-            for (int round = 0; round < kRounds; ++round) {
-                for (const char* path : kPaths) {
-                    const auto sent = Clock::now();
-                    const auto result = client.Post(path, path == kPaths[0] ? login : plain,
-                                                    "application/x-www-form-urlencoded");
-                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-                    if (!result || result->status != 200) ++failures;
-                }
+            for (int round = 0; round < rounds; ++round) {
+                for (const char* path : kPaths) mine.push_back(post(path));
             }
         });
     }
+    connected.arrive_and_wait();
+    const auto start = Clock::now();
+    go.count_down();
     for (auto& thread : threads) thread.join();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = millisecondsSince(start) / 1000;
+    if (failures > 0) return {};
     std::vector<double> all;
     for (const auto& mine : latencies) all.insert(all.end(), mine.begin(), mine.end());
-    std::sort(all.begin(), all.end());
-    LoadFigures figures;
-    if (all.empty() || failures > 0) return figures;
-    figures.requestsPerSecond = static_cast<double>(all.size()) / seconds;
-    figures.p50Ms = all[all.size() / 2];
-    figures.p99Ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
-    return figures;
+    return {static_cast<double>(all.size()) / seconds, percentile(all, 50), percentile(all, 99),
+            percentile(firsts, 99)};
 }
 
 // The same library, the same paths and workers, a fixed reply: what HTTP alone costs.
@@ -115,7 +183,8 @@ class FullServer final {
 public:
     explicit FullServer(const std::string& db) {
         std::string error;
-        mStore = std::make_unique<gameserver::GameStore>(gameserver::StorageUrl::parse(db, error)->open(32));
+        mStore = std::make_unique<gameserver::GameStore>(
+            gameserver::StorageUrl::parse(db, error)->open(kPoolConnections));
         mEndpoints = std::make_unique<gameserver::GameEndpoints>(*mStore, gameserver::ServerSalt::builtIn(),
                                                                  [] { return int64_t{1767225600}; });
         gameserver::HttpOptions options;
@@ -140,33 +209,50 @@ private:
     int mPort = 0;
 };
 
+double median(std::vector<double> values) { return percentile(values, 50); }
+
 void serveLoad(benchmark::State& state, const std::string& db) {
     const int clients = static_cast<int>(state.range(0));
+    const int rounds = static_cast<int>(state.range(1));
+    double load = 0;
+    getloadavg(&load, 1);
+    cores().pinToServer();
     BareServer bare;
     FullServer full(db);
-    LoadFigures fullSum;
-    LoadFigures bareSum;
-    int runs = 0;
+    std::vector<LoadFigures> fulls;
+    std::vector<LoadFigures> bares;
     for (auto _ : state) {
-        const std::string tag = "run" + std::to_string(runs);
-        const LoadFigures b = playClients(bare.port(), clients, tag);
-        const LoadFigures f = playClients(full.port(), clients, tag);
+        const std::string tag = "run" + std::to_string(fulls.size());
+        const bool bareFirst = fulls.size() % 2 == 0;
+        const LoadFigures first = playClients(bareFirst ? bare.port() : full.port(), clients, rounds, tag);
+        const LoadFigures second = playClients(bareFirst ? full.port() : bare.port(), clients, rounds, tag);
+        const LoadFigures& f = bareFirst ? second : first;
+        const LoadFigures& b = bareFirst ? first : second;
         if (f.requestsPerSecond == 0 || b.requestsPerSecond == 0) {
             state.SkipWithError("a request failed");
             return;
         }
-        fullSum = {fullSum.requestsPerSecond + f.requestsPerSecond, fullSum.p50Ms + f.p50Ms, fullSum.p99Ms + f.p99Ms};
-        bareSum = {bareSum.requestsPerSecond + b.requestsPerSecond, bareSum.p50Ms + b.p50Ms, bareSum.p99Ms + b.p99Ms};
-        ++runs;
+        fulls.push_back(f);
+        bares.push_back(b);
     }
-    const double n = runs;
-    state.counters["requests_per_s"] = fullSum.requestsPerSecond / n;
-    state.counters["p50_ms"] = fullSum.p50Ms / n;
-    state.counters["p99_ms"] = fullSum.p99Ms / n;
-    state.counters["bare_requests_per_s"] = bareSum.requestsPerSecond / n;
-    state.counters["bare_p50_ms"] = bareSum.p50Ms / n;
-    state.counters["bare_p99_ms"] = bareSum.p99Ms / n;
-    state.counters["bare_over_full"] = bareSum.requestsPerSecond / fullSum.requestsPerSecond;
+    const auto medianOf = [](const std::vector<LoadFigures>& runs, double LoadFigures::*figure) {
+        std::vector<double> values;
+        for (const LoadFigures& run : runs) values.push_back(run.*figure);
+        return median(values);
+    };
+    std::vector<double> ratios;
+    for (size_t i = 0; i < fulls.size(); ++i) ratios.push_back(bares[i].requestsPerSecond / fulls[i].requestsPerSecond);
+    state.counters["requests_per_s"] = medianOf(fulls, &LoadFigures::requestsPerSecond);
+    state.counters["p50_ms"] = medianOf(fulls, &LoadFigures::p50Ms);
+    state.counters["p99_ms"] = medianOf(fulls, &LoadFigures::p99Ms);
+    state.counters["first_p99_ms"] = medianOf(fulls, &LoadFigures::firstP99Ms);
+    state.counters["bare_requests_per_s"] = medianOf(bares, &LoadFigures::requestsPerSecond);
+    state.counters["bare_p50_ms"] = medianOf(bares, &LoadFigures::p50Ms);
+    state.counters["bare_p99_ms"] = medianOf(bares, &LoadFigures::p99Ms);
+    state.counters["bare_over_full"] = median(ratios);
+    state.counters["load_1m"] = load;
+    state.counters["server_cores"] = cores().serverCores();
+    state.counters["client_cores"] = cores().clientCores();
 }
 
 void BM_ServerLoadSqlite(benchmark::State& state) {
@@ -177,6 +263,8 @@ void BM_ServerLoadSqlite(benchmark::State& state) {
 void BM_ServerLoadPostgres(benchmark::State& state) {
     std::string whyNot;
     bool missing = false;
+    // Its processes are the server side's too.
+    cores().pinToServer();
     server_test::PostgresCluster* cluster = server_test::PostgresCluster::shared(whyNot, missing);
     if (cluster == nullptr) {
         state.SkipWithError(whyNot.c_str());
@@ -186,8 +274,14 @@ void BM_ServerLoadPostgres(benchmark::State& state) {
     serveLoad(state, cluster->url());
 }
 
-BENCHMARK(BM_ServerLoadSqlite)->Arg(50)->Arg(200)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ServerLoadPostgres)->Arg(50)->Arg(200)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+// {clients, rounds}: SQLite commits one request at a time, so it plays fewer rounds.
+BENCHMARK(BM_ServerLoadSqlite)->Args({50, 4})->Args({200, 4})->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerLoadPostgres)
+    ->Args({50, 20})
+    ->Args({200, 20})
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
