@@ -11,29 +11,23 @@ namespace gameserver {
 PostgresPool::Lease::Lease(PostgresPool& pool, std::unique_ptr<pqxx::connection> connection)
     : mPool(pool), mConnection(std::move(connection)) {}
 
-PostgresPool::Lease::~Lease() {
-    if (mConnection) {
-        mPool.giveBack(std::move(mConnection));
-    } else {
-        mPool.forget();
-    }
-}
+PostgresPool::Lease::~Lease() { mPool.giveBack(std::move(mConnection)); }
 
 void PostgresPool::Lease::discard() {
     mConnection.reset();
     std::lock_guard<std::mutex> hold(mPool.mMutex);
+    mPool.mUnmade += mPool.mIdle.size();
     mPool.mIdle.clear();
 }
 
-PostgresPool::PostgresPool(std::string url, size_t size)
-    : mUrl(std::move(url)), mFree(static_cast<std::ptrdiff_t>(std::max<size_t>(size, 1))) {
+PostgresPool::PostgresPool(std::string url, size_t size) : mUrl(std::move(url)) {
     for (size_t made = 0; made < std::max<size_t>(size, 1); ++made) mIdle.push_back(connect());
 }
 
 PostgresPool::~PostgresPool() = default;
 
 PostgresPool::Lease PostgresPool::borrow() {
-    mFree.acquire();
+    std::shared_ptr<Waiter> waiter;
     {
         std::lock_guard<std::mutex> hold(mMutex);
         if (!mIdle.empty()) {
@@ -41,13 +35,27 @@ PostgresPool::Lease PostgresPool::borrow() {
             mIdle.pop_back();
             return Lease(*this, std::move(connection));
         }
+        if (mUnmade > 0) {
+            --mUnmade;
+        } else {
+            waiter = std::make_shared<Waiter>();
+            mWaiters.push_back(waiter);
+        }
     }
-    try {
-        return Lease(*this, connect());
-    } catch (const StorageUnavailable&) {
-        forget();
-        throw;
+    std::unique_ptr<pqxx::connection> connection;
+    if (waiter) {
+        waiter->handed.acquire();
+        connection = std::move(waiter->connection);
     }
+    if (!connection) {
+        try {
+            connection = connect();
+        } catch (const StorageUnavailable&) {
+            giveBack(nullptr);
+            throw;
+        }
+    }
+    return Lease(*this, std::move(connection));
 }
 
 std::unique_ptr<pqxx::connection> PostgresPool::connect() const {
@@ -60,13 +68,22 @@ std::unique_ptr<pqxx::connection> PostgresPool::connect() const {
 }
 
 void PostgresPool::giveBack(std::unique_ptr<pqxx::connection> connection) {
+    std::shared_ptr<Waiter> next;
     {
         std::lock_guard<std::mutex> hold(mMutex);
-        mIdle.push_back(std::move(connection));
+        if (mWaiters.empty()) {
+            if (connection) {
+                mIdle.push_back(std::move(connection));
+            } else {
+                ++mUnmade;
+            }
+            return;
+        }
+        next = std::move(mWaiters.front());
+        mWaiters.pop_front();
+        next->connection = std::move(connection);
     }
-    mFree.release();
+    next->handed.release();
 }
-
-void PostgresPool::forget() { mFree.release(); }
 
 } // namespace gameserver

@@ -4,12 +4,15 @@
 // exchange of some milliseconds); one found broken is dropped and made again when next needed, so
 // the pool heals by itself after the database restarted.
 //
-// Threads wait for a connection on a semaphore, not a condition variable: with many more HTTP
-// workers than connections, glibc's condition variable made the thread giving a connection back
-// wait, in notify_one, for earlier-woken waiters to be scheduled: up to tens of milliseconds on a
-// busy machine, the slowest requests' whole delay.
+// There are many more HTTP workers than connections, so threads often wait for one. They wait in
+// turn, first come first served, and the thread giving a connection back hands it to the one
+// waiting longest, waking that one only. A shared condition variable or semaphore does neither:
+// glibc's condition variable made the thread giving back wait, in notify_one, for earlier-woken
+// waiters to be scheduled, and libstdc++'s semaphore wakes every waiter at each release; either
+// left some requests waiting tens of milliseconds on a busy machine while others went ahead.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <semaphore>
@@ -49,15 +52,24 @@ public:
     Lease borrow();
 
 private:
+    // A thread waiting its turn: handed a connection, or none to make one itself in place of one
+    // that was dropped.
+    struct Waiter {
+        std::binary_semaphore handed{0};
+        std::unique_ptr<pqxx::connection> connection;
+    };
+
     std::unique_ptr<pqxx::connection> connect() const;
+    // Null for a connection dropped: the right to make one goes on.
     void giveBack(std::unique_ptr<pqxx::connection> connection);
-    void forget();
 
     const std::string mUrl;
-    // One permit per connection not lent: idle, or not made yet.
-    std::counting_semaphore<> mFree;
     std::mutex mMutex;
     std::vector<std::unique_ptr<pqxx::connection>> mIdle;
+    // Connections dropped and not made again yet.
+    size_t mUnmade = 0;
+    // Shared with the thread that hands over, which may still be waking it as it leaves.
+    std::deque<std::shared_ptr<Waiter>> mWaiters;
 };
 
 } // namespace gameserver
