@@ -4,6 +4,7 @@
 
 #include "ApiError.h"
 #include "SignedRequest.h"
+#include "WorkerQueue.h"
 
 namespace gameserver {
 
@@ -35,7 +36,7 @@ bool GameHttpServer::isValid() const { return mServer->is_valid(); }
 
 void GameHttpServer::route() {
     const size_t threads = static_cast<size_t>(mOptions.threads < 1 ? 1 : mOptions.threads);
-    mServer->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    mServer->new_task_queue = [threads] { return new WorkerQueue(threads); };
     // A reply goes out whole at once, not held back waiting for the client's acknowledgement.
     mServer->set_tcp_nodelay(true);
     mServer->set_keep_alive_timeout(mOptions.keepAliveSeconds);
