@@ -7,7 +7,9 @@
 //
 // Every client first connects and logs in once, untimed but kept as first_p99_ms (a connection
 // made and a player created while all the others do the same); then all start their timed rounds
-// together, so that the figures are those of N players at once, not of N threads starting.
+// together, so that the figures are those of N players at once, not of N threads starting. Each
+// row's third argument says whether the clients keep their connections alive (1) or, as the game's
+// own HTTP client does, make a new one for every request (0).
 //
 // The server side (the HTTP servers' threads and the PostgreSQL cluster's processes) runs on the
 // first half of the cores this program may use, the clients on the other half: run it under
@@ -104,7 +106,7 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 // Every client's rounds at once against 127.0.0.1:port; all zero when a request failed.
-LoadFigures playClients(int port, int clients, int rounds, const std::string& runTag) {
+LoadFigures playClients(int port, int clients, int rounds, bool keepAlive, const std::string& runTag) {
     const std::string salt = gameserver::ServerSalt::builtIn().text();
     std::vector<std::vector<double>> latencies(static_cast<size_t>(clients));
     std::vector<double> firsts(static_cast<size_t>(clients));
@@ -116,7 +118,7 @@ LoadFigures playClients(int port, int clients, int rounds, const std::string& ru
         threads.emplace_back([&, c] {
             cores().pinToClients();
             httplib::Client client("127.0.0.1", port);
-            client.set_keep_alive(true);
+            client.set_keep_alive(keepAlive);
             // As the game's HTTP client does.
             client.set_tcp_nodelay(true);
             const std::string userId = runTag + "-" + std::to_string(c);
@@ -144,6 +146,7 @@ LoadFigures playClients(int port, int clients, int rounds, const std::string& ru
     for (auto& thread : threads) thread.join();
     const double seconds = millisecondsSince(start) / 1000;
     if (failures > 0) return {};
+
     std::vector<double> all;
     for (const auto& mine : latencies) all.insert(all.end(), mine.begin(), mine.end());
     return {static_cast<double>(all.size()) / seconds, percentile(all, 50), percentile(all, 99),
@@ -184,7 +187,7 @@ public:
     explicit FullServer(const std::string& db) {
         std::string error;
         mStore = std::make_unique<gameserver::GameStore>(
-            gameserver::StorageUrl::parse(db, error)->open(kPoolConnections));
+            gameserver::StorageUrl::parse(db, error)->open(getenv("POOL") ? size_t(atoi(getenv("POOL"))) : kPoolConnections));
         mEndpoints = std::make_unique<gameserver::GameEndpoints>(*mStore, gameserver::ServerSalt::builtIn(),
                                                                  [] { return int64_t{1767225600}; });
         gameserver::HttpOptions options;
@@ -214,6 +217,7 @@ double median(std::vector<double> values) { return percentile(values, 50); }
 void serveLoad(benchmark::State& state, const std::string& db) {
     const int clients = static_cast<int>(state.range(0));
     const int rounds = static_cast<int>(state.range(1));
+    const bool keepAlive = state.range(2) != 0;
     double load = 0;
     getloadavg(&load, 1);
     cores().pinToServer();
@@ -224,8 +228,8 @@ void serveLoad(benchmark::State& state, const std::string& db) {
     for (auto _ : state) {
         const std::string tag = "run" + std::to_string(fulls.size());
         const bool bareFirst = fulls.size() % 2 == 0;
-        const LoadFigures first = playClients(bareFirst ? bare.port() : full.port(), clients, rounds, tag);
-        const LoadFigures second = playClients(bareFirst ? full.port() : bare.port(), clients, rounds, tag);
+        const LoadFigures first = playClients(bareFirst ? bare.port() : full.port(), clients, rounds, keepAlive, tag);
+        const LoadFigures second = playClients(bareFirst ? full.port() : bare.port(), clients, rounds, keepAlive, tag);
         const LoadFigures& f = bareFirst ? second : first;
         const LoadFigures& b = bareFirst ? first : second;
         if (f.requestsPerSecond == 0 || b.requestsPerSecond == 0) {
@@ -274,11 +278,17 @@ void BM_ServerLoadPostgres(benchmark::State& state) {
     serveLoad(state, cluster->url());
 }
 
-// {clients, rounds}: SQLite commits one request at a time, so it plays fewer rounds.
-BENCHMARK(BM_ServerLoadSqlite)->Args({50, 4})->Args({200, 4})->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+// {clients, rounds, kept alive}: SQLite commits one request at a time, so it plays fewer rounds.
+BENCHMARK(BM_ServerLoadSqlite)
+    ->Args({50, 4, 1})
+    ->Args({200, 4, 1})
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServerLoadPostgres)
-    ->Args({50, 20})
-    ->Args({200, 20})
+    ->Args({50, 20, 1})
+    ->Args({200, 20, 1})
+    ->Args({200, 20, 0})
     ->Iterations(5)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
