@@ -82,13 +82,10 @@ int64_t GameStore::schemaVersion() {
     return version;
 }
 
-std::string GameStore::withNewSupportId(const std::function<std::string(SqlTransaction&, const std::string&)>& work) {
+std::string GameStore::withNewSupportId(const std::function<std::string(const std::string&)>& work) {
     for (int draw = 1;; ++draw) {
-        const std::string candidate = SupportId::make();
-        std::string supportId;
         try {
-            mDatabase->transact([&](SqlTransaction& tx) { supportId = work(tx, candidate); });
-            return supportId;
+            return work(SupportId::make());
         } catch (const SqlConflict&) {
             if (draw == kSupportIdDraws) throw;
         }
@@ -97,8 +94,9 @@ std::string GameStore::withNewSupportId(const std::function<std::string(SqlTrans
 
 std::string GameStore::login(const PlayerVisit& visit) {
     const std::string key = userKey(visit.userId);
-    return withNewSupportId([&](SqlTransaction& tx, const std::string& candidate) {
-        const auto rows = tx.run(
+    return withNewSupportId([&](const std::string& candidate) {
+        // One statement: the most frequent request, in one round trip to the database.
+        const auto rows = mDatabase->runAlone(
             "INSERT INTO players (user_key, support_id, created_at, last_login_at, logins, info, host_version, "
             "host_device, host_system) VALUES ($1, $2, $3, $3, 1, $4, $5, $6, $7) "
             "ON CONFLICT (user_key) DO UPDATE SET last_login_at = excluded.last_login_at, "
@@ -149,15 +147,19 @@ std::optional<std::vector<ListedGift>> GameStore::deliverListed(const std::strin
 std::string GameStore::storeError(const std::string& userId, const std::string& errorType, const std::string& value,
                                   int64_t at) {
     const std::string key = userKey(userId);
-    return withNewSupportId([&](SqlTransaction& tx, const std::string& candidate) {
-        // The no-op update makes the row come back when the player is already known.
-        const auto player = tx.run("INSERT INTO players (user_key, support_id, created_at) VALUES ($1, $2, $3) "
-                                   "ON CONFLICT (user_key) DO UPDATE SET user_key = excluded.user_key "
-                                   "RETURNING id, support_id",
-                                   {key, candidate, at});
-        tx.run("INSERT INTO error_reports (player_id, error_type, value, reported_at) VALUES ($1, $2, $3, $4)",
-               {number(player.at(0)[0]), errorType, value, at});
-        return text(player.at(0)[1]);
+    return withNewSupportId([&](const std::string& candidate) {
+        std::string supportId;
+        mDatabase->transact([&](SqlTransaction& tx) {
+            // The no-op update makes the row come back when the player is already known.
+            const auto player = tx.run("INSERT INTO players (user_key, support_id, created_at) VALUES ($1, $2, $3) "
+                                       "ON CONFLICT (user_key) DO UPDATE SET user_key = excluded.user_key "
+                                       "RETURNING id, support_id",
+                                       {key, candidate, at});
+            tx.run("INSERT INTO error_reports (player_id, error_type, value, reported_at) VALUES ($1, $2, $3, $4)",
+                   {number(player.at(0)[0]), errorType, value, at});
+            supportId = text(player.at(0)[1]);
+        });
+        return supportId;
     });
 }
 

@@ -60,7 +60,7 @@ public:
 private:
     void migrate();
     // Runs `work` with a new support id, again with another should it already be taken.
-    std::string withNewSupportId(const std::function<std::string(SqlTransaction&, const std::string&)>& work);
+    static std::string withNewSupportId(const std::function<std::string(const std::string&)>& work);
 
     std::unique_ptr<SqlDatabase> mDatabase;
 };

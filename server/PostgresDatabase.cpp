@@ -8,12 +8,21 @@
 
 namespace gameserver {
 
-void PostgresDatabase::transact(const std::function<void(SqlTransaction&)>& work) {
+void PostgresDatabase::transact(const std::function<void(SqlTransaction&)>& work) { withRetry<pqxx::work>(work); }
+
+std::vector<SqlRow> PostgresDatabase::runAlone(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    std::vector<SqlRow> rows;
+    withRetry<pqxx::nontransaction>([&](SqlTransaction& statement) { rows = statement.run(sql, parameters); });
+    return rows;
+}
+
+template <typename Transaction>
+void PostgresDatabase::withRetry(const std::function<void(SqlTransaction&)>& work) {
     constexpr int kTries = 2;
     for (int attempt = 1;; ++attempt) {
         PostgresPool::Lease lease = mPool.borrow();
         try {
-            pqxx::work transaction(lease.connection());
+            Transaction transaction(lease.connection());
             PostgresTransaction statements(transaction);
             work(statements);
             transaction.commit();

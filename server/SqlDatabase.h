@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "SqlTransaction.h"
 
@@ -18,6 +19,13 @@ public:
     virtual ~SqlDatabase() = default;
 
     virtual void transact(const std::function<void(SqlTransaction&)>& work) = 0;
+    // One statement, a transaction by itself, its rows. A back end that opens transactions with
+    // round trips of their own (PostgreSQL: BEGIN and COMMIT) runs it without them.
+    virtual std::vector<SqlRow> runAlone(const std::string& sql, const std::vector<SqlValue>& parameters) {
+        std::vector<SqlRow> rows;
+        transact([&](SqlTransaction& tx) { rows = tx.run(sql, parameters); });
+        return rows;
+    }
     // The column definition of an automatically numbered primary key.
     virtual std::string idColumn() const = 0;
     // Run first in the migrating transaction, so that processes starting together migrate one
