@@ -2,6 +2,7 @@
 
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -32,9 +33,11 @@ std::optional<int64_t> moment(const std::optional<std::string>& field) {
 }
 std::string text(const std::optional<std::string>& field) { return field.value_or(""); }
 
+// Oldest first: the order in which an update returns its rows is the database's own.
 std::vector<ListedGift> listedGifts(const std::vector<SqlRow>& rows) {
     std::vector<ListedGift> gifts;
     for (const SqlRow& row : rows) gifts.push_back({number(row[0]), number(row[1])});
+    std::sort(gifts.begin(), gifts.end(), [](const ListedGift& a, const ListedGift& b) { return a.id < b.id; });
     return gifts;
 }
 
@@ -113,17 +116,13 @@ std::optional<std::vector<ListedGift>> GameStore::checkGifts(const std::string& 
     mDatabase->transact([&](SqlTransaction& tx) {
         listed.reset();
         // Taking the player's row first keeps a report of the same player out until this commits.
-        const auto player =
-            tx.run("UPDATE players SET last_check_at = $2, checks = checks + 1 WHERE user_key = $1 RETURNING id", {userKey(userId), at});
+        const auto player = tx.run("UPDATE players SET last_check_at = $2, checks = checks + 1 WHERE user_key = $1 "
+                                   "RETURNING id, checks",
+                                   {userKey(userId), at});
         if (player.empty()) return;
-        const int64_t id = number(player[0][0]);
-        tx.run("DELETE FROM listed_gifts WHERE player_id = $1", {id});
-        tx.run("INSERT INTO listed_gifts (player_id, gift_id) "
-               "SELECT player_id, id FROM gifts WHERE player_id = $1 AND delivered_at IS NULL",
-               {id});
-        listed = listedGifts(tx.run("SELECT g.id, g.gems FROM gifts g JOIN listed_gifts l ON l.gift_id = g.id "
-                                    "WHERE l.player_id = $1 ORDER BY g.id",
-                                    {id}));
+        listed = listedGifts(tx.run("UPDATE gifts SET listed_in = $2 WHERE player_id = $1 AND delivered_at IS NULL "
+                                    "RETURNING id, gems",
+                                    {number(player[0][0]), number(player[0][1])}));
     });
     return listed;
 }
@@ -132,14 +131,12 @@ std::optional<std::vector<ListedGift>> GameStore::deliverListed(const std::strin
     std::optional<std::vector<ListedGift>> delivered;
     mDatabase->transact([&](SqlTransaction& tx) {
         delivered.reset();
-        const auto player =
-            tx.run("UPDATE players SET last_report_at = $2 WHERE user_key = $1 RETURNING id", {userKey(userId), at});
+        const auto player = tx.run("UPDATE players SET last_report_at = $2 WHERE user_key = $1 RETURNING id, checks",
+                                   {userKey(userId), at});
         if (player.empty()) return;
-        const int64_t id = number(player[0][0]);
-        delivered = listedGifts(tx.run("UPDATE gifts SET delivered_at = $2 WHERE delivered_at IS NULL AND id IN "
-                                       "(SELECT gift_id FROM listed_gifts WHERE player_id = $1) RETURNING id, gems",
-                                       {id, at}));
-        tx.run("DELETE FROM listed_gifts WHERE player_id = $1", {id});
+        delivered = listedGifts(tx.run("UPDATE gifts SET delivered_at = $2 WHERE player_id = $1 AND listed_in = $3 "
+                                       "AND delivered_at IS NULL RETURNING id, gems",
+                                       {number(player[0][0]), at, number(player[0][1])}));
     });
     return delivered;
 }
@@ -184,7 +181,7 @@ std::vector<GiftRecord> GameStore::gifts(const std::optional<std::string>& suppo
         gifts.clear();
         const auto rows = tx.run(
             "SELECT g.id, p.support_id, g.gems, g.note, g.granted_at, "
-            "(SELECT COUNT(*) FROM listed_gifts l WHERE l.gift_id = g.id), g.delivered_at "
+            "CASE WHEN g.delivered_at IS NULL AND g.listed_in = p.checks THEN 1 ELSE 0 END, g.delivered_at "
             "FROM gifts g JOIN players p ON p.id = g.player_id "
             "WHERE CAST($1 AS TEXT) = '' OR p.support_id = $1 ORDER BY g.id",
             {supportId.value_or("")});

@@ -45,6 +45,16 @@ CREATE TABLE error_reports (
 );
 CREATE INDEX error_reports_by_time ON error_reports (reported_at);
 )",
+        // 2: the listing kept on the gifts themselves. A check numbers its listing with the
+        // player's count of checks and marks the gifts it lists with that number; the report after
+        // it delivers the gifts of that number. Each is two statements then, not four (round trips
+        // to PostgreSQL), and a listing left by version 1 carries over.
+        R"(
+ALTER TABLE gifts ADD COLUMN listed_in BIGINT;
+UPDATE gifts SET listed_in = (SELECT p.checks FROM players p WHERE p.id = gifts.player_id)
+    WHERE id IN (SELECT gift_id FROM listed_gifts);
+DROP TABLE listed_gifts;
+)",
     };
     return kScripts;
 }

@@ -3,11 +3,15 @@
 // migrated once.
 #include <gtest/gtest.h>
 
+#include <openssl/sha.h>
+
 #include <atomic>
+#include <cstdio>
 #include <regex>
 #include <thread>
 #include <vector>
 
+#include "SchemaMigrations.h"
 #include "SqlTransaction.h"
 #include "StoreBackends.h"
 
@@ -26,6 +30,15 @@ std::vector<int64_t> gems(const std::vector<ListedGift>& gifts) {
     std::vector<int64_t> values;
     for (const ListedGift& gift : gifts) values.push_back(gift.gems);
     return values;
+}
+
+// The key the store keeps a user id under.
+std::string sha256Hex(const std::string& text) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    char hex[2 * SHA256_DIGEST_LENGTH + 1];
+    for (int i = 0; i < SHA256_DIGEST_LENGTH; ++i) std::snprintf(hex + 2 * i, 3, "%02x", digest[i]);
+    return hex;
 }
 
 class GameStoreTest : public BackendTest {};
@@ -147,6 +160,30 @@ TEST_P(GameStoreTest, ADatabaseOfANewerServerIsLeftAlone) {
                {GameStore::latestSchemaVersion() + 1, int64_t{0}});
     });
     EXPECT_THROW(GameStore{std::move(database)}, std::runtime_error);
+}
+
+TEST_P(GameStoreTest, AListingLeftByTheFirstSchemaIsDeliveredByTheFirstReportAfterTheUpgrade) {
+    std::string error;
+    auto database = gameserver::StorageUrl::parse(mUrl, error)->open(1);
+    database->transact([&](gameserver::SqlTransaction& tx) {
+        tx.run("CREATE TABLE schema_migrations (version BIGINT PRIMARY KEY, applied_at BIGINT NOT NULL)");
+        tx.runScript(std::regex_replace(gameserver::SchemaMigrations::scripts().at(0), std::regex("\\{id\\}"),
+                                        database->idColumn()));
+        tx.run("INSERT INTO schema_migrations (version, applied_at) VALUES (1, 0)");
+        // user-a checked twice; its last check listed the gift of 5; the gift of 2 came after it.
+        tx.run("INSERT INTO players (user_key, support_id, created_at, checks) VALUES ($1, 'K7PX-M3QD', 0, 2)",
+               {sha256Hex("user-a")});
+        tx.run("INSERT INTO gifts (player_id, gems, granted_at) VALUES (1, 5, 0), (1, 2, 0)");
+        tx.run("INSERT INTO listed_gifts (player_id, gift_id) VALUES (1, 1)");
+    });
+    GameStore store(std::move(database));
+    EXPECT_EQ(store.schemaVersion(), GameStore::latestSchemaVersion());
+    const auto gifts = store.gifts("K7PX-M3QD");
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_TRUE(gifts[0].listed);
+    EXPECT_FALSE(gifts[1].listed);
+    EXPECT_EQ(gems(*store.deliverListed("user-a", 1000)), (std::vector<int64_t>{5}));
+    EXPECT_EQ(gems(*store.checkGifts("user-a", 1100)), (std::vector<int64_t>{2}));
 }
 
 TEST_P(GameStoreTest, TwoReportsRacingDeliverEachGiftOnce) {
