@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CDatabaseGameParameter.h"
 #include "engine/core/Director.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"

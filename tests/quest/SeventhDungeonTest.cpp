@@ -1,11 +1,12 @@
-// A seventh dungeon is one more row of the quest table: the dungeon list, the book's pages and the
-// records take it, with no count to change anywhere else.
+// A seventh dungeon is one more row of the quest table: the dungeon list, the book's pages, the
+// records and an expedition take it, with no count to change anywhere else.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
 #include "../base/TempDirectory.h"
+#include "QuestSceneFixture.h"
 #include "book/CBookScene.h"
 #include "data/BuiltinTableText.h"
 #include "data/CDatabase.h"
@@ -16,6 +17,7 @@
 #include "quest/CQuestScene.h"
 #include "rules/CQuestRules.h"
 #include "rules/CSavedataUtility.h"
+#include "sound/CShopSound.h"
 #include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
@@ -23,7 +25,9 @@ namespace {
 
 constexpr unsigned kSeventh = 7;
 
-class SeventhDungeonTest : public ::testing::Test {
+// The quest tab's game (QuestSceneFixture.h) over a quest table with a seventh row: ruins that
+// cost 25 stamina, hold 20000 and strike with 250, to the second dungeon tune.
+class SeventhDungeonTest : public QuestSceneTest {
 protected:
     void SetUp() override {
         std::ofstream(mTables.file("quest_list.csv"), std::ios::binary)
@@ -32,24 +36,17 @@ protected:
         CDatabase::resetSharedInstance();
         CSavedata::resetSharedSavedata();
         ASSERT_EQ(DatabaseQuest()->numData(), kSeventh);
-        ASSERT_TRUE(game.launch());
-        game.run(3.0f);
-        for (unsigned tutorial = CDatabaseGameParameter::kTutorialFirstQuest;
-             tutorial <= CDatabaseGameParameter::kTutorialItemBook; ++tutorial) {
-            WriteUser()->setTutorialFinished(tutorial, true);
-        }
+        QuestSceneTest::SetUp();
+        WriteUser()->setTutorialFinished(CDatabaseGameParameter::kTutorialItemBook, true);
     }
     void TearDown() override { CDatabase::resetSharedInstance(); }
 
     testing_support::TempDirectory mTables;
-    scene_test::SceneHarness game;
 };
 
 TEST_F(SeventhDungeonTest, TheStoryPastTheSeventhRowOpensItInTheDungeonListAndTheBook) {
     WriteUser()->setStoryProgress(kSeventh);
-    ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabQuest));
-    game.step(2);
-    auto* quest = dynamic_cast<CQuestScene*>(game.runningScene());
+    CQuestScene* quest = openQuestTab();
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quest->getQuestList()->getTableView()->getNumberOfCells(), kSeventh);
 
@@ -71,6 +68,27 @@ TEST_F(SeventhDungeonTest, ItsFirstClearIsSavedAndCountsTowardsTheParty) {
     ASSERT_TRUE(Savedata()->doLoad());
     EXPECT_TRUE(SaveUser()->getQuestCleared(kSeventh));
     EXPECT_EQ(Savedata()->quests().getSoldierCapacity(), capacity + 1);
+}
+
+TEST_F(SeventhDungeonTest, APartySetsOutForTheSeventhRowAndFightsItThroughToItsTune) {
+    WriteUser()->setStoryProgress(kSeventh);
+    WriteUser()->setStaminaMax(30);
+    WriteUser()->setStamina(30);
+    CQuestScene* quest = openQuestTab();
+    ASSERT_NE(quest, nullptr);
+    chooseDungeon(kSeventh - 1);
+    ASSERT_EQ(quest->getState(), CQuestScene::kStateSoldierSelect);
+    EXPECT_EQ(quest->getQuestID(), kSeventh);
+    hire(0);
+    depart();
+    ASSERT_EQ(quest->getState(), CQuestScene::kStateEnterDungeon);
+    EXPECT_EQ(SaveUser()->getStamina(), 5u) << "its row's cost of 25";
+    for (int frame = 0; frame < 600 && quest->getState() != CQuestScene::kStateQuest; ++frame) game.step();
+    ASSERT_EQ(quest->getState(), CQuestScene::kStateQuest);
+    EXPECT_EQ(CShopSound::sharedInstance()->getCurrentBgm(), CShopSound::kBgmDungeon2) << "its row's tune";
+    ASSERT_TRUE(runUntilFinished());
+    EXPECT_EQ(SaveLog()->getQuestCount(), 1u);
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 } // namespace
