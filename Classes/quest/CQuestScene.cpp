@@ -15,6 +15,7 @@
 #include "quest/CQuestIcon.h"
 #include "quest/CQuestLayer.h"
 #include "quest/CQuestList.h"
+#include "quest/CQuestMarch.h"
 #include "quest/CQuestStatusView.h"
 #include "quest/CSoldierCapacityView.h"
 #include "quest/CSoldierList.h"
@@ -37,6 +38,8 @@ const std::array<engine::Vec2, 9> kFormation{{
     {30, -20}, {30, 20}, {40, 0}, {60, -20}, {60, 20}, {70, 0}, {90, -20}, {90, 20}, {100, 0},
 }};
 const engine::Vec2 kDungeonPlace(244, 351);
+// Where the march steps onto the road: just past the screen's left edge.
+constexpr float kRoadStartX = -12;
 const engine::Vec2 kPartyGaugePlace(71, 420);
 const engine::Vec2 kDungeonGaugePlace(244, 420);
 const engine::Vec2 kPartyGaugeCloseIn(30, 20);
@@ -443,6 +446,7 @@ void CQuestScene::onDidEnterDungeon(engine::Node* node) {
     node->setVisible(false);
     if (node == mpLady) {
         changeState(kStateQuest);
+        startMarch();
         mpQuestIcon->startShake();
         const CQuestData* quest = DatabaseQuest()->rowWithID(mQuestID);
         PlayBgm(CShopSound::dungeonBgm(quest ? quest->tune : 0));
@@ -463,7 +467,30 @@ void CQuestScene::onFinishQuest() {
     PlayBgm(CShopSound::kBgmQuest);
 }
 
+void CQuestScene::startMarch() {
+    // The order of the departure: the latest hired ahead, the young lady last.
+    std::vector<CQuestMarch::Member> column;
+    for (size_t i = mParty.size(); i-- > 0;) {
+        const CSoldierData* row = mParty[i]->getData();
+        column.push_back({mParty[i]->getCharacter(), row ? row->charaNo : 0, formationPlace(i).y});
+    }
+    column.push_back({mpLady, kLadyNo, kAnchor.y});
+    mpMarch = CQuestMarch::create(column, kRoadStartX, kDungeonPlace.x);
+    if (mpMarch) mpLayer->getCharacterNode()->addChild(mpMarch);
+}
+
+void CQuestScene::endMarch() {
+    if (!mpMarch) return;
+    if (auto at = mpMarch->placeOf(mpLady)) mpLady->setPosition(*at);
+    for (const auto& unit : mParty) {
+        if (auto at = mpMarch->placeOf(unit->getCharacter())) unit->getCharacter()->setPosition(*at);
+    }
+    mpMarch->removeFromParent();
+    mpMarch = nullptr;
+}
+
 void CQuestScene::returnFromDungeon() {
+    endMarch();
     mpLady->setVisible(true);
     mpLady->moveTo(kAnchor, this, &CQuestScene::onDidReturnFromDungeon);
     const size_t n = mParty.size();
@@ -603,6 +630,11 @@ void CQuestScene::onHit(const CExpedition::Hit& hit) {
         unit->setCurrentHp(0);
         unit->setRemoveWithUnit(false);
         CCharacter* character = unit->getCharacter();
+        // A mercenary seen walking the road turns and runs from where he walked.
+        if (mpMarch) {
+            if (auto at = mpMarch->placeOf(character)) character->setPosition(*at);
+            mpMarch->leave(character);
+        }
         character->setSpeedFactor(kRunAwaySpeed);
         character->setVisible(true);
         character->showEmotion(CCharacter::kEmotionSweat, kRunAwayEmotionSeconds);

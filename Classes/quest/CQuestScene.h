@@ -29,6 +29,7 @@ class CQuestHpGauge;
 class CQuestIcon;
 class CQuestLayer;
 class CQuestList;
+class CQuestMarch;
 class CQuestStatusView;
 class CSoldierCapacityView;
 class CSoldierList;
@@ -90,6 +91,8 @@ public:
     CQuestStatusView* getStatusView() const { return mpStatusView; }
     CSoldierCapacityView* getCapacityView() const { return mpCapacityView; }
     CQuestIcon* getQuestIcon() const { return mpQuestIcon; }
+    // The party walking the road while the expedition runs; null otherwise.
+    CQuestMarch* getMarch() const { return mpMarch; }
     CQuestHpGauge* getPartyGauge() const { return mpPartyGauge; }
     CQuestHpGauge* getDungeonGauge() const { return mpDungeonGauge; }
     engine::ControlButton* getRefillButton() const { return mpRefillButton; }
@@ -106,6 +109,9 @@ private:
     void onStartQuest();
     void onDidEnterDungeon(engine::Node* node);
     void returnFromDungeon();
+    void startMarch();
+    // Each figure still on the road hands its place to the party's own figure; the march is gone.
+    void endMarch();
     void onDidReturnFromDungeon(engine::Node* node);
     void onFinishQuest();
     void updateSoldierParameterAtSelect();
@@ -131,6 +137,7 @@ private:
     CQuestStatusView* mpStatusView = nullptr;
     CSoldierCapacityView* mpCapacityView = nullptr;
     CQuestIcon* mpQuestIcon = nullptr;
+    CQuestMarch* mpMarch = nullptr;
     CQuestHpGauge* mpPartyGauge = nullptr;
     CQuestHpGauge* mpDungeonGauge = nullptr;
     engine::ControlButton* mpRefillButton = nullptr;

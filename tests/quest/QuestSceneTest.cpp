@@ -10,6 +10,7 @@
 #include "quest/CQuestHpGauge.h"
 #include "quest/CQuestIcon.h"
 #include "quest/CQuestListCell.h"
+#include "quest/CQuestMarch.h"
 #include "quest/CQuestStatusView.h"
 #include "quest/CSoldierCapacityView.h"
 #include "quest/QuestSceneFixture.h"
@@ -17,6 +18,7 @@
 #include "rules/CQuestRules.h"
 #include "sound/CShopSound.h"
 #include "support/RecordWriter.h"
+#include "widgets/CCharacter.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
 
@@ -116,6 +118,51 @@ TEST_F(QuestSceneTest, ASeededExpeditionToSuccessBringsTheLoggedHaulAndTheFirstC
 }
 
 // The quest table names each dungeon's tune: the forest has the first.
+// Inside the dungeon the party fights unseen; meanwhile the road shows the young lady and her
+// mercenaries walking (CQuestMarch). A mercenary who runs away leaves the column and runs from where
+// he walked; when the expedition ends the young lady comes home from where she walked.
+TEST_F(QuestSceneTest, WhileTheExpeditionRunsThePartyWalksTheRoad) {
+    WriteUser()->setStoryProgress(5);
+    WriteUser()->setStaminaMax(30);
+    WriteUser()->setStamina(30);
+    CQuestScene* quest = openQuestTab();
+    chooseDungeon(4);
+    hire(0);
+    const engine::RefPtr<CCharacter> youth(quest->getParty()[0]->getCharacter());
+    depart();
+    EXPECT_EQ(quest->getMarch(), nullptr) << "the party's own figures walk in";
+    CRandom::setSeed(780);
+    for (int frame = 0; frame < 600 && quest->getState() != CQuestScene::kStateQuest; ++frame) game.step();
+    ASSERT_EQ(quest->getState(), CQuestScene::kStateQuest);
+    ASSERT_NE(quest->getMarch(), nullptr);
+    EXPECT_EQ(quest->getMarch()->figures().size(), 2u) << "the mercenary and the young lady";
+
+    std::optional<engine::Vec2> ladyOnTheRoad;
+    std::optional<float> youthFledFrom;
+    bool youthWalked = false;
+    for (int frame = 0; frame < 3600 && quest->getMarch(); ++frame) {
+        EXPECT_FALSE(quest->getLady()->isVisible()) << "her own figure stays inside";
+        ladyOnTheRoad = quest->getMarch()->placeOf(quest->getLady());
+        const auto youthOnTheRoad = quest->getMarch()->placeOf(youth.get());
+        youthWalked = youthWalked || youthOnTheRoad.has_value();
+        game.step();
+        if (!youthFledFrom && youth->isVisible()) {
+            youthFledFrom = youthOnTheRoad ? youthOnTheRoad->x : quest->getQuestIcon()->getPosition().x;
+            // The expedition may end with his flight, and the march with it.
+            if (quest->getMarch()) {
+                EXPECT_EQ(quest->getMarch()->figures().size(), 1u) << "he left the column";
+            }
+            EXPECT_NEAR(youth->getPosition().x, *youthFledFrom, 5.0f) << "he runs from where he was";
+        }
+    }
+    EXPECT_TRUE(youthWalked) << "the youth was seen on the road";
+    EXPECT_TRUE(youthFledFrom.has_value()) << "the youth ran away";
+    EXPECT_EQ(quest->getMarch(), nullptr) << "the march ends with the expedition";
+    EXPECT_TRUE(quest->getLady()->isVisible());
+    const float ladyFrom = ladyOnTheRoad ? ladyOnTheRoad->x : quest->getQuestIcon()->getPosition().x;
+    EXPECT_NEAR(quest->getLady()->getPosition().x, ladyFrom, 5.0f) << "she comes home from where she was";
+}
+
 TEST_F(QuestSceneTest, InsideTheDungeonItsTunePlays) {
     ASSERT_EQ(DatabaseQuest()->rowWithID(1)->tune, 1u);
     CQuestScene* quest = openQuestTab();

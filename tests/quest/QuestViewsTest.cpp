@@ -10,12 +10,15 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "quest/CQuestHpGauge.h"
 #include "quest/CQuestIcon.h"
+#include "quest/CQuestMarch.h"
 #include "quest/CQuestStatusView.h"
 #include "quest/QuestSceneFixture.h"
 #include "quest/QuestTexts.h"
 #include "rules/CClockRules.h"
 #include "support/RecordWriter.h"
 #include "support/ScreenRects.h"
+#include "widgets/CCharacter.h"
+#include "widgets/CCharacterFactory.h"
 #include "widgets/CProgressBar.h"
 #include "widgets/CSpriteFontLabel.h"
 
@@ -42,6 +45,62 @@ TEST_F(QuestSceneTest, AGaugesLifeAndAttackEachHaveTheirIconBeside) {
     ASSERT_NE(sword, nullptr);
     EXPECT_LT(sword->getPosition().x, gauge->getAttackLabel()->getPosition().x);
     EXPECT_FLOAT_EQ(sword->getPosition().y, gauge->getAttackLabel()->getPosition().y);
+}
+
+// The march on the road: a column that steps out at the left end in walking order, each figure in
+// its lane walking on to the dungeon and going in, and out again for the next loop; a member who
+// leaves is gone from the column at once.
+TEST_F(QuestSceneTest, TheMarchWalksItsColumnToTheDungeonAgainAndAgain) {
+    const CCharacter* members[] = {nullptr, nullptr, nullptr};
+    engine::RefPtr<CCharacter> stand[3];
+    for (int i = 0; i < 3; ++i) {
+        stand[i].reset(CCharacterFactory::sharedInstance()->characterWithNo(38));
+        members[i] = stand[i].get();
+    }
+    const float lanes[] = {331, 371, 351};
+    constexpr float kFrom = -12;
+    constexpr float kTo = 244;
+    CQuestMarch* march = CQuestMarch::create(
+        {{members[0], 29, lanes[0]}, {members[1], 2, lanes[1]}, {members[2], 38, lanes[2]}}, kFrom, kTo);
+    ASSERT_NE(march, nullptr);
+    game.runningScene()->addChild(march);
+    const std::vector<CCharacter*> figures = march->figures();
+    ASSERT_EQ(figures.size(), 3u);
+
+    std::vector<int> stints(3, 0);
+    std::vector<float> lastX(3, kFrom);
+    std::vector<bool> walking(3, false);
+    std::vector<int> firstSeen(3, -1);
+    const int frames = static_cast<int>(3 * 60 * (march->figures().size() * CQuestMarch::kGapSeconds + 4));
+    for (int frame = 0; frame < frames; ++frame) {
+        for (size_t k = 0; k < 3; ++k) {
+            const CCharacter* figure = figures[k];
+            EXPECT_EQ(march->placeOf(members[k]).has_value(), figure->isVisible());
+            if (!figure->isVisible()) {
+                walking[k] = false;
+                continue;
+            }
+            const engine::Vec2 at = figure->getPosition();
+            EXPECT_FLOAT_EQ(at.y, lanes[k]) << "figure " << k << " keeps its lane";
+            EXPECT_GE(at.x, walking[k] ? lastX[k] : kFrom) << "figure " << k << " walks on to the dungeon";
+            EXPECT_LE(at.x, kTo);
+            EXPECT_EQ(figure->getDirection(), CCharacter::kDirectionRight);
+            if (!walking[k]) ++stints[k];
+            if (firstSeen[k] < 0) firstSeen[k] = frame;
+            walking[k] = true;
+            lastX[k] = at.x;
+        }
+        game.step();
+    }
+    for (size_t k = 0; k < 3; ++k) EXPECT_GE(stints[k], 3) << "figure " << k << " walked again and again";
+    EXPECT_LT(firstSeen[0], firstSeen[1]) << "in walking order";
+    EXPECT_LT(firstSeen[1], firstSeen[2]);
+
+    march->leave(members[1]);
+    EXPECT_EQ(march->figures().size(), 2u);
+    EXPECT_FALSE(march->placeOf(members[1]).has_value());
+    game.run(3.0f);
+    EXPECT_EQ(march->figures().size(), 2u) << "he does not come back";
 }
 
 TEST_F(QuestSceneTest, AGaugeShowsItsRatioHidesASecretAndNeverDividesByZero) {
