@@ -41,6 +41,7 @@
 #include "GameHttpServer.h"
 #include "ListenBacklog.h"
 #include "StorageUrl.h"
+#include "WorkerQueue.h"
 
 namespace {
 
@@ -153,11 +154,11 @@ LoadFigures playClients(int port, int clients, int rounds, bool keepAlive, const
             percentile(firsts, 99)};
 }
 
-// The same library, the same paths and workers, a fixed reply: what HTTP alone costs.
+// The same library, the same paths, workers and worker queue, a fixed reply: what HTTP alone costs.
 class BareServer final {
 public:
     BareServer() {
-        mServer.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+        mServer.new_task_queue = [] { return new gameserver::WorkerQueue(kServerThreads); };
         mServer.set_keep_alive_max_count(gameserver::HttpOptions{}.keepAliveRequests);
         mServer.set_tcp_nodelay(true);
         for (const char* path : kPaths) {
