@@ -234,6 +234,11 @@ std::optional<std::string> FileUtils::readFile(const std::string& nameOrPath) co
     return std::move(contents).str();
 }
 
+MappedFile FileUtils::mapFile(const std::string& nameOrPath) const {
+    const std::string path = resolve(nameOrPath);
+    return path.empty() ? MappedFile() : MappedFile(path);
+}
+
 FileUtils::DataFile FileUtils::readDataFile(const std::string& path) const {
     DataFile file;
     // Non-blocking, so that a pipe put in the file's place cannot stop the game at start.

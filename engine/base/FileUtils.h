@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/MappedFile.h"
+
 namespace engine {
 
 class FileUtils final {
@@ -58,6 +60,8 @@ public:
     // --- reading ------------------------------------------------------------------------------
     // The whole file (a resource name or a path); nullopt when it cannot be read.
     std::optional<std::string> readFile(const std::string& nameOrPath) const;
+    // The whole file mapped, read as it is touched (MappedFile); nothing mapped when it cannot be.
+    MappedFile mapFile(const std::string& nameOrPath) const;
     bool isFileExist(const std::string& path) const;
 
     // --- the player's data (saves and stored settings) -----------------------------------------

@@ -29,6 +29,12 @@ const FontCache::Family* familyNamed(const std::string& name) {
     return nullptr;
 }
 
+bool isFamilyFile(const std::string& path) {
+    return std::any_of(families().begin(), families().end(), [&path](const FontCache::Family& family) {
+        return std::find(family.files.begin(), family.files.end(), path) != family.files.end();
+    });
+}
+
 } // namespace
 
 FontCache* FontCache::getInstance() {
@@ -60,13 +66,26 @@ FontCache::~FontCache() {
     if (mReady) TTF_Quit();
 }
 
+std::string_view FontCache::bytesOf(const std::string& path) {
+    // The system's font files are replaced whole by the package manager (a new file renamed over the
+    // old one), which leaves a mapping the old file's pages; a font of the game's own may be
+    // rewritten in place by a build while the game runs, so it is read.
+    if (isFamilyFile(path)) {
+        auto mapped = mMapped.find(path);
+        if (mapped == mMapped.end()) mapped = mMapped.emplace(path, FileUtils::getInstance()->mapFile(path)).first;
+        const MappedFile& file = mapped->second;
+        return file.isMapped() ? std::string_view(static_cast<const char*>(file.data()), file.size()) : std::string_view();
+    }
+    auto read = mRead.find(path);
+    if (read == mRead.end()) read = mRead.emplace(path, FileUtils::getInstance()->readFile(path)).first;
+    return read->second ? std::string_view(*read->second) : std::string_view();
+}
+
 TTF_Font* FontCache::open(const std::string& path, int pixelSize) {
-    auto file = mFileBytes.find(path);
-    if (file == mFileBytes.end()) file = mFileBytes.emplace(path, FileUtils::getInstance()->readFile(path)).first;
-    const std::optional<std::string>& bytes = file->second;
-    if (!bytes || bytes->empty()) return nullptr;
-    // The bytes stay in mFileBytes for as long as any font opened from them.
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    const std::string_view bytes = bytesOf(path);
+    if (bytes.empty()) return nullptr;
+    // The bytes stay in mMapped or mRead for as long as any font opened from them.
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
 }
 

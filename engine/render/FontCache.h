@@ -6,8 +6,10 @@
 // that exist follow it in the name's chain (see FontChain), so a glyph the first lacks comes from
 // the next; a resource font is followed by the default family's files.
 //
-// Each file is read into memory once and every size of it is opened from there: the font engine
-// loads glyphs as a text needs them, and from a file that is a seek and a read each time.
+// Each file is taken into memory once and every size of it is opened from there: the font engine
+// loads glyphs as a text needs them, and from a file that is a seek and a read each time. The
+// families' system files are mapped, so that only the pages of the glyphs used are ever read (the
+// fallback's file is 20 MB, of which a few marks are drawn); a font of the game's own is read whole.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"
@@ -17,9 +19,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/base/MappedFile.h"
 #include "engine/render/FontChain.h"
 #include "engine/render/LineImageCache.h"
 
@@ -63,13 +67,16 @@ private:
     bool coversJapanese(const std::string& path);
     // The files after `path` in its chain.
     std::vector<std::string> fallbacksOf(const std::string& path);
+    // The file's bytes, kept for as long as the cache; empty when it cannot be read.
+    std::string_view bytesOf(const std::string& path);
     // Null when the file cannot be read or is no font.
     TTF_Font* open(const std::string& path, int pixelSize);
 
     bool mReady = false;
     std::map<std::string, std::string> mPaths;
-    // A file that could not be read is kept as nullopt, so it is not read again.
-    std::map<std::string, std::optional<std::string>> mFileBytes;
+    // A file that could not be mapped or read is kept empty, so it is not tried again.
+    std::map<std::string, MappedFile> mMapped;
+    std::map<std::string, std::optional<std::string>> mRead;
     std::map<std::pair<std::string, int>, TTF_Font*> mFonts;
     std::map<std::pair<std::string, int>, FontChain> mChains;
     LineImageCache mLineImages;
