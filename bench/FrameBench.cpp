@@ -1,0 +1,107 @@
+// Every frame of the scripted player's whole game, headless as the executable runs it (nothing
+// drawn, the saves written on their own thread), each frame's main-thread CPU time taken as a share
+// of one 60 Hz frame (16.7 ms):
+//
+//   worst_share_of_frame   the slowest frame (%), and its wall time, worst_wall_us
+//   p999_share_of_frame    the frame slower than all but a thousandth of them (%)
+//   frames_over_1pct       frames that took more than 1 % of a frame's budget (167 us)
+//   frames                 frames played
+//
+// The label names the scenes the slowest frames ran in, slowest first, with their CPU times; the
+// player's own thinking between frames is not timed (a person's costs the game nothing).
+//
+// Run: build/release/bench/bench_FrameBench (no display needed).
+#include <benchmark/benchmark.h>
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "BusiestFrame.h"
+#include "autoplay/CScriptedPlayer.h"
+#include "engine/core/Scene.h"
+#include "host/CGameIdentity.h"
+#include "root/CGameApplication.h"
+
+namespace {
+
+// As the scripted game's test: far more than a game takes.
+constexpr int kFrameLimit = 60 * 60 * 60 * 4;
+constexpr size_t kSlowestNamed = 8;
+
+struct Frame {
+    double cpu = 0;
+    double wall = 0;
+    std::string scene;
+};
+
+std::string sceneName() {
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return "none";
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status),
+                                                     &std::free);
+    return status == 0 && name ? name.get() : typeid(*scene).name();
+}
+
+void BM_WholeGameFrames(benchmark::State& state) {
+    std::vector<Frame> frames;
+    for (auto _ : state) {
+        frames.clear();
+        scene_test::SceneHarness game;
+        // Launched as the executable's loop launches it (see the scripted game's test).
+        if (!game.application().applicationDidFinishLaunching()) {
+            state.SkipWithError("the game did not launch");
+            return;
+        }
+        CScriptedPlayer player(game.application());
+        auto* director = engine::Director::getInstance();
+        while (!player.isFinished() && frames.size() < kFrameLimit) {
+            const busiest_frame::FrameTime time = busiest_frame::timeOf([director] { director->step(busiest_frame::kFrameSeconds); });
+            frames.push_back({time.cpu, time.wall, {}});
+            // Named only when it may be among the slowest, so that naming costs nothing else.
+            if (time.cpu * 1e6 > busiest_frame::kFrameBudgetMicroseconds / 100) frames.back().scene = sceneName();
+            player.update();
+        }
+        if (player.hasFailed() || !player.isFinished()) {
+            state.SkipWithError(("the scripted player did not finish: " + player.failure()).c_str());
+            return;
+        }
+    }
+    std::vector<double> cpu;
+    for (const Frame& frame : frames) cpu.push_back(frame.cpu * 1e6);
+    std::sort(cpu.begin(), cpu.end());
+    const auto share = [](double us) { return us / busiest_frame::kFrameBudgetMicroseconds * 100; };
+    std::vector<const Frame*> slowest;
+    for (const Frame& frame : frames) slowest.push_back(&frame);
+    std::partial_sort(slowest.begin(), slowest.begin() + static_cast<long>(std::min(kSlowestNamed, slowest.size())),
+                      slowest.end(), [](const Frame* a, const Frame* b) { return a->cpu > b->cpu; });
+    std::string label;
+    for (size_t i = 0; i < std::min(kSlowestNamed, slowest.size()); ++i) {
+        label += (i ? ", " : "") + slowest[i]->scene + " " + std::to_string(static_cast<int>(slowest[i]->cpu * 1e6)) + "us";
+    }
+    state.SetLabel(label);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["worst_share_of_frame"] = cpu.empty() ? 0 : share(cpu.back());
+    state.counters["worst_wall_us"] = slowest.empty() ? 0 : slowest.front()->wall * 1e6;
+    state.counters["p999_share_of_frame"] = cpu.empty() ? 0 : share(cpu[cpu.size() * 999 / 1000]);
+    state.counters["frames_over_1pct"] = static_cast<double>(
+        cpu.end() - std::upper_bound(cpu.begin(), cpu.end(), busiest_frame::kFrameBudgetMicroseconds / 100));
+}
+
+} // namespace
+
+BENCHMARK(BM_WholeGameFrames)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) {
+    // As the test programs run: no display, no sound card, the game's names told to the engine.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    CGameIdentity::install();
+    return busiest_frame::runBenchmarks(argc, argv);
+}
