@@ -8,10 +8,10 @@
 // the newer text, a file only the older one names is still written. A batch that fails forgets the
 // texts of its files, so the next one writes them again whatever they held.
 //
-// A batch waits a moment before it is written, so that saves that come close together (scenes
-// tapped through, a bench or scripted run faster than real time, a settings change beside a save)
-// cost one write: what comes meanwhile takes the waiting batch's place. A kill during the wait
-// leaves the save before it, whole, only that moment older; finishing cuts the wait short.
+// A batch waits a moment (10 ms) before it is written, so that saves that come close together (a
+// save and a setting of the same frame, a headless run faster than real time) cost one write: what
+// comes meanwhile takes the waiting batch's place. A kill during the wait leaves the save before
+// it, whole; finishing cuts the wait short.
 //
 // The results go back to the thread that hands the batches over, which asks for them
 // (takeResults); nothing is called from the writer's thread. The thread runs while there is
@@ -36,7 +36,7 @@ namespace engine {
 class BackgroundWriter final {
 public:
     // How long a game's save waits for the next before it is written.
-    static constexpr std::chrono::milliseconds kGathering{100};
+    static constexpr std::chrono::milliseconds kGathering{10};
 
     explicit BackgroundWriter(std::chrono::milliseconds gathering = kGathering);
     // Writes what was handed over first.
