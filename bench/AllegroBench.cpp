@@ -40,18 +40,12 @@ struct Spent {
     double wall = 0;
 };
 
-double processSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 template <class Work>
 Spent timeOf(Work&& work) {
     const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = processSeconds();
+    const double cpuStart = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
     work();
-    return {processSeconds() - cpuStart, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count()};
+    return {clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count()};
 }
 
 // The sprite scene drawn by Allegro, as its own examples draw many sprites of one bitmap.

@@ -82,20 +82,14 @@ struct Spent {
     double thread = 0;
 };
 
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Adds the time `work` takes to `spent`.
 template <class Work>
 void addTime(Spent& spent, Work&& work) {
     const auto wallStart = std::chrono::steady_clock::now();
-    const double threadStart = threadSeconds();
+    const double threadStart = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
     work();
     spent.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    spent.thread += threadSeconds() - threadStart;
+    spent.thread += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
 }
 
 void reportFrames(benchmark::State& state, const Spent& engine, const Spent& plain, size_t submissions) {

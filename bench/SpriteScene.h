@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,13 @@
 #include "engine/render/Texture.h"
 
 namespace sprite_scene {
+
+// A clock's reading in seconds (CLOCK_THREAD_CPUTIME_ID, CLOCK_PROCESS_CPUTIME_ID).
+inline double clockSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kAtlasSide = 256;
