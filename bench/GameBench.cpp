@@ -9,7 +9,9 @@
 //                       user and system (cpu_s), their ratio (cpu_over_wall: below 1 the game waits,
 //                       on the disk mostly), the CPU per frame (cpu_us_per_frame), the frames it
 //                       stepped per second of wall time (frames_per_wall_s) and its peak resident set
-//                       (peak_rss_mb)
+//                       (peak_rss_mb). With TROMELIA_BASELINE_GAME=<an older build's tromelia>, that
+//                       one plays in turn on the same core: baseline_cpu_s and baseline_over_cpu (how
+//                       many times faster this build is; peak_rss_mb is then the larger of the two)
 //
 // Run: build/release/bench/bench_GameBench (no display needed).
 #include <benchmark/benchmark.h>
@@ -93,6 +95,43 @@ double childrenCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+struct GameRun {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    unsigned long long frames = 0;
+};
+
+// The scripted game played to its end by the executable, in a process of its own; no frames when
+// it did not play to its end.
+GameRun playWholeGame(const std::string& executable) {
+    GameRun run;
+    const double cpuBefore = childrenCpuSeconds();
+    testing_support::TempDirectory data;
+    const std::string outputPath = data.file("autoplay.txt");
+    std::vector<std::string> arguments{executable, "--headless", "--autoplay", "--data-dir", data.file("game"),
+                                       "--server", CDeterministicRun::kNoServer};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    const bool ended =
+        failed == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = childrenCpuSeconds() - cpuBefore;
+    run.frames = ended ? framesPlayed(outputPath) : 0;
+    return run;
+}
+
+// TROMELIA_BASELINE_GAME may name an older build's executable: it then plays in turn with this one,
+// on the same core, and the ratio of their CPU times is reported.
 void BM_WholeScriptedGame(benchmark::State& state) {
     // One core, as the slowest machine the tests run on gives the game.
     cpu_set_t everyCore;
@@ -106,45 +145,29 @@ void BM_WholeScriptedGame(benchmark::State& state) {
         }
     }
     sched_setaffinity(0, sizeof oneCore, &oneCore);
-    double wallSeconds = 0;
-    double cpuSeconds = 0;
-    unsigned long long frames = 0;
+    const char* baselineGame = std::getenv("TROMELIA_BASELINE_GAME");
+    GameRun game;
+    GameRun baseline;
     for (auto _ : state) {
-        const double cpuBefore = childrenCpuSeconds();
-        testing_support::TempDirectory data;
-        const std::string outputPath = data.file("autoplay.txt");
-        std::vector<std::string> arguments{TROMELIA_BINARY_DIR "/host/tromelia", "--headless", "--autoplay",
-                                           "--data-dir", data.file("game"), "--server", CDeterministicRun::kNoServer};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        const auto start = std::chrono::steady_clock::now();
-        pid_t child = 0;
-        const int failed = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        int status = 0;
-        const bool ended = failed == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-                           WEXITSTATUS(status) == 0;
-        wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpuSeconds = childrenCpuSeconds() - cpuBefore;
-        state.SetIterationTime(wallSeconds);
-        frames = framesPlayed(outputPath);
-        if (!ended || frames == 0) {
+        game = playWholeGame(TROMELIA_BINARY_DIR "/host/tromelia");
+        state.SetIterationTime(game.wallSeconds);
+        if (baselineGame) baseline = playWholeGame(baselineGame);
+        if (game.frames == 0 || (baselineGame && baseline.frames == 0)) {
             state.SkipWithError("the scripted game did not play to its end");
             break;
         }
     }
     sched_setaffinity(0, sizeof everyCore, &everyCore);
-    state.counters["wall_s"] = wallSeconds;
-    state.counters["cpu_s"] = cpuSeconds;
-    state.counters["cpu_over_wall"] = wallSeconds > 0 ? cpuSeconds / wallSeconds : 0;
-    state.counters["cpu_us_per_frame"] = frames > 0 ? cpuSeconds / static_cast<double>(frames) * 1e6 : 0;
-    state.counters["frames_per_wall_s"] = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
+    state.counters["wall_s"] = game.wallSeconds;
+    state.counters["cpu_s"] = game.cpuSeconds;
+    state.counters["cpu_over_wall"] = game.wallSeconds > 0 ? game.cpuSeconds / game.wallSeconds : 0;
+    state.counters["cpu_us_per_frame"] = game.frames > 0 ? game.cpuSeconds / static_cast<double>(game.frames) * 1e6 : 0;
+    state.counters["frames_per_wall_s"] = game.wallSeconds > 0 ? static_cast<double>(game.frames) / game.wallSeconds : 0;
     state.counters["peak_rss_mb"] = childrenPeakMegabytes();
+    if (baselineGame) {
+        state.counters["baseline_cpu_s"] = baseline.cpuSeconds;
+        state.counters["baseline_over_cpu"] = game.cpuSeconds > 0 ? baseline.cpuSeconds / game.cpuSeconds : 0;
+    }
 }
 
 } // namespace
