@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -123,13 +124,30 @@ size_t characterCut(const FontChain& fonts, const Paragraph& p, size_t from, siz
     return p.starts[cut];
 }
 
+// Whether a break at `at` falls between two word characters (kanji, katakana): inside a compound
+// noun, which ICU's phrases part at the words it is made of (販売|ボーナス, 先物|取引).
+bool insideACompound(const Paragraph& p, size_t at) {
+    const size_t next = characterIndex(p, at);
+    if (next == 0 || next >= p.codePoints.size()) return false;
+    const auto wordCharacter = [](UChar32 c) {
+        UErrorCode status = U_ZERO_ERROR;
+        return u_hasBinaryProperty(c, UCHAR_IDEOGRAPHIC) || uscript_getScript(c, &status) == USCRIPT_KATAKANA ||
+               c == u'ー';
+    };
+    return wordCharacter(p.codePoints[next - 1]) && wordCharacter(p.codePoints[next]);
+}
+
 // Where the line from `from` ends: the furthest break that fits, else a cut between characters.
 size_t lineEnd(const FontChain& fonts, const Paragraph& p, size_t from, int maxWidth) {
     size_t end = 0;
+    size_t compoundEnd = 0;
     for (size_t at : p.breaks) {
         if (at <= from) continue;
-        if (fonts.width(lineText(p, from, at)) > maxWidth) return end != 0 ? end : characterCut(fonts, p, from, at, maxWidth);
-        end = at;
+        if (fonts.width(lineText(p, from, at)) > maxWidth) {
+            if (end != 0) return end;
+            return compoundEnd != 0 ? compoundEnd : characterCut(fonts, p, from, at, maxWidth);
+        }
+        (insideACompound(p, at) ? compoundEnd : end) = at;
     }
     return end;
 }
@@ -159,33 +177,15 @@ bool balanceAt(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& 
     return bestDifference >= 0;
 }
 
-// Whether a line ending at `at` ends where a clause does: after a punctuation mark (、。！？) or a
-// space, or before an opening bracket. Not after a closing bracket: a particle may follow it
-// (「黄金のラケット」を).
-bool endsAClause(const Paragraph& p, size_t at) {
-    const size_t next = characterIndex(p, at);
-    if (next == 0 || next >= p.codePoints.size()) return false;
-    const int8_t before = u_charType(p.codePoints[next - 1]);
-    return before == U_OTHER_PUNCTUATION || before == U_SPACE_SEPARATOR || u_charType(p.codePoints[next]) == U_START_PUNCTUATION;
-}
-
-// The break before the last line. A last line of one or two characters is balanced with the one
-// before at the break opportunity where the two are most alike, or, when none gives a last line
-// long enough (a phrase too wide for the box was cut), between two characters where a line may
-// begin. A longer last line is evened out with the one before only where a clause ends: a break
-// there reads better than the one inside a clause the filling found (販売/ボーナス), and a break
-// inside a clause is never chosen for looks alone (「黄金の/ラケット」).
+// With a short last line, the break before it moves back to where the two lines are most alike:
+// to a break opportunity outside a compound where there is one, else to one inside, else (a phrase
+// too wide for the box was cut) between two characters where a line may begin.
 void balanceLastTwo(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& ends, int maxWidth) {
-    if (ends.size() < 2) return;
-    if (charactersIn(p, ends[ends.size() - 2], ends.back()) >= TextLayout::kShortestLastLine) {
-        // The break the filling found comes first, so that it stays unless a clause's end does better.
-        std::vector<size_t> clauseEnds{ends[ends.size() - 2]};
-        std::copy_if(p.breaks.begin(), p.breaks.end(), std::back_inserter(clauseEnds),
-                     [&](size_t at) { return endsAClause(p, at); });
-        balanceAt(fonts, p, ends, maxWidth, clauseEnds);
-        return;
-    }
-    if (balanceAt(fonts, p, ends, maxWidth, p.breaks)) return;
+    if (ends.size() < 2 || charactersIn(p, ends[ends.size() - 2], ends.back()) >= TextLayout::kShortestLastLine) return;
+    std::vector<size_t> outsideCompounds;
+    std::copy_if(p.breaks.begin(), p.breaks.end(), std::back_inserter(outsideCompounds),
+                 [&](size_t at) { return !insideACompound(p, at); });
+    if (balanceAt(fonts, p, ends, maxWidth, outsideCompounds) || balanceAt(fonts, p, ends, maxWidth, p.breaks)) return;
     std::vector<size_t> between;
     for (size_t i = 1; i + 1 < p.starts.size(); ++i) {
         if (!mayNotStartALine(p.codePoints[i])) between.push_back(p.starts[i]);

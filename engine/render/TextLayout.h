@@ -3,10 +3,10 @@
 // strict rules Japanese is set by: a closing mark, a small kana, an iteration mark or the long vowel
 // mark never starts a line), and only where a phrase ends, so that no word is cut (ICU's phrase
 // breaking keeps タッチ and 貯めて whole; an honorific prefix stays with its word). Each line takes
-// as much as fits, then the last two lines are balanced: a last line of one or two characters is
-// evened out with the one before, so that no "す。" is left alone, and a longer one only where a
-// clause ends, when that makes the two more alike. A word wider than the whole box is cut between
-// characters, still never before a mark that may not start a line.
+// as much as fits, ending inside a compound noun (販売|ボーナス, where ICU's phrases part one) only
+// when nothing else fits. A last line of one or two characters is balanced with the one before, so
+// that no "す。" is left alone. A word wider than the whole box is cut between characters, still
+// never before a mark that may not start a line.
 #pragma once
 
 #include "engine/core/SceneGraphGuard.h"

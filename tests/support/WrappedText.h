@@ -27,8 +27,9 @@ inline constexpr const char* kMarksThatCloseALine[] = {
 // Marks a line must not end with: opening brackets.
 inline constexpr const char* kMarksThatOpenALine[] = {"「", "『", "（", "【", "〔", "〈", "《", "“", "‘", "(", "["};
 
-// Words a player saw cut across two lines ("ございま/す。", "変/更", "タッ/チ"), each with a piece of
-// the talk page it was seen cut in: set character by character, that page's line ends there.
+// Words seen cut across two lines ("ございま/す。", "変/更", "タッ/チ"), each with a piece of the
+// talk page it was seen cut in (set character by character, that page's line ends there), or null
+// for one seen in a story line (ICU's phrases part 先物|取引).
 struct WordSeenCut {
     const char* word;
     const char* page;
@@ -43,6 +44,7 @@ inline constexpr WordSeenCut kWordsSeenCut[] = {
     {"タルトの森", "ダンジョン「タルトの森」から始めましょうぞ。"},
     {"くだされ。", "お嬢様、よく覚えておいてくだされ。"},
     {"貯めて", "地道に貯めていきましょう。"},
+    {"先物取引", nullptr},
 };
 
 // The word cut by the lines, or "" when it is whole wherever it stands.

@@ -596,6 +596,7 @@ TEST_F(TalkWindowTest, EveryPageOfTheGameShowsWholeInsideTheWindow) {
 TEST_F(TalkWindowTest, TheWordsSeenCutStayWholeInThePagesTheyWereSeenIn) {
     const std::vector<std::string> pages = everyPageOfTheGame();
     for (const testing_support::WordSeenCut& seen : testing_support::kWordsSeenCut) {
+        if (!seen.page) continue;
         SCOPED_TRACE(seen.page);
         const auto page = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
             return p.find(seen.page) != std::string::npos;
