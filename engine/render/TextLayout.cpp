@@ -124,30 +124,41 @@ size_t characterCut(const FontChain& fonts, const Paragraph& p, size_t from, siz
     return p.starts[cut];
 }
 
-// Whether a break at `at` falls between two word characters (kanji, katakana): inside a compound
-// noun, which ICU's phrases part at the words it is made of (販売|ボーナス, 先物|取引).
-bool insideACompound(const Paragraph& p, size_t at) {
-    const size_t next = characterIndex(p, at);
-    if (next == 0 || next >= p.codePoints.size()) return false;
-    const auto wordCharacter = [](UChar32 c) {
-        UErrorCode status = U_ZERO_ERROR;
-        return u_hasBinaryProperty(c, UCHAR_IDEOGRAPHIC) || uscript_getScript(c, &status) == USCRIPT_KATAKANA ||
-               c == u'ー';
-    };
-    return wordCharacter(p.codePoints[next - 1]) && wordCharacter(p.codePoints[next]);
+// Whether a character begins or carries a content word: kanji, katakana, Latin letters, digits.
+bool wordCharacter(UChar32 c) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(c, &status);
+    return u_hasBinaryProperty(c, UCHAR_IDEOGRAPHIC) || script == USCRIPT_KATAKANA || script == USCRIPT_LATIN ||
+           u_isdigit(c) || c == u'ー';
 }
 
-// Where the line from `from` ends: the furthest break that fits, else a cut between characters.
+// Whether a break at `at` falls inside what reads as one phrase, though ICU's phrases end there:
+// between two word characters (a compound noun: 販売|ボーナス, 先物|取引), or before a kana that
+// carries on the word before it (感激いた|しました, よろしいで|しょう, 販売|すると). A phrase
+// begins after a punctuation mark or a space, before an opening bracket, or where a word
+// character follows a kana.
+bool partsAPhrase(const Paragraph& p, size_t at) {
+    const size_t next = characterIndex(p, at);
+    if (next == 0 || next >= p.codePoints.size()) return false;
+    const UChar32 before = p.codePoints[next - 1];
+    const UChar32 after = p.codePoints[next];
+    const int8_t type = u_charType(before);
+    if (type == U_OTHER_PUNCTUATION || type == U_SPACE_SEPARATOR || u_charType(after) == U_START_PUNCTUATION) return false;
+    return !(wordCharacter(after) && !wordCharacter(before));
+}
+
+// Where the line from `from` ends: the furthest break that fits and parts no phrase, else the
+// furthest break that fits, else a cut between characters.
 size_t lineEnd(const FontChain& fonts, const Paragraph& p, size_t from, int maxWidth) {
     size_t end = 0;
-    size_t compoundEnd = 0;
+    size_t insidePhrase = 0;
     for (size_t at : p.breaks) {
         if (at <= from) continue;
         if (fonts.width(lineText(p, from, at)) > maxWidth) {
             if (end != 0) return end;
-            return compoundEnd != 0 ? compoundEnd : characterCut(fonts, p, from, at, maxWidth);
+            return insidePhrase != 0 ? insidePhrase : characterCut(fonts, p, from, at, maxWidth);
         }
-        (insideACompound(p, at) ? compoundEnd : end) = at;
+        (partsAPhrase(p, at) ? insidePhrase : end) = at;
     }
     return end;
 }
@@ -178,14 +189,14 @@ bool balanceAt(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& 
 }
 
 // With a short last line, the break before it moves back to where the two lines are most alike:
-// to a break opportunity outside a compound where there is one, else to one inside, else (a phrase
-// too wide for the box was cut) between two characters where a line may begin.
+// to a break opportunity that parts no phrase where there is one, else to any, else (a phrase too
+// wide for the box was cut) between two characters where a line may begin.
 void balanceLastTwo(const FontChain& fonts, const Paragraph& p, std::vector<size_t>& ends, int maxWidth) {
     if (ends.size() < 2 || charactersIn(p, ends[ends.size() - 2], ends.back()) >= TextLayout::kShortestLastLine) return;
-    std::vector<size_t> outsideCompounds;
-    std::copy_if(p.breaks.begin(), p.breaks.end(), std::back_inserter(outsideCompounds),
-                 [&](size_t at) { return !insideACompound(p, at); });
-    if (balanceAt(fonts, p, ends, maxWidth, outsideCompounds) || balanceAt(fonts, p, ends, maxWidth, p.breaks)) return;
+    std::vector<size_t> betweenPhrases;
+    std::copy_if(p.breaks.begin(), p.breaks.end(), std::back_inserter(betweenPhrases),
+                 [&](size_t at) { return !partsAPhrase(p, at); });
+    if (balanceAt(fonts, p, ends, maxWidth, betweenPhrases) || balanceAt(fonts, p, ends, maxWidth, p.breaks)) return;
     std::vector<size_t> between;
     for (size_t i = 1; i + 1 < p.starts.size(); ++i) {
         if (!mayNotStartALine(p.codePoints[i])) between.push_back(p.starts[i]);

@@ -3,8 +3,10 @@
 // strict rules Japanese is set by: a closing mark, a small kana, an iteration mark or the long vowel
 // mark never starts a line), and only where a phrase ends, so that no word is cut (ICU's phrase
 // breaking keeps タッチ and 貯めて whole; an honorific prefix stays with its word). Each line takes
-// as much as fits, ending inside a compound noun (販売|ボーナス, where ICU's phrases part one) only
-// when nothing else fits. A last line of one or two characters is balanced with the one before, so
+// as much as fits, preferring to end where a phrase begins as Japanese reads it (after a mark or a
+// space, before a bracket, or where a kanji, katakana or letter follows a kana): ICU's phrases also
+// end inside compounds and inflections (販売|ボーナス, 感激いた|しました), and a line ends at such
+// a place only when nothing else fits. A last line of one or two characters is balanced with the one before, so
 // that no "す。" is left alone. A word wider than the whole box is cut between characters, still
 // never before a mark that may not start a line.
 #pragma once

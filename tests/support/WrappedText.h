@@ -29,7 +29,8 @@ inline constexpr const char* kMarksThatOpenALine[] = {"「", "『", "（", "【"
 
 // Words seen cut across two lines ("ございま/す。", "変/更", "タッ/チ"), each with a piece of the
 // talk page it was seen cut in (set character by character, that page's line ends there), or null
-// for one seen in a story line (ICU's phrases part 先物|取引).
+// for one seen in a story line or a how-to-play page (ICU's phrases part 先物|取引, 感激いた|しました,
+// 手数料をい|ただいて).
 struct WordSeenCut {
     const char* word;
     const char* page;
@@ -44,7 +45,13 @@ inline constexpr WordSeenCut kWordsSeenCut[] = {
     {"タルトの森", "ダンジョン「タルトの森」から始めましょうぞ。"},
     {"くだされ。", "お嬢様、よく覚えておいてくだされ。"},
     {"貯めて", "地道に貯めていきましょう。"},
+    {"してみましょう", "さっそく販売してみましょう。"},
+    {"返済できますぞ", "借金を返済できますぞ。"},
     {"先物取引", nullptr},
+    {"いたしました", nullptr},
+    {"ございませぬ", nullptr},
+    {"いただいて", nullptr},
+    {"返していけば", nullptr},
 };
 
 // The word cut by the lines, or "" when it is whole wherever it stands.
