@@ -13,6 +13,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/Texture.h"
@@ -169,6 +170,8 @@ struct GlWindow {
             failure = "SDL has no opengl renderer here";
             return;
         }
+        // As the game's window asks.
+        engine::SdlRenderer::requestFlatFramebuffer();
         window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                   static_cast<int>(kDesign.width) * kPixelsPerPoint,
                                   static_cast<int>(kDesign.height) * kPixelsPerPoint, SDL_WINDOW_OPENGL);

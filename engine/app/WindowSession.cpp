@@ -62,6 +62,7 @@ public:
             SDL_GetDisplayUsableBounds(0, &usable);
             scale = WindowRunner::fittingScale(design, usable.w, usable.h);
         }
+        SdlRenderer::requestFlatFramebuffer();
         mWindow = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(design.width) * scale, static_cast<int>(design.height) * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

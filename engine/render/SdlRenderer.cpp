@@ -37,6 +37,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Size& designSize, bool in
     mViewport.design = designSize;
 }
 
+void SdlRenderer::requestFlatFramebuffer() {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
 SdlRenderer::~SdlRenderer() {
     if (mRenderer) Texture::forgetRenderer(mRenderer);
 }

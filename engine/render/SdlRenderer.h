@@ -25,6 +25,11 @@ namespace engine {
 
 class SdlRenderer final : public Renderer {
 public:
+    // Asks for the GL framebuffer a flat picture needs, colour only: with SDL's default depth buffer
+    // a software GL stack (Mesa's llvmpipe) spends a fifth to a third more CPU on the same frame.
+    // Called after SDL's video is up and before the window (or its GL renderer) is made.
+    static void requestFlatFramebuffer();
+
     SdlRenderer(SDL_Renderer* renderer, const Size& designSize, bool integerScale = false);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
