@@ -96,6 +96,8 @@ double engineRound() {
 // The same panels drawn and presented every frame by a plain SDL loop; 0 when it could not open.
 double plainRound() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
+    // A plain SDL program's framebuffer, whatever the engine's window asked for before it.
+    SDL_GL_ResetAttributes();
     SDL_Window* window = SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(kDesign.width), static_cast<int>(kDesign.height), 0);
     SDL_Renderer* renderer =
