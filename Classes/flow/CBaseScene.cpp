@@ -9,6 +9,7 @@
 #include "platform/CPlatformUtility.h"
 #include "rules/CClockRules.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CSettingsRules.h"
 
 namespace {
 // The tab bar stands on the banner strip; dismissed, it waits just below the screen.
@@ -85,6 +86,7 @@ void CBaseScene::onEnter() {
     if (mTabBarEnable && !mpTabBar) addTabBar();
     // Before the first load this saves nothing, so the splash's own entry writes no file.
     Savedata()->clock().onTimeElapsed();
+    Savedata()->settings().grantHeldGift();
     Savedata()->doSave();
 }
 

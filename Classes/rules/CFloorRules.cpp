@@ -6,6 +6,7 @@
 #include "frame/CRandom.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CSettingsRules.h"
 #include "rules/CStoryRules.h"
 
 namespace {
@@ -51,6 +52,7 @@ nPurchaseResult CFloorRules::advertise() {
     if (result != nPurchaseResult::kDone) return result;
     mRules.editShop()->setFeverPoint(kFeverPointsToStart);
     mRules.editUser()->subGem(kAdvertiseGems);
+    mRules.settings().grantHeldGift();
     return nPurchaseResult::kDone;
 }
 

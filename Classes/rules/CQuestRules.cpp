@@ -4,6 +4,7 @@
 #include "frame/CRandom.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
+#include "rules/CSettingsRules.h"
 
 unsigned CQuestRules::getSoldierCapacity() const { return 1 + mRules.getUser()->getBonusSoldierCapacity(); }
 
@@ -49,6 +50,7 @@ CQuestRules::nRefillResult CQuestRules::refill() {
     if (result != kRefillOk) return result;
     CSavedataUser* user = mRules.editUser();
     user->subGem(1);
+    mRules.settings().grantHeldGift();
     user->addStamina(user->getStaminaMax());
     return kRefillOk;
 }

@@ -1,5 +1,7 @@
 #include "rules/CSettingsRules.h"
 
+#include <algorithm>
+
 #include "rules/CSavedataUtility.h"
 
 bool CSettingsRules::switchConfig(bool (CSavedataConfig::*get)() const, void (CSavedataConfig::*set)(bool)) {
@@ -38,12 +40,22 @@ void CSettingsRules::storeSupportID(const std::string& supportID) { mRules.editU
 
 void CSettingsRules::setPendingGift(unsigned gems) { mRules.editUser()->setSupportAddGem(gems); }
 
-unsigned CSettingsRules::deliverPendingGift() {
+CSettingsRules::GiftDelivery CSettingsRules::deliverPendingGift() {
     CSavedataUser* user = mRules.editUser();
     const unsigned gems = user->getSupportAddGem();
     user->setSupportAddGem(0);
-    user->addGem(gems);
-    return gems;
+    user->addHeldGiftGem(gems);
+    grantHeldGift();
+    return {gems, user->getHeldGiftGem()};
+}
+
+void CSettingsRules::grantHeldGift() {
+    if (mRules.getUser()->getHeldGiftGem() == 0) return;
+    CSavedataUser* user = mRules.editUser();
+    const unsigned room = CSavedataUser::kGemLimit - user->getGem();
+    const unsigned granted = std::min(room, user->getHeldGiftGem());
+    user->subHeldGiftGem(granted);
+    user->addGem(granted);
 }
 
 void CSettingsRules::saveNow() const { mRules.doSave(); }

@@ -1,6 +1,7 @@
 // The settings switches and the item book's "new" marks, each saving the game at once so that a
 // choice survives even a game that is killed before the next scene change; and what the game server
-// keeps for the player: the support id shown in the settings and the gift gems it sends.
+// keeps for the player: the support id shown in the settings and the gift gems it sends (those that
+// do not fit under the gem maximum held until there is room).
 #pragma once
 
 #include <string>
@@ -24,8 +25,18 @@ public:
     void storeSupportID(const std::string& supportID);
     // The gift gems the server lists as not yet delivered; they replace what was pending.
     void setPendingGift(unsigned gems);
-    // Adds the pending gift gems to the player's; the gems delivered.
-    unsigned deliverPendingGift();
+    // A gift delivered: every gem of it is the player's, though `held` gems (this gift's and any
+    // earlier one's) wait for room under the gem maximum.
+    struct GiftDelivery {
+        unsigned gems;
+        unsigned held;
+    };
+    // Adds the pending gift gems to the player's; what does not fit under the gem maximum is held,
+    // never dropped (the server counts the whole gift delivered).
+    GiftDelivery deliverPendingGift();
+    // Hands held gift gems over as far as there is room: at every scene entry and whenever gems
+    // are spent.
+    void grantHeldGift();
 
 private:
     bool switchConfig(bool (CSavedataConfig::*get)() const, void (CSavedataConfig::*set)(bool));

@@ -46,6 +46,7 @@ void CSavedataUser::_doSave(nlohmann::json& object) const {
     saveUint(object, mStoryProgress.get(), "story");
     saveString(object, mSupportID, "supportid");
     saveUint(object, mSupportAddGem.get(), "supportgem");
+    saveUint(object, mHeldGiftGem.get(), "supportgemheld");
     saveBool(object, mReviewConfirmed, "review");
     saveBool(object, mNewAppConfirmed, "newapp");
     saveBool(object, mJumpConfirmed, "jump");
@@ -70,6 +71,7 @@ void CSavedataUser::_doLoad(const nlohmann::json& object) {
     loadUint(object, &mStoryProgress, "story");
     loadString(object, &mSupportID, "supportid");
     loadUint(object, &mSupportAddGem, "supportgem");
+    loadUint(object, &mHeldGiftGem, "supportgemheld");
     loadBool(object, &mReviewConfirmed, "review");
     loadBool(object, &mNewAppConfirmed, "newapp");
     loadBool(object, &mJumpConfirmed, "jump");

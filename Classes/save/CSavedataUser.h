@@ -1,5 +1,6 @@
 // The player: shop name, stamina, money, gems, the permanent bonuses, story progress, the server's
-// support id and gifts, the one-time dialog flags, and per-dungeon and per-tutorial progress.
+// support id and gifts (those waiting for room among them), the one-time dialog flags, and
+// per-dungeon and per-tutorial progress.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +18,10 @@ public:
     static constexpr unsigned kGemLimit = 9999;
     static constexpr unsigned kBonusLimit = 999;
     static constexpr unsigned kStoryLimit = 9999;
-    static constexpr unsigned kSupportGemLimit = 9999;
+    // Gift gems waiting: those the server listed and the game has not yet taken, and those taken
+    // that did not fit under the gem maximum. Far more than one gift holds (9999), so that several
+    // gifts listed at once, or gifts that come while the purse is full, are never cut.
+    static constexpr unsigned kSupportGemLimit = 99999999;
     // A dungeon's finds count up to its rare item, every this many.
     static constexpr unsigned kQuestRareLimit = 250;
     // Slots of the three per-number arrays, addressed 1 to 16.
@@ -83,6 +87,13 @@ public:
     unsigned getSupportAddGem() const { return mSupportAddGem.get(); }
     void setSupportAddGem(unsigned value) { mSupportAddGem.set(value); }
 
+    // Gift gems delivered by the server that did not fit under the gem maximum; they go into the
+    // gems as room is made.
+    unsigned getHeldGiftGem() const { return mHeldGiftGem.get(); }
+    void setHeldGiftGem(unsigned value) { mHeldGiftGem.set(value); }
+    void addHeldGiftGem(unsigned amount) { mHeldGiftGem.add(amount); }
+    void subHeldGiftGem(unsigned amount) { mHeldGiftGem.sub(amount); }
+
     bool getReviewConfirmed() const { return mReviewConfirmed; }
     void setReviewConfirmed(bool confirmed) { mReviewConfirmed = confirmed; }
     bool getNewAppConfirmed() const { return mNewAppConfirmed; }
@@ -125,6 +136,7 @@ private:
     Clamped mStoryProgress{0, kStoryLimit};
     std::string mSupportID = "-";
     Clamped mSupportAddGem{0, kSupportGemLimit};
+    Clamped mHeldGiftGem{0, kSupportGemLimit};
     bool mReviewConfirmed = false;
     bool mNewAppConfirmed = false;
     bool mJumpConfirmed = false;

@@ -74,11 +74,13 @@ void COrnexServerSystem::onCheckEventFinished(bool success, const nlohmann::json
 void COrnexServerSystem::onReportEventFinished(bool success, const nlohmann::json& /*reply*/) {
     // On failure the gift stays pending; the next check lists it again.
     if (!success) return;
-    const unsigned gems = Savedata()->settings().deliverPendingGift();
+    const CSettingsRules::GiftDelivery gift = Savedata()->settings().deliverPendingGift();
     // The server now counts the gift as delivered: written at once, so that a game ended before
     // the next scene change cannot lose it.
     Savedata()->doSave();
-    engine::MessageBox::show(engine::format(server_texts::kGiftMessageFormat, gems), server_texts::kGiftTitle);
+    std::string message = engine::format(server_texts::kGiftMessageFormat, gift.gems);
+    if (gift.held > 0) message += engine::format(server_texts::kGiftHeldFormat, gift.held);
+    engine::MessageBox::show(message, server_texts::kGiftTitle);
 }
 
 void COrnexServerSystem::onReportErrorFinished(bool /*success*/, const nlohmann::json& /*reply*/) {

@@ -1,4 +1,5 @@
-// The scene base: the tab bar and the banner strip, the save on every entry, the banner shown or
+// The scene base: the tab bar and the banner strip, the save on every entry (with the gift gems
+// that waited for room), the banner shown or
 // hidden after each transition, the shake, and the tab bar's lit and pressable tabs.
 #include <gtest/gtest.h>
 
@@ -150,6 +151,22 @@ TEST_F(BaseSceneTest, APoppedWindowSceneEntersTheTabSceneAgain) {
     ASSERT_TRUE(game.restart());
     game.step();
     EXPECT_EQ(SaveUser()->getMoney(), 55u) << "saved on the second entry";
+}
+
+// Room under the gem maximum that came some other way than spending (a save from before gifts were
+// held, say) is filled at the next entry, and what is handed over is saved with it.
+TEST_F(BaseSceneTest, AnEntryHandsOverTheHeldGiftGemsThatFitAndSavesThem) {
+    WriteUser()->setGem(9000);
+    WriteUser()->setHeldGiftGem(2000);
+    engine::Director::getInstance()->pushScene(CBaseScene::create());
+    game.step();
+    EXPECT_EQ(SaveUser()->getGem(), CSavedataUser::kGemLimit);
+    EXPECT_EQ(SaveUser()->getHeldGiftGem(), 1001u);
+
+    ASSERT_TRUE(game.restart());
+    game.step();
+    EXPECT_EQ(SaveUser()->getGem(), CSavedataUser::kGemLimit);
+    EXPECT_EQ(SaveUser()->getHeldGiftGem(), 1001u);
 }
 
 TEST_F(BaseSceneTest, AFailedSaveIsToldOnceWithItsCauseAndTheNextSavePointWritesTheGame) {

@@ -1,11 +1,16 @@
 // The settings' switches and the item book's "seen" mark: each flips or clears one stored value,
-// tells the new state and is on disk at once, before any scene change saves the game.
+// tells the new state and is on disk at once, before any scene change saves the game. And the gift
+// gems held for room under the gem maximum, handed over as gems are spent.
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <iterator>
 #include <vector>
 
 #include "RulesTestFixture.h"
+#include "rules/CFloorRules.h"
+#include "rules/CQuestRules.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSettingsRules.h"
 
@@ -102,6 +107,44 @@ TEST_F(SettingsRulesTest, AnItemOutsideTheTableIsRefused) {
     ASSERT_TRUE(mpRules->doLoad());
     EXPECT_FALSE(mpRules->settings().markItemSeen(0));
     EXPECT_FALSE(mpRules->settings().markItemSeen(SaveItem()->unitCount() + 1));
+}
+
+// Every gem spent makes room for one held: the purse stays full while gift gems wait.
+TEST_F(SettingsRulesTest, SpendingGemsHandsOverHeldGiftGemsIntoTheRoomItMakes) {
+    struct Spending {
+        const char* name;
+        std::function<bool()> spend;
+    };
+    const Spending spendings[] = {
+        {"an advertisement", [] { return Savedata()->floor().advertise() == nPurchaseResult::kDone; }},
+        {"a stamina refill", [] { return Savedata()->quests().refill() == CQuestRules::kRefillOk; }},
+    };
+    struct Case {
+        unsigned gems;
+        unsigned held;
+        unsigned gemsAfter;
+        unsigned heldAfter;
+    };
+    const Case cases[] = {
+        {CSavedataUser::kGemLimit, 3, CSavedataUser::kGemLimit, 2},
+        {CSavedataUser::kGemLimit, 1, CSavedataUser::kGemLimit, 0},
+        {CSavedataUser::kGemLimit, 0, CSavedataUser::kGemLimit - 1, 0},
+        {40, 0, 39, 0},
+    };
+    ASSERT_TRUE(mpRules->doLoad());
+    for (const Spending& spending : spendings) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(spending.name) + " with " + std::to_string(c.held) + " held");
+            WriteUser()->setGem(c.gems);
+            WriteUser()->setHeldGiftGem(c.held);
+            WriteUser()->setStamina(0);
+            WriteShop()->setFeverTime(0);
+            WriteShop()->setFeverPoint(0);
+            ASSERT_TRUE(spending.spend());
+            EXPECT_EQ(SaveUser()->getGem(), c.gemsAfter);
+            EXPECT_EQ(SaveUser()->getHeldGiftGem(), c.heldAfter);
+        }
+    }
 }
 
 } // namespace

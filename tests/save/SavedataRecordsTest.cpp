@@ -44,8 +44,8 @@ TEST_F(SavedataRecordsTest, ANewGamesUserRecordHoldsExactlyItsKeysWithTheirDefau
 
     std::set<std::string> expected = {"name",      "stamina",   "staminamax", "money",      "gem",
                                       "bonus_capa", "bonus_off", "bonus_cost", "bonus_fever", "bonus_heal",
-                                      "story",      "supportid", "supportgem", "review",     "newapp",
-                                      "jump"};
+                                      "story",      "supportid", "supportgem", "supportgemheld", "review",
+                                      "newapp",     "jump"};
     expected.merge(indexed("tutorial", 16));
     expected.merge(indexed("questrare", kDungeons));
     expected.merge(indexed("quest", kDungeons));
@@ -63,6 +63,17 @@ TEST_F(SavedataRecordsTest, ANewGamesUserRecordHoldsExactlyItsKeysWithTheirDefau
     }
     const std::string text = convertString2(user->makeSaveText());
     EXPECT_NE(text.find("\"stamina\":10.000000,\"staminamax\":10.000000"), std::string::npos);
+}
+
+// A save from before gift gems could be held for room has none held, and its next save writes the
+// count.
+TEST_F(SavedataRecordsTest, AUserRecordSavedBeforeGiftGemsWereHeldLoadsNoneHeld) {
+    engine::RefPtr<CSavedataUser> user(CSavedataUser::create(kDungeons));
+    ASSERT_TRUE(user->doLoadFromRawStr(R"({"gem":9999,"supportgem":4})"));
+    EXPECT_EQ(user->getGem(), 9999u);
+    EXPECT_EQ(user->getSupportAddGem(), 4u);
+    EXPECT_EQ(user->getHeldGiftGem(), 0u);
+    EXPECT_EQ(savedObject(*user)["supportgemheld"], 0);
 }
 
 TEST_F(SavedataRecordsTest, UserNumbersAreClampedOnSetAddAndSub) {
@@ -100,8 +111,12 @@ TEST_F(SavedataRecordsTest, UserNumbersAreClampedOnSetAddAndSub) {
          [](const CSavedataUser& u) { return u.getBonusHealing(); }, 31},
         {"story", [](CSavedataUser& u) { u.setStoryProgress(10000); },
          [](const CSavedataUser& u) { return u.getStoryProgress(); }, 9999},
-        {"gift gems", [](CSavedataUser& u) { u.setSupportAddGem(10000); },
-         [](const CSavedataUser& u) { return u.getSupportAddGem(); }, 9999},
+        {"gift gems", [](CSavedataUser& u) { u.setSupportAddGem(100000000); },
+         [](const CSavedataUser& u) { return u.getSupportAddGem(); }, 99999999},
+        {"held gift gems", [](CSavedataUser& u) { u.setHeldGiftGem(99999990); u.addHeldGiftGem(10000); },
+         [](const CSavedataUser& u) { return u.getHeldGiftGem(); }, 99999999},
+        {"held gift gems sub below 0", [](CSavedataUser& u) { u.setHeldGiftGem(3); u.subHeldGiftGem(5); },
+         [](const CSavedataUser& u) { return u.getHeldGiftGem(); }, 0},
         {"pity counter", [](CSavedataUser& u) { u.setQuestRareCount(1, 300); },
          [](const CSavedataUser& u) { return u.getQuestRareCount(1); }, 250},
         {"pity counter add", [](CSavedataUser& u) { u.setQuestRareCount(6, 249); u.addQuestRareCount(6, 5); },
@@ -169,6 +184,7 @@ TEST_F(SavedataRecordsTest, EveryUserFieldSurvivesTheRoundTrip) {
     user->setStoryProgress(6);
     user->setSupportID("ABC-123");
     user->setSupportAddGem(8);
+    user->setHeldGiftGem(12);
     user->setReviewConfirmed(true);
     user->setNewAppConfirmed(true);
     user->setJumpConfirmed(true);
@@ -191,6 +207,7 @@ TEST_F(SavedataRecordsTest, EveryUserFieldSurvivesTheRoundTrip) {
     EXPECT_EQ(read->getStoryProgress(), 6u);
     EXPECT_EQ(read->getSupportID(), "ABC-123");
     EXPECT_EQ(read->getSupportAddGem(), 8u);
+    EXPECT_EQ(read->getHeldGiftGem(), 12u);
     EXPECT_TRUE(read->getReviewConfirmed());
     EXPECT_TRUE(read->getNewAppConfirmed());
     EXPECT_TRUE(read->getJumpConfirmed());
@@ -558,7 +575,8 @@ TEST_F(SavedataRecordsTest, LoadedNumbersAreHeldAtTheirFieldsOwnMaximum) {
         {"{\"staminamax\":20,\"stamina\":4000}", [&] { return user->getStamina(); }, 20},
         {"{\"bonus_heal\":1000}", [&] { return user->getBonusHealing(); }, 999},
         {"{\"story\":70000}", [&] { return user->getStoryProgress(); }, 9999},
-        {"{\"supportgem\":70000}", [&] { return user->getSupportAddGem(); }, 9999},
+        {"{\"supportgem\":1e9}", [&] { return user->getSupportAddGem(); }, 99999999},
+        {"{\"supportgemheld\":1e9}", [&] { return user->getHeldGiftGem(); }, 99999999},
         {"{\"questrare_5\":251}", [&] { return user->getQuestRareCount(6); }, 250},
         {"{\"stock_1\":5000}", [&] { return item->getStock(2); }, 999},
         {"{\"sell_0\":1e9}", [&] { return item->getTotalSellCount(1); }, 99999},

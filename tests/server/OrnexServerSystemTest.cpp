@@ -23,6 +23,11 @@ std::string giftMessage(unsigned gems) {
     return "ホロット サポートより、魔法石" + std::to_string(gems) + "コが贈られました。画面を切り替えると反映されます。";
 }
 
+std::string heldGiftMessage(unsigned gems, unsigned held) {
+    return giftMessage(gems) + "持ちきれない" + std::to_string(held) +
+           "コはお預かりし、魔法石を使って空きができたときにお渡しします。";
+}
+
 class OrnexServerSystemTest : public ServerTest {
 protected:
     static COrnexServerSystem* session() { return TSingleton<COrnexServerSystem>::sharedInstance(); }
@@ -69,6 +74,51 @@ TEST_F(OrnexServerSystemTest, LoginCheckAndReportGrantTheGiftOnceShowItAndSaveIt
     EXPECT_EQ(SaveUser()->getGem(), 10u);
     EXPECT_EQ(SaveUser()->getSupportAddGem(), 0u);
     EXPECT_EQ(SaveUser()->getSupportID(), "S-42");
+}
+
+// The server counts a reported gift delivered whatever the purse holds: what does not fit under
+// the gem maximum is held for the player, said so, and kept across a restart.
+TEST_F(OrnexServerSystemTest, AGiftPastTheGemMaximumIsHeldToldAndKeptAcrossARestart) {
+    struct Case {
+        const char* what;
+        unsigned gems;
+        unsigned heldBefore;
+        const char* reply;
+        unsigned gemsAfter;
+        unsigned heldAfter;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"fits", 100, 0, R"({"event":"add_gem","value":5})", 105, 0, giftMessage(5)},
+        {"fits exactly", 9990, 0, R"({"event":"add_gem","value":9})", 9999, 0, giftMessage(9)},
+        {"one past", 9990, 0, R"({"event":"add_gem","value":10})", 9999, 1, heldGiftMessage(10, 1)},
+        {"into a full purse, after gems held before", 9999, 3, R"({"event":"add_gem","value":5})", 9999, 8,
+         heldGiftMessage(5, 8)},
+        {"two whole gifts listed at once", 0, 0,
+         R"([{"event":"add_gem","value":9999},{"event":"add_gem","value":9999}])", 9999, 9999,
+         heldGiftMessage(19998, 9999)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sPeer->reset();
+        engine::MessageBox::reset();
+        WriteUser()->setGem(c.gems);
+        WriteUser()->setHeldGiftGem(c.heldBefore);
+        scriptLogin();
+        sPeer->script(kCheck, {GameServerPeer::reply(c.reply)});
+        sPeer->script(kReport, {GameServerPeer::reply("{}")});
+
+        session()->login();
+        ASSERT_TRUE(finishChain());
+        EXPECT_EQ(SaveUser()->getGem(), c.gemsAfter);
+        EXPECT_EQ(SaveUser()->getHeldGiftGem(), c.heldAfter);
+        EXPECT_EQ(SaveUser()->getSupportAddGem(), 0u);
+        EXPECT_EQ(engine::MessageBox::lastShown(), (engine::MessageBox::Shown{"ホロット サポート", c.message}));
+
+        restartGame();
+        EXPECT_EQ(SaveUser()->getGem(), c.gemsAfter);
+        EXPECT_EQ(SaveUser()->getHeldGiftGem(), c.heldAfter);
+    }
 }
 
 TEST_F(OrnexServerSystemTest, OnlyAddGemEventsWithNumbersGrantGemsAndNothingGrantedSendsNoReport) {
