@@ -3,6 +3,7 @@
 #include <string>
 
 #include "autoplay/CFinger.h"
+#include "autoplay/CLookout.h"
 #include "autoplay/CPlayerEyes.h"
 #include "autoplay/CPlayerHands.h"
 #include "book/CBookScene.h"
@@ -17,9 +18,10 @@ constexpr float kTurningPatience = 30.0f;
 // The info page shows one panel at a time, named after its layout.
 bool infoShows(const std::string& panel) {
     CInfoScene* info = player_eyes::sceneOnStage<CInfoScene>();
-    if (!info || !info->getLayer()) return false;
+    if (!info || !CLookout::expect(info->getLayer())) return false;
     const auto& shown = info->getLayer()->getContentsNode()->getChildren();
-    return shown.size() == 1 && shown.front()->getName() == panel;
+    engine::Node* shownPanel = shown.size() == 1 && shown.front()->getName() == panel ? shown.front().get() : nullptr;
+    return CLookout::expect(shownPanel, panel) != nullptr;
 }
 
 // The info menu's buttons by tag, and the back button every panel has as tag 1.

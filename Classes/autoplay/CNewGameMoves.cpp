@@ -1,6 +1,7 @@
 #include "autoplay/CNewGameMoves.h"
 
 #include "autoplay/CFinger.h"
+#include "autoplay/CLookout.h"
 #include "autoplay/CPlayerEyes.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
@@ -28,7 +29,8 @@ void CNewGameMoves::append(std::vector<CPlayMove>& moves, CFinger& finger) {
     moves.push_back({"tap once the opening's last text is in",
                      [] {
                          auto* scene = sceneOnStage<COpeningScene>();
-                         return scene && scene->getLayer() && scene->getLayer()->getText3()->getOpacity() == 255;
+                         COpeningLayer* layer = scene ? CLookout::expect(scene->getLayer()) : nullptr;
+                         return layer && layer->getText3()->getOpacity() == 255;
                      },
                      [&finger] {
                          finger.tapAt(kMiddleOfScreen);
@@ -58,7 +60,7 @@ void CNewGameMoves::appendNaming(std::vector<CPlayMove>& moves, CFinger& finger)
                      [] { return sceneOnStage<CNameEntryScene>() != nullptr; },
                      [&finger] {
                          auto* scene = sceneOnStage<CNameEntryScene>();
-                         auto* ok = CScreenReader::findOfClass<engine::ControlButton>(scene->getLayer());
+                         auto* ok = CLookout::findOfClass<engine::ControlButton>(scene->getLayer());
                          return finger.tapIfShown(ok);
                      }});
     // The shop's first opening tells the first story; each tap reads on, the last leads back.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "autoplay/CLookout.h"
 #include "autoplay/CScreenReader.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -20,8 +21,10 @@ TScene* sceneOnStage() {
     return dynamic_cast<TScene*>(director->getRunningScene());
 }
 
+// A node missing from the screen is noted (CLookout), for the line the player ends with should it
+// wait in vain.
 inline bool canSee(const std::string& path) {
-    engine::Node* node = CScreenReader::find(path);
+    engine::Node* node = CLookout::find(path);
     return node && CScreenReader::isShownOnScreen(node);
 }
 

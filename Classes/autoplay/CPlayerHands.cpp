@@ -1,6 +1,7 @@
 #include "autoplay/CPlayerHands.h"
 
 #include "autoplay/CFinger.h"
+#include "autoplay/CLookout.h"
 #include "autoplay/CPlayerEyes.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -54,7 +55,7 @@ CPlayMove CPlayerHands::tapWhenShown(std::string name, CFinger& finger, std::str
                                      std::function<bool()> done) {
     return CPlayMove(
         std::move(name), [path] { return player_eyes::sceneOnStage<engine::Scene>() && player_eyes::canSee(path); },
-        [&finger, path] { return finger.tapIfShown(CScreenReader::find(path)); },
+        [&finger, path] { return finger.tapIfShown(CLookout::find(path)); },
         CPlayMove::kDefaultPatienceSeconds, std::move(done));
 }
 

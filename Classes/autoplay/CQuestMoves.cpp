@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "autoplay/CFinger.h"
+#include "autoplay/CLookout.h"
 #include "autoplay/CPlayerEyes.h"
 #include "autoplay/CPlayerHands.h"
 #include "engine/base/Format.h"
@@ -37,12 +38,12 @@ engine::ControlButton* buttonTitled(engine::Node* root, const std::string& title
 
 CQuestListFrame* dungeonList() {
     CQuestScene* scene = questIn(CQuestScene::kStateQuestSelect);
-    return scene ? scene->getQuestList() : nullptr;
+    return scene ? CLookout::expect(scene->getQuestList()) : nullptr;
 }
 
 CQuestListFrame* roster() {
     CQuestScene* scene = questIn(CQuestScene::kStateSoldierSelect);
-    return scene ? scene->getSoldierList() : nullptr;
+    return scene ? CLookout::expect(scene->getSoldierList()) : nullptr;
 }
 
 std::function<engine::TableView*()> listOf(CQuestListFrame* (*list)()) {
@@ -52,9 +53,15 @@ std::function<engine::TableView*()> listOf(CQuestListFrame* (*list)()) {
     };
 }
 
-bool logOffersToGoOn() {
+// The expedition's log when it is over, noted missing when its layout could not be read.
+CQuestEventList* finishedLog() {
     CQuestScene* scene = questIn(CQuestScene::kStateFinish);
-    return scene && scene->getEventList() && CScreenReader::isShownOnScreen(scene->getEventList()->getFinishButton());
+    return scene ? CLookout::expect(scene->getEventList()) : nullptr;
+}
+
+bool logOffersToGoOn() {
+    CQuestEventList* log = finishedLog();
+    return log && CScreenReader::isShownOnScreen(log->getFinishButton());
 }
 
 } // namespace
@@ -107,14 +114,14 @@ CPlayMove CQuestMoves::awaitEnd() {
 CPlayMove CQuestMoves::goOn(CFinger& finger) {
     return CPlayMove(
         "set out again into the same dungeon", logOffersToGoOn,
-        [&finger] { return finger.tapIfShown(questIn(CQuestScene::kStateFinish)->getEventList()->getContinueButton()); },
+        [&finger] { return finishedLog() && finger.tapIfShown(finishedLog()->getContinueButton()); },
         CPlayMove::kDefaultPatienceSeconds, [] { return questIn(CQuestScene::kStateSoldierSelect) != nullptr; });
 }
 
 CPlayMove CQuestMoves::finish(CFinger& finger) {
     return CPlayMove(
         "leave the expedition's log", logOffersToGoOn,
-        [&finger] { return finger.tapIfShown(questIn(CQuestScene::kStateFinish)->getEventList()->getFinishButton()); },
+        [&finger] { return finishedLog() && finger.tapIfShown(finishedLog()->getFinishButton()); },
         CPlayMove::kDefaultPatienceSeconds, [] { return questIn(CQuestScene::kStateQuestSelect) != nullptr; });
 }
 

@@ -54,7 +54,7 @@ engine::Vec2 CScreenReader::centreOf(const engine::Node* node) {
 }
 
 bool CScreenReader::isShownOnScreen(const engine::Node* node) {
-    if (!node->isRunning()) return false;
+    if (!node || !node->isRunning()) return false;
     const engine::Vec2 centre = centreOf(node);
     for (const engine::Node* at = node; at; at = at->getParent()) {
         if (!at->isVisible()) return false;

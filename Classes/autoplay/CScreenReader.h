@@ -26,7 +26,7 @@ public:
     // The node's centre in design points.
     static engine::Vec2 centreOf(const engine::Node* node);
     // Running and visible with every parent, its centre inside every list it scrolls in: something a
-    // finger could aim at.
+    // finger could aim at. Never a node that is not there (null).
     static bool isShownOnScreen(const engine::Node* node);
 
     // The first node of the class below `root`, depth first: a button a layout gives no name.

@@ -1,5 +1,6 @@
 #include "autoplay/CScriptedPlayer.h"
 
+#include "autoplay/CLookout.h"
 #include "autoplay/CPlayerEyes.h"
 #include "autoplay/CScreenReader.h"
 #include "engine/app/Application.h"
@@ -40,11 +41,13 @@ void CScriptedPlayer::update() {
     if (readTalkWindow()) return;
     if (mNext >= mMoves.size()) planAhead();
     const CPlayMove& move = mMoves[mNext];
+    // What the last frame's look missed is what the player waited for in vain.
     if (++mFramesWaited > static_cast<int>(move.patienceSeconds / engine::kFrameSeconds)) {
-        mFailure = engine::format("waited %u frames in vain for: %s", static_cast<unsigned>(mFramesWaited),
-                                  move.name.c_str());
+        fail(engine::format("waited %u frames in vain for: %s", static_cast<unsigned>(mFramesWaited),
+                            move.name.c_str()));
         return;
     }
+    CLookout::forget();
     if (mActedFrames > 0) {
         if (move.isDone()) {
             advance();
@@ -58,7 +61,7 @@ void CScriptedPlayer::update() {
     mFramesReady = move.isReady() ? mFramesReady + 1 : 0;
     if (mFramesReady < kGlanceFrames) return;
     if (!move.act()) {
-        mFailure = engine::format("could not: %s", move.name.c_str());
+        fail("could not: " + move.name);
         return;
     }
     if (move.isDone && !move.isDone()) {
@@ -88,13 +91,25 @@ bool CScriptedPlayer::readTalkWindow() {
     if (talk && player_eyes::questionAsked() && (answersQuestion(mNext) || answersQuestion(mNext + 1))) talk = nullptr;
     if (!talk) {
         mTalkFramesShown = 0;
+        mTalkTapsMissed = 0;
         return false;
     }
     // Read for a moment, as the page's text comes in, before the button is pressed.
     if (++mTalkFramesShown < kGlanceFrames * 2) return true;
     engine::ControlButton* button = talk->getNextButton();
-    if (!button || !CScreenReader::isShownOnScreen(button)) button = talk->getCancelButton();
-    if (mFinger.tapIfShown(button)) mMade.push_back("read the butler's words");
+    if (!CScreenReader::isShownOnScreen(button)) button = talk->getCancelButton();
+    CLookout::forget();
+    if (mFinger.tapIfShown(CLookout::expect(button, "CTalkWindow's next or close button"))) {
+        mMade.push_back("read the butler's words");
+        mTalkTapsMissed = 0;
+    } else if (++mTalkTapsMissed * kGlanceFrames * 2 > CPlayMove::kDefaultPatienceSeconds / engine::kFrameSeconds) {
+        // A talk window that cannot be closed would hold the player for ever.
+        fail("could not: read the butler's words");
+    }
     mTalkFramesShown = 0;
     return true;
+}
+
+void CScriptedPlayer::fail(const std::string& what) {
+    mFailure = what + " (" + CLookout::missing().value_or("on " + CLookout::screenName()) + ")";
 }

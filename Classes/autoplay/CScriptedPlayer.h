@@ -38,7 +38,8 @@ public:
     void update();
     bool isFinished() const { return (mNext >= mMoves.size() && mLeft) || hasFailed(); }
     bool hasFailed() const { return !mFailure.empty(); }
-    // What the player waited for in vain, and on which screen.
+    // What the player waited for in vain or could not do, with the screen it was on and the node it
+    // looked for there and did not find, when that was it.
     const std::string& failure() const { return mFailure; }
     // The moves made, in order: what a person watching would have seen the player do.
     const std::vector<std::string>& movesMade() const { return mMade; }
@@ -51,6 +52,7 @@ private:
     bool answersQuestion(size_t move) const;
     // The plan's next moves once the last are made; at its end, the player leaves the game.
     void planAhead();
+    void fail(const std::string& what);
 
     CGameApplication& mApplication;
     CFinger mFinger;
@@ -63,6 +65,7 @@ private:
     int mActedFrames = 0;
     int mPauseFrames = 0;
     int mTalkFramesShown = 0;
+    int mTalkTapsMissed = 0;
     bool mLeft = false;
     std::string mFailure;
     std::vector<std::string> mMade;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "autoplay/CFinger.h"
+#include "autoplay/CLookout.h"
 #include "autoplay/CNewGameMoves.h"
 #include "autoplay/CPlayerEyes.h"
 #include "autoplay/CPlayerHands.h"
@@ -35,21 +36,28 @@ constexpr int kUpgradeCloseTag = 9;
 
 CShopScene* shopOnStage() { return player_eyes::sceneOnStage<CShopScene>(); }
 
+// Noted missing when there is none.
 template <class TWindow>
 TWindow* windowOnTop() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->getChildren()) {
-        if (auto* window = dynamic_cast<TWindow*>(child.get())) return window;
+    if (scene) {
+        for (const auto& child : scene->getChildren()) {
+            if (auto* window = dynamic_cast<TWindow*>(child.get())) return window;
+        }
     }
-    return nullptr;
+    return CLookout::expect<TWindow>(nullptr);
 }
 
 CItemSelectWindow* itemListOnTop() { return windowOnTop<CItemSelectWindow>(); }
 
+// The shop's windows, each noted missing when its layout could not be read.
+CAdviserWindow* butlersWindow(CShopScene* shop) { return shop ? CLookout::expect(shop->getAdviserWindow()) : nullptr; }
+CPosterWindow* poster(CShopScene* shop) { return shop ? CLookout::expect(shop->getPosterWindow()) : nullptr; }
+CShelfInfoWindow* shelfWindow(CShopScene* shop) { return shop ? CLookout::expect(shop->getShelfWindow()) : nullptr; }
+
 bool butlersWindowSteady() {
-    CShopScene* shop = shopOnStage();
-    return shop && shop->getAdviserWindow() && shop->getAdviserWindow()->isSteady();
+    CAdviserWindow* window = butlersWindow(shopOnStage());
+    return window && window->isSteady();
 }
 
 // Opens the butler's window and presses one of its buttons.
@@ -66,7 +74,7 @@ void appendButlersButton(std::vector<CPlayMove>& moves, CFinger& finger, std::st
     moves.emplace_back(
         std::move(name), [] { return butlersWindowSteady(); },
         [&finger, tag] {
-            return finger.tapIfShown(CScreenReader::findBelow(shopOnStage()->getAdviserWindow(), std::to_string(tag)));
+            return finger.tapIfShown(CLookout::findBelow(butlersWindow(shopOnStage()), std::to_string(tag)));
         },
         CPlayMove::kDefaultPatienceSeconds, std::move(done));
 }
@@ -86,19 +94,29 @@ CPlayMove closeUpgrades(CFinger& finger) {
         "close the upgrades", [] { return windowOnTop<CUpgradeWindow>() != nullptr; },
         [&finger] {
             return finger.tapIfShown(
-                CScreenReader::findBelow(windowOnTop<CUpgradeWindow>(), std::to_string(kUpgradeCloseTag)));
+                CLookout::findBelow(windowOnTop<CUpgradeWindow>(), std::to_string(kUpgradeCloseTag)));
         },
         CPlayMove::kDefaultPatienceSeconds, [] { return windowOnTop<CUpgradeWindow>() == nullptr; });
 }
 
 bool posterSteady() {
-    CShopScene* shop = shopOnStage();
-    return shop && shop->getPosterWindow() && shop->getPosterWindow()->isSteady();
+    CPosterWindow* window = poster(shopOnStage());
+    return window && window->isSteady();
+}
+
+bool posterShown() {
+    CPosterWindow* window = poster(shopOnStage());
+    return window && window->isShowing();
+}
+
+bool butlersWindowShown() {
+    CAdviserWindow* window = butlersWindow(shopOnStage());
+    return window && window->isShowing();
 }
 
 bool shelfWindowShown() {
-    CShopScene* shop = shopOnStage();
-    return shop && shop->getShelfWindow() && shop->getShelfWindow()->isShowing();
+    CShelfInfoWindow* window = shelfWindow(shopOnStage());
+    return window && window->isShowing();
 }
 
 engine::Vec2 shelfSpot(CShopScene* shop, unsigned shelf) {
@@ -154,8 +172,8 @@ void CShopMoves::appendStocking(std::vector<CPlayMove>& moves, CFinger& finger, 
     moves.emplace_back(
         "close the shelf window", [] { return shopOnStage() != nullptr; },
         [&finger] {
-            engine::Node* close = CScreenReader::find(std::string(CShelfInfoWindow::kNodeName) + "/" +
-                                                      std::to_string(CShelfInfoWindow::kTagCloseButton));
+            engine::Node* close = CLookout::find(std::string(CShelfInfoWindow::kNodeName) + "/" +
+                                                 std::to_string(CShelfInfoWindow::kTagCloseButton));
             finger.tapIfShown(close);
             return true;
         },
@@ -250,17 +268,17 @@ void CShopMoves::appendPostersReward(std::vector<CPlayMove>& moves, CFinger& fin
     moves.emplace_back(
         "take the day's reward", posterSteady,
         [&finger] {
-            return finger.tapIfShown(CScreenReader::findBelow(shopOnStage()->getPosterWindow(),
-                                                              std::to_string(CPosterWindow::kGetBonusButtonTag)));
+            return finger.tapIfShown(
+                CLookout::findBelow(poster(shopOnStage()), std::to_string(CPosterWindow::kGetBonusButtonTag)));
         },
         CPlayMove::kDefaultPatienceSeconds, [] { return SaveToday()->getMissionFinished(); });
     moves.emplace_back(
         "close the poster", posterSteady,
         [&finger] {
-            return finger.tapIfShown(CScreenReader::findBelow(shopOnStage()->getPosterWindow(),
-                                                              std::to_string(CPosterWindow::kCloseButtonTag)));
+            return finger.tapIfShown(
+                CLookout::findBelow(poster(shopOnStage()), std::to_string(CPosterWindow::kCloseButtonTag)));
         },
-        CPlayMove::kDefaultPatienceSeconds, [] { return !shopOnStage()->getPosterWindow()->isShowing(); });
+        CPlayMove::kDefaultPatienceSeconds, [] { return !posterShown(); });
 }
 
 bool CShopMoves::appendClosingWindows(std::vector<CPlayMove>& moves, CFinger& finger) {
@@ -273,17 +291,17 @@ bool CShopMoves::appendClosingWindows(std::vector<CPlayMove>& moves, CFinger& fi
     const auto closeWith = [&](const char* name, engine::Node* window, int tag, std::function<bool()> closed) {
         moves.emplace_back(
             name, [] { return shopOnStage() != nullptr; },
-            [&finger, window, tag] { return finger.tapIfShown(CScreenReader::findBelow(window, std::to_string(tag))); },
+            [&finger, window, tag] { return finger.tapIfShown(CLookout::findBelow(window, std::to_string(tag))); },
             CPlayMove::kDefaultPatienceSeconds, std::move(closed));
     };
-    if (shop->getAdviserWindow()->isShowing()) {
-        closeWith("close the butler's window", shop->getAdviserWindow(), CAdviserWindow::kCloseButtonTag,
-                  [] { return !shopOnStage()->getAdviserWindow()->isShowing(); });
-    } else if (shop->getPosterWindow()->isShowing()) {
-        closeWith("close the poster", shop->getPosterWindow(), CPosterWindow::kCloseButtonTag,
-                  [] { return !shopOnStage()->getPosterWindow()->isShowing(); });
+    if (butlersWindowShown()) {
+        closeWith("close the butler's window", butlersWindow(shop), CAdviserWindow::kCloseButtonTag,
+                  [] { return !butlersWindowShown(); });
+    } else if (posterShown()) {
+        closeWith("close the poster", poster(shop), CPosterWindow::kCloseButtonTag,
+                  [] { return !posterShown(); });
     } else if (shelfWindowShown()) {
-        closeWith("close the shelf window", shop->getShelfWindow(), CShelfInfoWindow::kTagCloseButton,
+        closeWith("close the shelf window", shelfWindow(shop), CShelfInfoWindow::kTagCloseButton,
                   [] { return !shelfWindowShown(); });
     } else {
         return false;

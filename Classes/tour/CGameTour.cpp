@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "autoplay/CLookout.h"
 #include "autoplay/CScreenReader.h"
 #include "book/CBookScene.h"
 #include "book/CItemDetailWindow.h"
@@ -188,12 +189,15 @@ bool questDungeons(CTourDriver& tour) {
 
 bool questParty(CTourDriver& tour) {
     auto* quest = running<CQuestScene>(tour);
-    if (!quest || !tour.tapNode(topRow(quest->getQuestList()))) return false;
+    if (!quest) return false;
+    CQuestList* dungeons = CLookout::expect(quest->getQuestList());
+    if (!tour.tapNode(CLookout::expect(topRow(dungeons), "CQuestList's top row"))) return false;
     tour.step(2);
     tour.closeTalkWindows();
     tour.run(0.5f);
     for (unsigned hire = 0; hire < Savedata()->quests().getSoldierCapacity(); ++hire) {
-        auto* kind = dynamic_cast<CSoldierListCell*>(topRow(quest->getSoldierList()));
+        auto* kind = dynamic_cast<CSoldierListCell*>(
+            CLookout::expect(topRow(CLookout::expect(quest->getSoldierList())), "CSoldierList's top row"));
         if (!kind || !tour.tapNode(kind->getHireButton())) return false;
         tour.step(2);
         tour.closeTalkWindows();
@@ -212,10 +216,10 @@ bool questWalkingIn(CTourDriver& tour) {
 bool questExpedition(CTourDriver& tour) {
     auto* quest = running<CQuestScene>(tour);
     if (!quest) return false;
+    CQuestEventList* log = CLookout::expect(quest->getEventList());
+    if (!log) return false;
     for (float at = 0; at < kExpeditionSecondsLimit; at += CTourDriver::kFrameSeconds) {
-        CQuestEventList* log = quest->getEventList();
-        if (quest->getState() == CQuestScene::kStateQuest && log &&
-            log->getEntries().size() >= kMidExpeditionLogEntries) {
+        if (quest->getState() == CQuestScene::kStateQuest && log->getEntries().size() >= kMidExpeditionLogEntries) {
             return true;
         }
         tour.step();
@@ -239,10 +243,10 @@ bool bookPage(CTourDriver& tour) { return openTab(tour, CTabBar::kTabBook) && ru
 
 bool bookItemCard(CTourDriver& tour) {
     auto* book = running<CBookScene>(tour);
-    if (!book || !book->getDetailWindow()) return false;
+    if (!book || !CLookout::expect(book->getDetailWindow())) return false;
     // The first found item on the page: only those can be touched.
     for (unsigned itemID = 1; itemID <= DatabaseItem()->numData(); ++itemID) {
-        if (!tour.tap(engine::format("page1/item%u/button", itemID))) continue;
+        if (!tour.tapNode(tour.probe(engine::format("page1/item%u/button", itemID)))) continue;
         tour.run(kWindowSettleSeconds);
         if (book->getDetailWindow()->isShowing()) return true;
     }
@@ -275,8 +279,7 @@ bool tapShelf(CTourDriver& tour, unsigned shelf) {
 
 // A button of a window by its tag, wherever it stands in the window.
 bool tapTagIn(CTourDriver& tour, engine::Node* window, int tag) {
-    const bool tapped =
-        tour.tapNode(CScreenReader::findMatching(window, [tag](const engine::Node& node) { return node.getTag() == tag; }));
+    const bool tapped = tour.tapNode(CLookout::findBelow(window, std::to_string(tag)));
     tour.run(kWindowSettleSeconds);
     return tapped;
 }
@@ -291,12 +294,15 @@ bool tapOnFloor(CTourDriver& tour, const engine::Node* node) {
 
 bool shopShelfWindow(CTourDriver& tour) {
     // The how-to-play pages stand on a pushed scene: back to the info menu, then the shop tab.
-    if (engine::Node* scroll = tour.find("mpScroll")) tour.tapNode(scroll->getParent()->getChildByTag(1));
+    if (engine::Node* scroll = tour.probe("mpScroll")) {
+        tour.tapNode(CLookout::expect(scroll->getParent()->getChildByTag(1), "CHowToPlayWindow's back button (tag 1)"));
+    }
     tour.run(kWindowSettleSeconds);
     if (!openTab(tour, CTabBar::kTabShop) || !tapShelf(tour, 1)) return false;
     tour.closeTalkWindows();
     CShopScene* floor = shopFloor(tour);
-    return floor && floor->getShelfWindow()->isShowing();
+    CShelfInfoWindow* window = floor ? CLookout::expect(floor->getShelfWindow()) : nullptr;
+    return window && window->isShowing();
 }
 
 bool shopItemSelection(CTourDriver& tour) {
@@ -333,12 +339,15 @@ bool shopAdviserWindow(CTourDriver& tour) {
     CShopScene* floor = shopFloor(tour);
     if (!floor || !tapOnFloor(tour, floor->getAdviser())) return false;
     tour.closeTalkWindows();
-    return floor->getAdviserWindow()->isShowing();
+    CAdviserWindow* window = CLookout::expect(floor->getAdviserWindow());
+    return window && window->isShowing();
 }
 
 bool shopUpgradeWindow(CTourDriver& tour) {
     CShopScene* floor = shopFloor(tour);
-    if (!floor || !tapTagIn(tour, floor->getAdviserWindow(), CAdviserWindow::kUpgradeButtonTag)) return false;
+    if (!floor || !tapTagIn(tour, CLookout::expect(floor->getAdviserWindow()), CAdviserWindow::kUpgradeButtonTag)) {
+        return false;
+    }
     tour.settle();
     tour.run(kWindowSettleSeconds);
     tour.closeTalkWindows();
@@ -346,32 +355,36 @@ bool shopUpgradeWindow(CTourDriver& tour) {
 }
 
 bool shopDailyPoster(CTourDriver& tour) {
-    if (!tapTagIn(tour, tour.findFirst<CUpgradeWindow>(), CShopListWindow::kCancelButtonTag)) return false;
+    if (!tapTagIn(tour, tour.findFirst<CUpgradeWindow>(), CShopListWindow::kCancelButtonTag)) {
+        return false;
+    }
     tour.settle();
     tour.run(kWindowSettleSeconds);
     CShopScene* floor = shopFloor(tour);
-    if (!floor) return false;
-    if (floor->getAdviserWindow()->isShowing()) {
-        tapTagIn(tour, floor->getAdviserWindow(), CAdviserWindow::kCloseButtonTag);
-    }
+    CAdviserWindow* adviser = floor ? CLookout::expect(floor->getAdviserWindow()) : nullptr;
+    if (!adviser) return false;
+    if (adviser->isShowing()) tapTagIn(tour, adviser, CAdviserWindow::kCloseButtonTag);
     if (!tapOnFloor(tour, floor->getPoster())) return false;
     tour.closeTalkWindows();
-    return floor->getPosterWindow()->isShowing();
+    CPosterWindow* poster = CLookout::expect(floor->getPosterWindow());
+    return poster && poster->isShowing();
 }
 
 bool storyWithTreasure(CTourDriver& tour) {
     CShopScene* floor = shopFloor(tour);
-    if (!floor || !tapTagIn(tour, floor->getPosterWindow(), CPosterWindow::kCloseButtonTag)) return false;
+    if (!floor || !tapTagIn(tour, CLookout::expect(floor->getPosterWindow()), CPosterWindow::kCloseButtonTag)) {
+        return false;
+    }
     // The takings of the first days, their coins picked up.
     const unsigned price = Savedata()->story().repaymentPrice();
     const unsigned itemPrice = DatabaseItem()->rowWithID(kTakingsItem)->price;
     Savedata()->sales().transferPoolingMoney(sellTakings((price + itemPrice - 1) / itemPrice));
     if (!tapOnFloor(tour, floor->getAdviser()) ||
-        !tapTagIn(tour, floor->getAdviserWindow(), CAdviserWindow::kPayButtonTag)) {
+        !tapTagIn(tour, CLookout::expect(floor->getAdviserWindow()), CAdviserWindow::kPayButtonTag)) {
         return false;
     }
     // The butler asks whether to pay: yes.
-    tour.tap("mpAddedButton");
+    if (!tour.tap("mpAddedButton")) return false;
     if (!waitForStory(tour)) return false;
     // The second line brings the treasure up.
     tour.tapAt({160, 300});
@@ -437,13 +450,22 @@ CGameTour::Result CGameTour::run(const std::string& folder, int scale) {
     CTourDriver tour;
     const std::vector<std::string> names = pictureNames();
     for (size_t i = 0; i < stops().size(); ++i) {
-        if (!stops()[i].reach(tour)) result.failures.push_back(names[i] + ": the state was not reached");
+        CLookout::forget();
+        const bool reached = stops()[i].reach(tour);
+        // A screen without a node the tour needs (a damaged layout) leaves nothing to go on with.
+        const std::optional<std::string> missing = CLookout::missing();
+        if (missing) {
+            result.failures.push_back(names[i] + ": " + *missing);
+        } else if (!reached) {
+            result.failures.push_back(names[i] + ": the state was not reached");
+        }
         // A stop that fell short still leaves its picture: it shows where the tour stood.
         if (tour.capture(folder + "/" + names[i], scale)) {
             result.pictures.push_back(names[i]);
         } else {
             result.failures.push_back(names[i] + ": the picture could not be written");
         }
+        if (missing) break;
     }
     result.contactSheetWritten =
         CTourContactSheet::write(folder, result.pictures, folder + "/" + kContactSheetName);

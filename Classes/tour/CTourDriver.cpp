@@ -32,11 +32,9 @@ void CTourDriver::settle() const {
 
 engine::Scene* CTourDriver::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-engine::Node* CTourDriver::find(const std::string& path) const { return CScreenReader::findBelow(runningScene(), path); }
+engine::Node* CTourDriver::find(const std::string& path) const { return CLookout::find(path); }
 
-engine::Node* CTourDriver::findFirstMatching(bool (*matches)(const engine::Node&)) const {
-    return CScreenReader::findMatching(runningScene(), matches);
-}
+engine::Node* CTourDriver::probe(const std::string& path) const { return CScreenReader::find(path); }
 
 bool CTourDriver::tap(const std::string& path) { return tapNode(find(path)); }
 

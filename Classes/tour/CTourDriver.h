@@ -1,10 +1,12 @@
 // A player's hands and eyes for the tour: frames of 1/60 s, taps at a node's centre found by a
 // path of names and tags, the butler's talk windows paged through and closed, and pictures of
-// what is on screen. It knows no particular screen.
+// what is on screen. It knows no particular screen. What it looks for and does not find is noted
+// (CLookout), so that the tour can end naming it.
 #pragma once
 
 #include <string>
 
+#include "autoplay/CLookout.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -25,17 +27,17 @@ public:
 
     engine::Scene* runningScene() const;
     // Segments separated by "/", each a node name or a number (a tag), searched depth first below
-    // the node found so far. Null when nothing matches.
+    // the node found so far. Null, noted missing, when nothing matches.
     engine::Node* find(const std::string& path) const;
-    // The first node of the class below the running scene, depth first.
+    // The same for a node that may well not be there: nothing is noted.
+    engine::Node* probe(const std::string& path) const;
+    // The first node of the class below the running scene, depth first; noted missing when none.
     template <class T>
     T* findFirst() const {
-        return dynamic_cast<T*>(findFirstMatching([](const engine::Node& node) {
-            return dynamic_cast<const T*>(&node) != nullptr;
-        }));
+        return CLookout::findOfClass<T>(runningScene());
     }
 
-    // False (and no tap) when nothing matches or the node is not on screen.
+    // False (and no tap) when nothing matches (noted missing) or the node is not on screen.
     bool tap(const std::string& path);
     bool tapNode(const engine::Node* node);
     void tapAt(engine::Vec2 point);
@@ -49,7 +51,5 @@ public:
     bool capture(const std::string& path, int scale) const;
 
 private:
-    engine::Node* findFirstMatching(bool (*matches)(const engine::Node&)) const;
-
     int mNextTouchId = 1;
 };

@@ -1,6 +1,7 @@
 // The scripted player's parts beyond the opening, each from a game the test sets up: an expedition
 // from the tab bar (the butler's tutorials read on the way), a spell away while the stamina comes
-// back, a shelf stocked and sold out, and a look at the book and the info screens. Taps only.
+// back, a shelf stocked and sold out, and a look at the book and the info screens. Taps only. On a
+// damaged layout, the player stops naming the screen and the node it could not find.
 #include <gtest/gtest.h>
 
 #include "autoplay/CBrowsingMoves.h"
@@ -16,6 +17,7 @@
 #include "root/CGameApplication.h"
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
+#include "support/DamagedLayout.h"
 #include "support/RecordWriter.h"
 #include "support/SceneHarness.h"
 
@@ -85,6 +87,48 @@ TEST_F(PlayerPartsTest, AShelfStockedFromTheItemListSellsOutAndItsCoinsArePicked
     EXPECT_EQ(SaveItem()->getStock(1), 0u) << "every unit owned went on the shelf and was sold";
     EXPECT_EQ(SaveLog()->getSellCount(), kOwned);
     EXPECT_GT(SaveUser()->getMoney(), 0u) << "coins were picked up into the purse";
+}
+
+// A window whose layout was refused, or a button whose tag is gone: the player gives up on the move
+// that needed it, saying what it was doing, on which screen, and what was missing there.
+TEST(DamagedLayoutPlayerTest, TheMoveThatNeedsANodeMissingFromADamagedLayoutFailsNamingTheScreenAndTheNode) {
+    using Damage = scene_test::DamagedLayout::Damage;
+    const auto expedition = [](std::vector<CPlayMove>& moves, CFinger& finger) {
+        CQuestMoves::appendExpedition(moves, finger, 0, 1);
+    };
+    struct Case {
+        scene_test::DamagedLayout::Spec damage;
+        void (*script)(std::vector<CPlayMove>&, CFinger&);
+        std::string failure;
+    };
+    const Case cases[] = {
+        {{"AdviserWindow.layout", Damage::kTagChanged, 2}, CShopMoves::appendAdvertising,
+         "could not: ask the butler to advertise (on CShopScene, CAdviserWindow/2 is missing)"},
+        {{"QuestList.layout", Damage::kCut}, expedition,
+         "waited 300 frames in vain for: choose dungeon 1 (on CQuestScene, CQuestList is missing)"},
+        {{"TabBar.layout", Damage::kTagChanged, 201}, expedition,
+         "waited 300 frames in vain for: open the quest tab (on CBookScene, 400/201 is missing)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage.layout);
+        scene_test::SceneHarness game;
+        const scene_test::DamagedLayout damaged(c.damage);
+        ASSERT_TRUE(damaged.putFirst());
+        ASSERT_TRUE(game.launch());
+        game.run(3.0f);
+        WriteUser()->setStoryProgress(3);
+        ASSERT_TRUE(CSceneFlow::openTab(CTabBar::kTabBook));
+        game.step(2);
+
+        CScriptedPlayer player(game.application(), [&c](std::vector<CPlayMove>& moves, CFinger& finger,
+                                                        CGameApplication&) { c.script(moves, finger); });
+        for (int frame = 0; frame < 60 * 120 && !player.isFinished(); ++frame) {
+            game.step();
+            player.update();
+        }
+        EXPECT_TRUE(player.hasFailed());
+        EXPECT_EQ(player.failure(), c.failure);
+    }
 }
 
 } // namespace

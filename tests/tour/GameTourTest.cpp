@@ -1,4 +1,5 @@
-// The tour from a new game: a real picture of every stop, each reached, and the contact sheet.
+// The tour from a new game: a real picture of every stop, each reached, and the contact sheet; on a
+// damaged layout, one line naming the screen and the node it could not find.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include "base/TempDirectory.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/Texture.h"
+#include "support/DamagedLayout.h"
 #include "support/SceneHarness.h"
 #include "tour/CGameTour.h"
 #include "tour/CTourContactSheet.h"
@@ -111,6 +113,43 @@ TEST(GameTourTest, TheSheetHasARowPerSixPicturesAndKeepsThePlaceOfOneThatCannotB
         EXPECT_EQ(sheet.width, static_cast<int>(CTourContactSheet::kColumns *
                                                     (CTourContactSheet::kThumbnailWidth + CTourContactSheet::kGap) +
                                                 CTourContactSheet::kGap));
+    }
+}
+
+// A window whose layout was refused, or a button whose tag is gone: the tour ends at the stop that
+// needed it, with the picture of where it stood, the contact sheet and one line naming both.
+TEST(GameTourTest, ANodeMissingFromADamagedLayoutEndsTheTourWithOneLineNamingTheScreenAndTheNode) {
+    using Damage = scene_test::DamagedLayout::Damage;
+    struct Case {
+        scene_test::DamagedLayout::Spec damage;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"AdviserWindow.layout", Damage::kTagChanged, 9},
+         "24_shop_daily_poster.png: on CShopScene, CAdviserWindow/9 is missing"},
+        {{"QuestList.layout", Damage::kCut}, "08_quest_party.png: on CQuestScene, CQuestList is missing"},
+        {{"NameEntryLayer.layout", Damage::kCut},
+         "03_talk_window_message.png: on CNameEntryScene, engine::ControlButton is missing"},
+        {{"InfoMenu.layout", Damage::kTagChanged, 202},
+         "16_info_settings.png: on CInfoScene, InfoMenu/202 is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage.layout);
+        scene_test::SceneHarness game;
+        const scene_test::DamagedLayout damaged(c.damage);
+        ASSERT_TRUE(damaged.putFirst());
+        testing_support::TempDirectory pictures;
+        ASSERT_TRUE(game.launch());
+
+        const CGameTour::Result result = CGameTour::run(pictures.path(), 1);
+        EXPECT_EQ(result.failures.back(), c.line);
+        EXPECT_EQ(std::count_if(result.failures.begin(), result.failures.end(),
+                                [](const std::string& line) { return line.find(" is missing") != std::string::npos; }),
+                  1);
+        ASSERT_FALSE(result.pictures.empty());
+        EXPECT_EQ(result.pictures.back() + ": ", c.line.substr(0, result.pictures.back().size() + 2))
+            << "the picture of the stop it ended on";
+        EXPECT_TRUE(result.contactSheetWritten);
     }
 }
 
