@@ -7,6 +7,7 @@
 #include "host/CLaunchOptions.h"
 #include "host/CTemporaryDataFolder.h"
 #include "root/CGameApplication.h"
+#include "save/CSavedata.h"
 #include "tour/CGameTour.h"
 
 CTourRun::~CTourRun() { CTemporaryDataFolder::remove(mTemporaryFolder); }
@@ -40,6 +41,9 @@ int CTourRun::run(const std::string& pictureFolder, int scale) {
         return 1;
     }
     const CGameTour::Result result = CGameTour::run(pictureFolder, scale > 0 ? scale : kDefaultScale);
+    // The last scene entry's save may still be on the writer thread: written before the folder is
+    // removed, not into a folder the writer makes again after it.
+    CSavedata::sharedSavedata()->finishWrites();
     for (const std::string& failure : result.failures) std::fprintf(stderr, "tromelia: tour: %s\n", failure.c_str());
     if (!result.contactSheetWritten) std::fprintf(stderr, "tromelia: tour: the contact sheet was not written\n");
     std::printf("tour: %zu pictures and %s in %s\n", result.pictures.size(), CGameTour::kContactSheetName,
