@@ -127,8 +127,7 @@ int main(int argc, char** argv) {
     // Held until the process ends.
     const engine::DataFolderLock lock(dataFolder);
     if (!lock.isHeld()) return refuseTheFolder(lock, dataFolder);
-    // The tour's last save is written before its temporary folder goes.
-    if (tour) return withTheLastSave(CTourRun::run(options->tourDirectory, options->scale));
+    if (tour) return CTourRun::run(options->tourDirectory, options->scale);
     if (autoplayLaunch) autoplayLaunch->fixTheStart();
     CServerSettings::setServerUrlOverride(options->serverUrl);
 
