@@ -4,6 +4,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,20 +42,25 @@ EM_JS(void, mountStorage, (const char* directory), {
 // A write-back starts once the code now running is done (a microtask, which a hidden page does not
 // hold back as it does timers): by then every change of a save is whole, no temporary is left in
 // the folder, and several changes in a row go in one write-back. One write-back at a time; changes
-// made meanwhile go with the next. `enginePersisted` counts the write-backs that finished, for
-// whoever wants to know that a save has reached the storage.
-EM_JS(void, persistStorage, (), {
+// made meanwhile go with the next. Each that ends tells the files which changes it held (the last
+// one asked for when it began) and how it went; `enginePersisted` counts them for the page.
+EM_JS(void, persistStorage, (double change), {
+    Module.engineChangesAsked = Math.max(Module.engineChangesAsked || 0, change);
     if (Module.enginePersistQueued) return;
     Module.enginePersistQueued = true;
-    const done = (error) => {
-        if (error) console.error("the game could not be saved to the browser storage:", error);
-        if (Module.enginePersistAgain) {
-            Module.enginePersistAgain = false;
-            FS.syncfs(false, done);
-            return;
-        }
-        Module.enginePersisting = false;
-        Module.enginePersisted = (Module.enginePersisted || 0) + 1;
+    const begin = () => {
+        const holds = Module.engineChangesAsked;
+        FS.syncfs(false, (error) => {
+            if (error) console.error("the game could not be saved to the browser storage:", error);
+            Module.ccall("engine_web_persisted", null, ["number", "number"], [holds, error ? 1 : 0]);
+            if (Module.enginePersistAgain) {
+                Module.enginePersistAgain = false;
+                begin();
+                return;
+            }
+            Module.enginePersisting = false;
+            Module.enginePersisted = (Module.enginePersisted || 0) + 1;
+        });
     };
     queueMicrotask(() => {
         Module.enginePersistQueued = false;
@@ -62,7 +69,7 @@ EM_JS(void, persistStorage, (), {
             return;
         }
         Module.enginePersisting = true;
-        FS.syncfs(false, done);
+        begin();
     });
 });
 
@@ -101,12 +108,16 @@ void start() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void engine_web_storage_ready() { start(); }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_web_persisted(double changes, int failed) {
+    FileUtils::notePersisted(static_cast<uint64_t>(changes), failed ? EIO : 0);
+}
+
 void WebRunner::run(ApplicationDelegate& delegate, const RunOptions& options) {
     page().delegate = &delegate;
     page().options = &options;
     std::string directory = FileUtils::getInstance()->getWritablePath();
     if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
-    FileUtils::setPersistence(persistStorage);
+    FileUtils::setPersistence([] { persistStorage(static_cast<double>(FileUtils::changesMade())); });
     mountStorage(directory.c_str());
 }
 

@@ -17,6 +17,12 @@
 // (takeResults); nothing is called from the writer's thread. The thread runs while there is
 // something to write and ends when there is not, so that a writer that is done (finish) holds no
 // thread: a process forked then (as the crash tests do) starts one of its own when it writes.
+//
+// Where there are no threads (the browser), the writer writes in place instead: each batch before
+// write() returns, by the same rules but without the moment's wait. Where the writable folder is
+// only a copy of the storage (FileUtils::setPersistence), a batch's result is handed out only once
+// the write-back that holds it has ended, and a failed write-back fails the batch: a save counts
+// as done only once it is in the storage.
 #pragma once
 
 #include <chrono>
@@ -37,8 +43,14 @@ class BackgroundWriter final {
 public:
     // How long a game's save waits for the next before it is written.
     static constexpr std::chrono::milliseconds kGathering{10};
+    enum class Mode { kOnItsThread, kInPlace };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr Mode kPlatformMode = Mode::kInPlace;
+#else
+    static constexpr Mode kPlatformMode = Mode::kOnItsThread;
+#endif
 
-    explicit BackgroundWriter(std::chrono::milliseconds gathering = kGathering);
+    explicit BackgroundWriter(std::chrono::milliseconds gathering = kGathering, Mode mode = kPlatformMode);
     // Writes what was handed over first.
     ~BackgroundWriter();
     BackgroundWriter(const BackgroundWriter&) = delete;
@@ -56,7 +68,8 @@ public:
     // result is returned, not kept for takeResults.
     FileUtils::WriteResult writeNow(std::vector<FileUtils::Replacement> files);
     // How each batch written since the last call ended, oldest first: a batch that took another's
-    // place counts once.
+    // place counts once. A batch whose write-back has not ended yet is left for a later call, and
+    // so are the ones after it.
     std::vector<FileUtils::WriteResult> takeResults();
     // Files written since the writer was made.
     size_t filesWritten() const;
@@ -71,11 +84,23 @@ private:
         std::shared_ptr<const FileUtils> fileUtils;
     };
     void hand(std::vector<FileUtils::Replacement> files, std::optional<int> knownError);
+    // A batch written, waiting for its result to be taken.
+    struct Outcome {
+        FileUtils::WriteResult result;
+        // The change of the writable folder that wrote its files (FileUtils::changesMade), 0 when
+        // it wrote none; and their paths, forgotten when the write-back fails.
+        uint64_t change = 0;
+        std::vector<std::string> paths;
+    };
     void run();
+    // Writes the waiting batches, one after another, and keeps the outcomes of those that have a
+    // result; `gather`: each waits its moment first.
+    void writeWaiting(std::unique_lock<std::mutex>& lock, bool gather);
     // Writes the batch's changed files, the lock released meanwhile, and notes what they hold.
-    FileUtils::WriteResult writeBatch(Batch& batch, std::unique_lock<std::mutex>& lock);
+    Outcome writeBatch(Batch& batch, std::unique_lock<std::mutex>& lock);
 
     const std::chrono::milliseconds mGathering;
+    const Mode mMode;
     mutable std::mutex mMutex;
     std::condition_variable mIdle;
     // Ends the gathering when somebody waits for the writes.
@@ -84,7 +109,7 @@ private:
     std::optional<Batch> mWaiting;
     bool mRunning = false;
     std::map<std::string, std::string> mWritten;
-    std::vector<FileUtils::WriteResult> mResults;
+    std::vector<Outcome> mOutcomes;
     size_t mFilesWritten = 0;
     // Started by a batch that finds none running; joined once it has ended.
     std::thread mThread;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -86,12 +87,21 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+struct Persistence {
+    std::function<void()> writeBack;
+    std::atomic<uint64_t> changes{0};
+    // What the last write-back that ended held, and how it ended.
+    std::atomic<uint64_t> stored{0};
+    std::atomic<int> error{0};
+};
+
+Persistence& persistence() {
+    static Persistence state;
+    return state;
+}
+
 // Makes the rename itself durable. Some file systems cannot sync a directory (EINVAL); the rename is
 // then as durable as that file system allows and there is nothing better to do.
-std::function<void()>& persistenceSlot() {
-    static std::function<void()> persistence;
-    return persistence;
-}
 
 bool syncDirectory(const std::string& directory) {
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -170,10 +180,25 @@ void completeCommittedBatch(const std::string& folder) {
 
 void FileUtils::setDefaults(Defaults defaults) { defaultsSlot() = std::move(defaults); }
 
-void FileUtils::setPersistence(std::function<void()> persistence) { persistenceSlot() = std::move(persistence); }
+void FileUtils::setPersistence(std::function<void()> writeBack) { persistence().writeBack = std::move(writeBack); }
+
+uint64_t FileUtils::changesMade() { return persistence().changes; }
+
+void FileUtils::notePersisted(uint64_t changes, int error) {
+    persistence().error = error;
+    persistence().stored = std::max(persistence().stored.load(), changes);
+}
+
+std::optional<int> FileUtils::persistenceOf(uint64_t change) {
+    const Persistence& state = persistence();
+    if (!state.writeBack) return 0;
+    if (change > state.stored) return std::nullopt;
+    return state.error.load();
+}
 
 void FileUtils::persist() {
-    if (persistenceSlot()) persistenceSlot()();
+    ++persistence().changes;
+    if (persistence().writeBack) persistence().writeBack();
 }
 
 const FileUtils::Defaults& FileUtils::getDefaults() { return defaultsSlot(); }

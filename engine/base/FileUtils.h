@@ -17,6 +17,7 @@
 // whole of the one before it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,16 @@ public:
     // batch of replacements, a removal, a move) once the change is in place. Kept across
     // resetInstance(), like the defaults.
     static void setPersistence(std::function<void()> persistence);
+    // The changes of the writable directory so far, counted from 1: the number of the last one.
+    static uint64_t changesMade();
+    // The back end's word that a write-back ended: it held every change up to `changes`; `error`
+    // is 0 when they reached the storage, else an errno.
+    static void notePersisted(uint64_t changes, int error);
+    // Whether change `change` is in the storage: nullopt while no write-back that holds it has
+    // ended, else the error of the last write-back that ended (0: stored; each write-back takes
+    // everything not yet stored, so the last one speaks for every change it holds). 0 at once
+    // where the writable directory is the storage itself (no persistence set).
+    static std::optional<int> persistenceOf(uint64_t change);
 
     static FileUtils* getInstance();
     // Forgets overrides and search paths. Tests only.

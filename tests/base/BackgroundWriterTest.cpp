@@ -23,6 +23,7 @@ protected:
     void TearDown() override {
         FileUtils::getInstance()->setWriteFault(nullptr);
         FileUtils::getInstance()->setBeforeRenameHook(nullptr);
+        FileUtils::setPersistence(nullptr);
     }
 
     std::string path(const std::string& name) const { return mDir.file(name); }
@@ -38,8 +39,17 @@ protected:
     testing_support::TempDirectory mDir;
 };
 
-TEST_F(BackgroundWriterTest, WritesOnlyTheFilesWhoseTextChangedSinceItWroteThem) {
-    BackgroundWriter writer;
+// The rules hold whether the writer writes on its thread or, where there are none, in place.
+class EitherWriterTest : public BackgroundWriterTest, public ::testing::WithParamInterface<BackgroundWriter::Mode> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, EitherWriterTest,
+                         ::testing::Values(BackgroundWriter::Mode::kOnItsThread, BackgroundWriter::Mode::kInPlace),
+                         [](const auto& info) {
+                             return info.param == BackgroundWriter::Mode::kInPlace ? "InPlace" : "OnItsThread";
+                         });
+
+TEST_P(EitherWriterTest, WritesOnlyTheFilesWhoseTextChangedSinceItWroteThem) {
+    BackgroundWriter writer(BackgroundWriter::kGathering, GetParam());
     writer.write({{path("a"), "1"}, {path("b"), "1"}});
     writer.finish();
     EXPECT_EQ(writer.filesWritten(), 2u);
@@ -90,8 +100,8 @@ TEST_F(BackgroundWriterTest, ABatchHandedOverWhileAnotherWaitsTakesItsPlaceAndKe
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(renamed[i + 1].rfind(merged[i], 0), 0u) << renamed[i + 1];
 }
 
-TEST_F(BackgroundWriterTest, AFailedWriteIsReportedAndItsFilesAreWrittenAgainByTheNext) {
-    BackgroundWriter writer;
+TEST_P(EitherWriterTest, AFailedWriteIsReportedAndItsFilesAreWrittenAgainByTheNext) {
+    BackgroundWriter writer(BackgroundWriter::kGathering, GetParam());
     writer.write({{path("a"), "1"}});
     writer.finish();
     FileUtils::getInstance()->setWriteFault([](const std::string&) { return ENOSPC; });
@@ -111,8 +121,8 @@ TEST_F(BackgroundWriterTest, AFailedWriteIsReportedAndItsFilesAreWrittenAgainByT
     EXPECT_EQ(contentOf("b"), "2");
 }
 
-TEST_F(BackgroundWriterTest, AFailureMetBeforeTheWriteIsTheResultOfABatchThatWorked) {
-    BackgroundWriter writer;
+TEST_P(EitherWriterTest, AFailureMetBeforeTheWriteIsTheResultOfABatchThatWorked) {
+    BackgroundWriter writer(BackgroundWriter::kGathering, GetParam());
     writer.write({{path("a"), "1"}}, EACCES);
     writer.write({}, EROFS);
     writer.finish();
@@ -122,23 +132,58 @@ TEST_F(BackgroundWriterTest, AFailureMetBeforeTheWriteIsTheResultOfABatchThatWor
     EXPECT_EQ(contentOf("a"), "1");
 }
 
-TEST_F(BackgroundWriterTest, WhatWasHandedOverIsWrittenBeforeTheWriterGoes) {
+TEST_P(EitherWriterTest, WhatWasHandedOverIsWrittenBeforeTheWriterGoes) {
     {
-        BackgroundWriter writer;
+        BackgroundWriter writer(BackgroundWriter::kGathering, GetParam());
         writer.write({{path("a"), "1"}});
         writer.write({{path("a"), "2"}});
     }
     EXPECT_EQ(contentOf("a"), "2");
 }
 
-TEST_F(BackgroundWriterTest, WritingNowComesAfterWhatWasHandedOverAndKeepsItsResult) {
-    BackgroundWriter writer;
+TEST_P(EitherWriterTest, WritingNowComesAfterWhatWasHandedOverAndKeepsItsResult) {
+    BackgroundWriter writer(BackgroundWriter::kGathering, GetParam());
     writer.write({{path("a"), "1"}});
     EXPECT_TRUE(writer.writeNow({{path("a"), "2"}}));
     EXPECT_EQ(contentOf("a"), "2");
     EXPECT_EQ(errorsOf(writer.takeResults()), (std::vector<int>{0}));
     EXPECT_TRUE(writer.writeNow({{path("a"), "2"}}));
     EXPECT_EQ(writer.filesWritten(), 2u);
+}
+
+TEST_F(BackgroundWriterTest, WritingInPlaceIsDoneWhenTheBatchIsHandedOver) {
+    BackgroundWriter writer(BackgroundWriter::kGathering, BackgroundWriter::Mode::kInPlace);
+    writer.write({{path("a"), "1"}, {path("b"), "1"}});
+    EXPECT_EQ(contentOf("a"), "1");
+    EXPECT_EQ(contentOf("b"), "1");
+    EXPECT_EQ(errorsOf(writer.takeResults()), (std::vector<int>{0}));
+}
+
+// Where the folder is a copy of the storage, a batch is done only once a write-back holding it ended.
+TEST_P(EitherWriterTest, AResultWaitsForTheWriteBackThatHoldsItAndAFailedOneFailsTheBatch) {
+    int writeBacks = 0;
+    FileUtils::setPersistence([&writeBacks] { ++writeBacks; });
+    BackgroundWriter writer(BackgroundWriter::kGathering, GetParam());
+    writer.write({{path("a"), "1"}});
+    writer.finish();
+    const uint64_t first = FileUtils::changesMade();
+    writer.write({{path("a"), "2"}});
+    writer.finish();
+    EXPECT_EQ(writeBacks, 2);
+    EXPECT_TRUE(writer.takeResults().empty()) << "nothing is in the storage yet";
+
+    FileUtils::notePersisted(first, 0);
+    EXPECT_EQ(errorsOf(writer.takeResults()), (std::vector<int>{0})) << "the second waits for its own write-back";
+    FileUtils::notePersisted(FileUtils::changesMade(), EIO);
+    EXPECT_EQ(errorsOf(writer.takeResults()), (std::vector<int>{EIO}));
+
+    // The folder holds "2", but the storage may not: the next save writes it again.
+    const size_t written = writer.filesWritten();
+    writer.write({{path("a"), "2"}});
+    writer.finish();
+    EXPECT_EQ(writer.filesWritten(), written + 1);
+    FileUtils::notePersisted(FileUtils::changesMade(), 0);
+    EXPECT_EQ(errorsOf(writer.takeResults()), (std::vector<int>{0}));
 }
 
 } // namespace
