@@ -30,12 +30,31 @@ Page& page() {
 }
 
 // The writable directory on IndexedDB, read in before anything looks at it; then the game starts.
+// One page at a time: a second page of the same site would save its own state over the first's, so
+// it waits for nobody and starts nothing; the page hears of it (`onStorageInUse`). The lock is the
+// browser's (Web Locks), held while the page lives and dropped however it ends. Where the browser
+// has none (a page not served securely) the game starts unguarded.
 EM_JS(void, mountStorage, (const char* directory), {
     const path = UTF8ToString(directory);
-    FS.mount(IDBFS, {}, path);
-    FS.syncfs(true, (error) => {
-        if (error) console.warn("the saved game could not be read from the browser storage:", error);
-        Module.ccall("engine_web_storage_ready", null, [], []);
+    const mount = () => {
+        FS.mount(IDBFS, {}, path);
+        FS.syncfs(true, (error) => {
+            if (error) console.warn("the saved game could not be read from the browser storage:", error);
+            Module.ccall("engine_web_storage_ready", null, [], []);
+        });
+    };
+    if (!navigator.locks) {
+        console.warn("this browser cannot keep a second page off the saved game (no Web Locks)");
+        mount();
+        return;
+    }
+    navigator.locks.request("storage:" + path, { ifAvailable: true }, (lock) => {
+        if (!lock) {
+            if (Module.onStorageInUse) Module.onStorageInUse();
+            return undefined;
+        }
+        mount();
+        return new Promise(() => {});
     });
 });
 

@@ -3,11 +3,13 @@
 #include <cxxabi.h>
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
 
 #include "autoplay/CScreenReader.h"
+#include "engine/base/FileUtils.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ControlButton.h"
@@ -40,6 +42,11 @@ const char* CPageProbe::answer(const char* query) {
         reply = scene ? className(*scene) : "";
     } else if (asked == "focus") {
         reply = engine::EditBox::focused() ? "1" : "0";
+    } else if (asked == "stored") {
+        // Whether the engine knows the folder's last change to be in the browser's storage, which
+        // is what a save's result waits for.
+        const uint64_t last = engine::FileUtils::changesMade();
+        reply = last > 0 && engine::FileUtils::persistenceOf(last) == 0 ? "1" : "0";
     } else if (asked == "class:ControlButton") {
         reply = whereShown(CScreenReader::findOfClass<engine::ControlButton>(scene));
     } else {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/app/WebRunner.h"
-#include "flow/CGameApplication.h"
 #include "host/CGameIdentity.h"
 #include "host/CHouseBanner.h"
 #include "host/web/CWebHost.h"
 #include "platform/CPlatformUtility.h"
+#include "root/CGameApplication.h"
 #include "server/CServerSettings.h"
 
 namespace {

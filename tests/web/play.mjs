@@ -1,7 +1,8 @@
 // Plays the browser build in Debian's chromium, headless, as a person would: the splash and the
 // opening come up, the shop is named by typing (through the input method's composition, then
-// committed), the first story is tapped through, the shop floor shows; the page is reloaded and
-// the game goes on from its save. The page's console must show no error, and the game's login
+// committed), the first story is tapped through, the shop floor shows; the page is reloaded the
+// moment the save is known to be stored and the game goes on from it; a second page of the game
+// is refused while the first is open. The page's console must show no error, and the game's login
 // must reach the loopback game server through fetch, signed.
 //
 // Usage: node tests/web/play.mjs SITE_DIR SHOTS_DIR
@@ -176,10 +177,9 @@ try {
     requestAnimationFrame(step);
   }));
 
-  // The shop's entry saved the game; a reload once that reached the browser's storage finds it.
-  await waitFor('the save to reach the storage', () => page.evaluate(() =>
-    (window.Module.enginePersisted || 0) > 0 && !window.Module.enginePersisting &&
-    !window.Module.enginePersistQueued));
+  // The shop's entry saved the game. A save is done only once the browser's storage holds it: a
+  // reload the moment the engine knows that finds it.
+  await waitFor('the save to reach the storage', async () => (await probe('stored')) === '1');
   await page.reload();
   await waitFor('the shop floor after the reload', async () => {
     const now = await scene();
@@ -188,6 +188,21 @@ try {
   });
   await page.waitForTimeout(2000);
   await shoot('07_reloaded');
+
+  // One page at a time on the saved game: a second one says so and starts nothing.
+  const second = await context.newPage();
+  second.on('pageerror', (error) => problems.push(`second page error: ${error.message}`));
+  await second.goto(pageUrl + 'index.html');
+  const refusal = await waitFor('the second page to refuse', () => second.evaluate(() => {
+    const problem = document.getElementById('problem');
+    return problem.style.display === 'block' ? problem.textContent : '';
+  }), minute);
+  if (!refusal.includes('別のタブ')) throw new Error(`the second page said: ${refusal}`);
+  await second.screenshot({ path: path.join(shots, '08_second_page.png') });
+  const secondScene = await second.evaluate(() => window.Module.ccall('tromelia_probe', 'string', ['string'], ['scene']));
+  if (secondScene !== '') throw new Error(`the second page started the game (${secondScene})`);
+  await second.close();
+  if ((await scene()) !== 'CShopScene') throw new Error('the first page left the shop floor');
 
   const requests = (await ask({ op: 'requests' })).requests;
   const logins = requests.filter((r) => r.path === '/main/login');
