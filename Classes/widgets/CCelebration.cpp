@@ -44,7 +44,7 @@ void resume(engine::Scene* scene) {
 
 CCelebration* CCelebration::play(engine::Scene* scene, std::function<void()> then) {
     CCelebration* celebration =
-        scene ? engine::createAutoreleasedWith<CCelebration>(&CCelebration::init, std::move(then)) : nullptr;
+        scene ? engine::createAutoreleasedWith<CCelebration>(&CCelebration::initWithThen, std::move(then)) : nullptr;
     if (!celebration) {
         if (then) then();
         return nullptr;
@@ -58,7 +58,7 @@ CCelebration* CCelebration::play(engine::Scene* scene, std::function<void()> the
     return celebration;
 }
 
-bool CCelebration::init(std::function<void()> then) {
+bool CCelebration::initWithThen(std::function<void()> then) {
     if (!Layer::init()) return false;
     mThen = std::move(then);
     setContentSize({ScreenWidth(), ScreenHeight()});

@@ -28,7 +28,7 @@ public:
     CCelebration() = default;
 
 private:
-    bool init(std::function<void()> then);
+    bool initWithThen(std::function<void()> then);
     void burst();
     void finish();
 
