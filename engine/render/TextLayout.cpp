@@ -12,6 +12,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 namespace {
@@ -26,11 +28,15 @@ struct Paragraph {
     std::vector<size_t> breaks;
 };
 
+// Null, said in the error log, when ICU lacks its rules (a build with only part of ICU's data).
 std::unique_ptr<icu::BreakIterator> lineBreaker(const char* keywords) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> breaker(
         icu::BreakIterator::createLineInstance(icu::Locale("ja", "JP", "", keywords), status));
-    return U_SUCCESS(status) ? std::move(breaker) : nullptr;
+    if (U_SUCCESS(status)) return breaker;
+    ENGINE_LOG_ERROR("ICU cannot break lines (%s): %s; lines are cut between any characters", keywords,
+                     u_errorName(status));
+    return nullptr;
 }
 
 // Whether the phrase ending at `at` ends with an honorific prefix (お店, ご安心): お or ご before

@@ -86,7 +86,11 @@ const browser = await chromium.launch({
 const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
 const page = await context.newPage();
 const problems = [];
-page.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
+// The game's own error log (its standard error, which the page shows as warnings) counts as well.
+const gameError = /^[A-Za-z0-9_]+[.](cpp|h):[0-9]+ /;
+page.on('console', (message) => {
+  if (message.type() === 'error' || gameError.test(message.text())) problems.push(`console: ${message.text()}`);
+});
 page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
 const figures = {};
 
