@@ -14,10 +14,10 @@ int zOrderFor(float y) { return -static_cast<int>(y); }
 } // namespace
 
 CQuestMarch* CQuestMarch::create(const std::vector<Member>& column, float fromX, float toX) {
-    return engine::createAutoreleasedWith<CQuestMarch>(&CQuestMarch::init, column, fromX, toX);
+    return engine::createAutoreleasedWith<CQuestMarch>(&CQuestMarch::initWithColumn, column, fromX, toX);
 }
 
-bool CQuestMarch::init(const std::vector<Member>& column, float fromX, float toX) {
+bool CQuestMarch::initWithColumn(const std::vector<Member>& column, float fromX, float toX) {
     if (!Node::init()) return false;
     mFromX = fromX;
     mToX = toX;

@@ -51,7 +51,7 @@ private:
         float y;
     };
 
-    bool init(const std::vector<Member>& column, float fromX, float toX);
+    bool initWithColumn(const std::vector<Member>& column, float fromX, float toX);
     void stepOut(Walker& walker, float delay);
     float loopSeconds() const;
 
