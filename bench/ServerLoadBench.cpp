@@ -13,8 +13,8 @@
 //
 // The server side (the HTTP servers' threads and the PostgreSQL cluster's processes) runs on the
 // first half of the cores this program may use, the clients on the other half: run it under
-// `taskset -c LIST` to choose them. The machine's load average at the start is a counter too:
-// on a shared machine the tail is other programs' as much as the server's.
+// `taskset -c LIST` to choose them. The machine's load average and its threads runnable at the
+// start are counters too: on a shared machine the tail is other programs' as much as the server's.
 //
 // Counters (medians over the iterations): requests_per_s, p50_ms, p99_ms of the full server and of
 // the bare handler (bare_...), and bare_over_full, the bare handler's throughput over the full
@@ -28,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <latch>
 #include <memory>
 #include <thread>
@@ -215,12 +216,27 @@ private:
 
 double median(std::vector<double> values) { return percentile(values, 50); }
 
+// Threads runnable on the whole machine right now (the load average lags by minutes): how quiet
+// the machine was when a row started. -1 where the system does not say.
+double runnableNow() {
+    std::ifstream stat("/proc/stat");
+    for (std::string word; stat >> word;) {
+        if (word == "procs_running") {
+            double running = -1;
+            stat >> running;
+            return running;
+        }
+    }
+    return -1;
+}
+
 void serveLoad(benchmark::State& state, const std::string& db) {
     const int clients = static_cast<int>(state.range(0));
     const int rounds = static_cast<int>(state.range(1));
     const bool keepAlive = state.range(2) != 0;
     double load = 0;
     getloadavg(&load, 1);
+    const double runnable = runnableNow();
     cores().pinToServer();
     BareServer bare;
     FullServer full(db);
@@ -256,6 +272,7 @@ void serveLoad(benchmark::State& state, const std::string& db) {
     state.counters["bare_p99_ms"] = medianOf(bares, &LoadFigures::p99Ms);
     state.counters["bare_over_full"] = median(ratios);
     state.counters["load_1m"] = load;
+    state.counters["runnable"] = runnable;
     state.counters["server_cores"] = cores().serverCores();
     state.counters["client_cores"] = cores().clientCores();
 }
