@@ -14,6 +14,7 @@
 #include "engine/ui/TableView.h"
 #include "flow/CSceneFlow.h"
 #include "flow/CTabBar.h"
+#include "info/CInfoConfig.h"
 #include "quest/CQuestEventList.h"
 #include "quest/CQuestList.h"
 #include "quest/CQuestScene.h"
@@ -24,6 +25,7 @@
 #include "rules/CSalesRules.h"
 #include "rules/CSavedataUtility.h"
 #include "rules/CStoryRules.h"
+#include "save/CSavedata.h"
 #include "shop/CAdviserWindow.h"
 #include "shop/CItemSelectWindow.h"
 #include "shop/CPosterWindow.h"
@@ -40,6 +42,7 @@
 #include "tour/CTourContactSheet.h"
 #include "tour/CTourDriver.h"
 #include "tour/TourTexts.h"
+#include "widgets/CCelebration.h"
 
 namespace {
 
@@ -51,6 +54,8 @@ constexpr int kStoryTapLimit = 30;
 constexpr float kExpeditionSecondsLimit = 90;
 // Long enough for visitors to come in, buy and drop their coins.
 constexpr float kFloorSecondsLimit = 40;
+// The burst of light at its fullest.
+constexpr float kCelebrationPictureSeconds = 0.35f;
 // Enough of an expedition's log to read, well before its end.
 constexpr size_t kMidExpeditionLogEntries = 4;
 // What the tour sells through the sales rules for the takings of the first days, which the floor
@@ -261,7 +266,28 @@ bool infoMenu(CTourDriver& tour) {
 
 bool infoStatistics(CTourDriver& tour) { return openInfoPanel(tour, 201); }
 
-bool infoSettings(CTourDriver& tour) { return closeInfoPanel(tour, "InfoShopData") && openInfoPanel(tour, 202); }
+bool tapTagIn(CTourDriver& tour, engine::Node* window, int tag);
+
+// Renaming from the statistics, with its way back.
+bool infoRenaming(CTourDriver& tour) {
+    const bool tapped = tour.tap("InfoShopData/2");
+    tour.settle();
+    tour.run(kWindowSettleSeconds);
+    auto* entry = CLookout::expect(tour.findFirst<CNameEntryLayer>());
+    return tapped && entry && CScreenReader::isShownOnScreen(entry->getCancelButton());
+}
+
+bool infoSettings(CTourDriver& tour) {
+    // Back from renaming without a new name.
+    auto* entry = CLookout::expect(tour.findFirst<CNameEntryLayer>());
+    if (!entry || !tour.tapNode(entry->getCancelButton())) return false;
+    tour.settle();
+    tour.run(kWindowSettleSeconds);
+    if (!closeInfoPanel(tour, "InfoShopData") || !openInfoPanel(tour, 202)) return false;
+    // One switch off, so that the picture shows both looks; the sold-out notice is never sent on
+    // the tour.
+    return tapTagIn(tour, tour.find("InfoConfig"), CInfoConfig::kTagSellsPush) && !SaveConfig()->getSellsPushEnable();
+}
 
 bool infoCredits(CTourDriver& tour) { return closeInfoPanel(tour, "InfoConfig") && openInfoPanel(tour, 203); }
 
@@ -370,7 +396,8 @@ bool shopDailyPoster(CTourDriver& tour) {
     return poster && poster->isShowing();
 }
 
-bool storyWithTreasure(CTourDriver& tour) {
+// The repayment, celebrated before its story.
+bool shopRepaymentCelebration(CTourDriver& tour) {
     CShopScene* floor = shopFloor(tour);
     if (!floor || !tapTagIn(tour, CLookout::expect(floor->getPosterWindow()), CPosterWindow::kCloseButtonTag)) {
         return false;
@@ -385,6 +412,11 @@ bool storyWithTreasure(CTourDriver& tour) {
     }
     // The butler asks whether to pay: yes.
     if (!tour.tap("mpAddedButton")) return false;
+    tour.run(kCelebrationPictureSeconds);
+    return tour.findFirst<CCelebration>() != nullptr;
+}
+
+bool storyWithTreasure(CTourDriver& tour) {
     if (!waitForStory(tour)) return false;
     // The second line brings the treasure up.
     tour.tapAt({160, 300});
@@ -424,6 +456,7 @@ const std::vector<CGameTour::Stop>& CGameTour::stops() {
         {"book_item_card", bookItemCard},
         {"info_menu", infoMenu},
         {"info_statistics", infoStatistics},
+        {"info_renaming", infoRenaming},
         {"info_settings", infoSettings},
         {"info_credits", infoCredits},
         {"info_how_to_play", infoHowToPlay},
@@ -433,6 +466,7 @@ const std::vector<CGameTour::Stop>& CGameTour::stops() {
         {"shop_adviser_window", shopAdviserWindow},
         {"shop_upgrade_window", shopUpgradeWindow},
         {"shop_daily_poster", shopDailyPoster},
+        {"shop_repayment_celebration", shopRepaymentCelebration},
         {"story_treasure", storyWithTreasure},
         {"shop_rush", shopRush},
     };

@@ -81,6 +81,13 @@ const Case kCases[] = {
      }},
     {"info_menu", nullptr},
     {"info_statistics", infoMenuShown},
+    {"info_renaming",
+     [](CTourDriver& tour) {
+         auto* info = running<CInfoScene>(tour);
+         if (!info) return false;
+         const auto& shown = info->getLayer()->getContentsNode()->getChildren();
+         return shown.size() == 1 && shown.front()->getName() == "InfoShopData";
+     }},
     {"info_settings", infoMenuShown},
     {"info_credits", infoMenuShown},
     {"info_how_to_play", infoMenuShown},
@@ -89,6 +96,7 @@ const Case kCases[] = {
     {"shop_adviser_window", shopWindowClosed<&CShopScene::getAdviserWindow>},
     {"shop_upgrade_window", [](CTourDriver& tour) { return running<CShopScene>(tour) != nullptr; }},
     {"shop_daily_poster", shopWindowClosed<&CShopScene::getPosterWindow>},
+    {"shop_repayment_celebration", nullptr},
     {"story_treasure", nullptr},
     {"shop_rush", nullptr},
 };
