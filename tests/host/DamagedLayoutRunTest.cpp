@@ -29,7 +29,7 @@ TEST(DamagedLayoutRunTest, TheTourAndTheScriptedPlayerEndWithStatus1NamingTheScr
     };
     const Case cases[] = {
         {"--tour", {"UpgradeWindow.layout", Damage::kTagChanged, 9},
-         "tromelia: tour: 24_shop_daily_poster.png: on CBaseScene, CUpgradeWindow/9 is missing"},
+         "tromelia: tour: 25_shop_daily_poster.png: on CBaseScene, CUpgradeWindow/9 is missing"},
         {"--autoplay", {"OpeningLayer.layout", Damage::kCut},
          "autoplay: stopped: waited 600 frames in vain for: tap once the opening's last text is in (on COpeningScene, "
          "COpeningLayer is missing)"},

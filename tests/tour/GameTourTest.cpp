@@ -126,12 +126,12 @@ TEST(GameTourTest, ANodeMissingFromADamagedLayoutEndsTheTourWithOneLineNamingThe
     };
     const Case cases[] = {
         {{"AdviserWindow.layout", Damage::kTagChanged, 9},
-         "24_shop_daily_poster.png: on CShopScene, CAdviserWindow/9 is missing"},
+         "25_shop_daily_poster.png: on CShopScene, CAdviserWindow/9 is missing"},
         {{"QuestList.layout", Damage::kCut}, "08_quest_party.png: on CQuestScene, CQuestList is missing"},
         {{"NameEntryLayer.layout", Damage::kCut},
          "03_talk_window_message.png: on CNameEntryScene, engine::ControlButton is missing"},
         {{"InfoMenu.layout", Damage::kTagChanged, 202},
-         "16_info_settings.png: on CInfoScene, InfoMenu/202 is missing"},
+         "17_info_settings.png: on CInfoScene, InfoMenu/202 is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage.layout);
