@@ -36,5 +36,6 @@ CSavedataUtility::~CSavedataUtility() = default;
 bool CSavedataUtility::doLoad() {
     if (!CSavedata::doLoad()) return false;
     mpSales->restoreEarnedBonuses();
+    mpStory->holdNameToWhatCanBeTyped();
     return true;
 }

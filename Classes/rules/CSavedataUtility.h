@@ -33,7 +33,8 @@ public:
     ~CSavedataUtility() override;
 
     // Loads the records, then raises each stored bonus value to what the earned bonuses and the
-    // cleared dungeons add up to, so that a perk once earned can never be missing after a load.
+    // cleared dungeons add up to, so that a perk once earned can never be missing after a load, and
+    // holds the shop's name to what could have been typed.
     bool doLoad() override;
 
     CSalesRules& sales() { return *mpSales; }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/CDatabase.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "frame/CUtility.h"
 #include "rules/CSavedataUtility.h"
@@ -17,6 +19,28 @@ bool isControl(char c) {
     return byte < 0x20 || byte == 0x7F;
 }
 
+// The name as the error log shows it: control bytes as \xNN, so that the line stays one line.
+std::string visibly(const std::string& name) {
+    std::string shown;
+    for (char c : name) {
+        shown += isControl(c) ? engine::format("\\x%02X", static_cast<unsigned char>(c)) : std::string(1, c);
+    }
+    return shown;
+}
+
+// The first `count` characters of a well-formed text, counted as utfLength counts them (a leading
+// byte-order mark is not one).
+std::string firstCharacters(const std::string& text, unsigned count) {
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    size_t end = text.rfind(kByteOrderMark, 0) == 0 ? kByteOrderMark.size() : 0;
+    for (unsigned kept = 0; kept < count && end < text.size(); ++kept) {
+        do {
+            ++end;
+        } while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    }
+    return text.substr(0, end);
+}
+
 } // namespace
 
 CStoryRules::nNameResult CStoryRules::renameShop(const std::string& name) {
@@ -27,6 +51,17 @@ CStoryRules::nNameResult CStoryRules::renameShop(const std::string& name) {
     if (static_cast<unsigned>(length) > kNameMaxLength) return kNameTooLong;
     mRules.editUser()->setName(name);
     return kNameStored;
+}
+
+void CStoryRules::holdNameToWhatCanBeTyped() {
+    const std::string read = mRules.getUser()->getName();
+    std::string typable = engine::Utf8::withReplacements(read);
+    std::erase_if(typable, isControl);
+    typable = firstCharacters(typable, kNameMaxLength);
+    if (typable == read) return;
+    ENGINE_LOG_ERROR("the shop's name in the save could not have been typed (\"%s\"): it is \"%s\" from now on",
+                     visibly(read).c_str(), typable.c_str());
+    mRules.editUser()->setName(typable);
 }
 
 bool CStoryRules::beginFirstStory() {

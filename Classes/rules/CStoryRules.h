@@ -1,8 +1,10 @@
 // The shop's name, the story and the debt's repayments that move it on, and the butler's tutorials.
 //
-// The name reaches the save records only through renameShop: a save writer turns the name into
-// JSON text, and bytes that are not well-formed UTF-8 there would make the whole user record
-// unreadable at the next start, so such a name is refused rather than stored.
+// The name reaches the save records only through renameShop, which refuses what a player could not
+// have typed. A name read from a save that renameShop would refuse (an edited or damaged save: more
+// than kNameMaxLength characters, control characters, NUL; bytes that are not UTF-8 arrive as
+// U+FFFD) is cut to what could have been typed when the game is loaded, so that no screen shows
+// more than a typed name, nor text a label cannot lay out.
 #pragma once
 
 #include <string>
@@ -31,6 +33,10 @@ public:
     // the story plays, so quitting in the middle never plays it again. False, and nothing changed,
     // when it is not due.
     bool beginFirstStory();
+    // After a load: the stored name cut to what could have been typed (its control characters
+    // dropped, then its first kNameMaxLength characters kept), logged with what was read. The cut
+    // name is the one saved from then on: every screen and the next save agree on it.
+    void holdNameToWhatCanBeTyped();
 
     // The story progress of the last repayment, from the table of repayments; above it the debt is
     // repaid. Each repayment plays the story of its number, so it is the last story's number too.

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/SingletonResets.h"
 #include "engine/base/UserDefault.h"
+#include "engine/base/Utf8.h"
 #include "frame/CUtility.h"
 #include "save/CCompactJsonWriter.h"
 #include "save/SaveTextConversion.h"
@@ -133,18 +134,25 @@ std::string CSavedataBase::getSaveFilePath() const {
 bool CSavedataBase::parseTest(const std::string& text) { return !parseWithoutThrowing(text).is_discarded(); }
 
 bool CSavedataBase::doLoadFromRawStr(const std::string& raw) {
+    // Bytes that are not UTF-8 (no game writes them: an edited or damaged save) are read as U+FFFD,
+    // as the writer would have written them, so that one bad byte in the shop's name does not cost
+    // the whole record.
+    const auto readable = [](const std::string& text) { return engine::Utf8::withReplacements(text); };
     std::string chosen;
-    if (parseTest(raw)) {
+    if (parseTest(readable(raw))) {
         chosen = raw;
     } else {
         chosen = convertString2(raw);
-        if (!parseTest(chosen)) chosen = convertString(raw);
+        if (!parseTest(readable(chosen))) chosen = convertString(raw);
     }
-    const Json object = parseWithoutThrowing(replaceString(chosen, kSpaceMarker, " "));
+    const Json object = parseWithoutThrowing(replaceString(readable(chosen), kSpaceMarker, " "));
     // Only an object holds a record; any other JSON value is as unreadable as garbage.
     if (!object.is_object()) {
         reportLoadError(raw.empty() ? kReportEmpty : kReportUnreadable);
         return false;
+    }
+    if (!engine::Utf8::isValid(chosen)) {
+        ENGINE_LOG_ERROR("%s: bytes that are not UTF-8 were read as U+FFFD", getFilename());
     }
     _doLoad(object);
     keepMembers(object);

@@ -190,14 +190,27 @@ TEST_F(SavedataBaseTest, AValueOfTheWrongTypeOrAMissingKeyLeavesTheField) {
 
 // --- applying a raw text ------------------------------------------------------------------------
 
+// Also with bytes that are not UTF-8, which no game writes (the writer puts U+FFFD in their place):
+// read from an edited or damaged save, they are read as the writer would have written them, in
+// every form of the text, so that one bad byte does not cost the record.
 TEST_F(SavedataBaseTest, RawTextIsAcceptedPlainScrambledOrInTheEarlierScramble) {
-    const std::string plain = "{\"count\":11.000000,\"name\":\"x[[space]]y\"}";
-    const std::string forms[] = {plain, convertString2(plain), convertString(plain)};
-    for (const auto& raw : forms) {
-        auto record = ProbeRecord::make();
-        ASSERT_TRUE(record->doLoadFromRawStr(raw));
-        EXPECT_EQ(record->count, 11u);
-        EXPECT_EQ(record->name, "x y");
+    struct Case {
+        std::string plainName;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"x[[space]]y", "x y"},
+        {"\xff\xfe[[space]]\xE5\xBA", "\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        const std::string plain = "{\"count\":11.000000,\"name\":\"" + c.plainName + "\"}";
+        const std::string forms[] = {plain, convertString2(plain), convertString(plain)};
+        for (const auto& raw : forms) {
+            auto record = ProbeRecord::make();
+            ASSERT_TRUE(record->doLoadFromRawStr(raw));
+            EXPECT_EQ(record->count, 11u);
+            EXPECT_EQ(record->name, c.name);
+        }
     }
     EXPECT_TRUE(mReports.empty());
 }
@@ -217,7 +230,6 @@ TEST_F(SavedataBaseTest, UnreadableRawTextIsReportedAndLeavesTheRecordUntouched)
         {"\"text\"", "1"},
         {"null", "1"},
         {"{\"count\":1}{\"count\":2}", "1"},
-        {"{\"name\":\"\xff\xfe\"}", "1"},                        // not UTF-8
     };
     for (const auto& c : cases) {
         mReports.clear();
