@@ -5,19 +5,22 @@
 // is refused while the first is open. The page's console must show no error, and the game's login
 // must reach the loopback game server through fetch, signed.
 //
-// Usage: node tests/web/play.mjs SITE_DIR SHOTS_DIR
+// Usage: node tests/web/play.mjs SITE_DIR SHOTS_DIR [GAME_SERVER_EXECUTABLE]
+// Given the game's server (tromelia-server), a new player's page then logs in to it on the
+// loopback, which the browser allows only with the server's CORS answer for the page's origin.
 // Every wait is for a condition, bounded by a generous limit: a slow machine passes, a stuck game
 // fails with what it was waiting for. The figures it measures are printed, never checked.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createInterface } from 'node:readline';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const [site, shots] = process.argv.slice(2);
+const [site, shots, gameServer] = process.argv.slice(2);
 if (!site || !shots) {
-  console.error('usage: node tests/web/play.mjs SITE_DIR SHOTS_DIR');
+  console.error('usage: node tests/web/play.mjs SITE_DIR SHOTS_DIR [GAME_SERVER_EXECUTABLE]');
   process.exit(2);
 }
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -84,14 +87,17 @@ const browser = await chromium.launch({
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
-const page = await context.newPage();
 const problems = [];
 // The game's own error log (its standard error, which the page shows as warnings) counts as well.
 const gameError = /^[A-Za-z0-9_]+[.](cpp|h):[0-9]+ /;
-page.on('console', (message) => {
-  if (message.type() === 'error' || gameError.test(message.text())) problems.push(`console: ${message.text()}`);
-});
-page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+const watch = (watched, name) => {
+  watched.on('console', (message) => {
+    if (message.type() === 'error' || gameError.test(message.text())) problems.push(`${name} console: ${message.text()}`);
+  });
+  watched.on('pageerror', (error) => problems.push(`${name} error: ${error.message}`));
+  return watched;
+};
+const page = watch(await context.newPage(), 'page');
 const figures = {};
 
 const probe = (query) => page.evaluate((q) => {
@@ -194,8 +200,7 @@ try {
   await shoot('07_reloaded');
 
   // One page at a time on the saved game: a second one says so and starts nothing.
-  const second = await context.newPage();
-  second.on('pageerror', (error) => problems.push(`second page error: ${error.message}`));
+  const second = watch(await context.newPage(), 'second page');
   await second.goto(pageUrl + 'index.html');
   const refusal = await waitFor('the second page to refuse', () => second.evaluate(() => {
     const problem = document.getElementById('problem');
@@ -212,6 +217,27 @@ try {
   const logins = requests.filter((r) => r.path === '/main/login');
   if (logins.length < 2) throw new Error(`the game's login reached the server ${logins.length} times, not twice`);
   if (!requests.every((r) => r.hash_ok)) throw new Error('a request to the server was not signed right');
+
+  if (gameServer) {
+    const data = mkdtempSync(path.join(tmpdir(), 'tromelia-web-server-'));
+    children.push({ kill: () => rmSync(data, { recursive: true, force: true }) });
+    const db = `sqlite:${path.join(data, 'server.db')}`;
+    const real = start(gameServer, ['serve', '--db', db, '--listen', '127.0.0.1:0', '--cors-origin', origin]);
+    const address = /serving (http:[/][/][^ ]+)/.exec(await real.next())?.[1];
+    if (!address) throw new Error('the game server did not say where it serves');
+    const players = () => execFileSync(gameServer, ['players', '--db', db], { encoding: 'utf8' }).trim().split('\n').slice(1);
+    const fresh = await browser.newContext({ viewport, deviceScaleFactor: 1 });
+    const player = watch(await fresh.newPage(), 'player page');
+    await player.goto(pageUrl + `index.html?server=${address}`);
+    const listed = await waitFor('the login to reach the game server', async () => {
+      await player.waitForTimeout(250);
+      const rows = players();
+      return rows.length ? rows : null;
+    }, minute);
+    if (listed.length !== 1 || !listed[0].split('\t')[0]) throw new Error(`the server lists: ${listed.join(' / ')}`);
+    figures.support_id = listed[0].split('\t')[0];
+    await fresh.close();
+  }
   if (problems.length) throw new Error(`the page reported errors:\n  ${problems.join('\n  ')}`);
 } catch (error) {
   failure = error;
