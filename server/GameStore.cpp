@@ -41,6 +41,17 @@ std::vector<ListedGift> listedGifts(const std::vector<SqlRow>& rows) {
     return gifts;
 }
 
+// A function's answer of a check or a report: a row for each gift, each with the player's id, or
+// one without a gift; none for a player that never came.
+std::optional<std::vector<ListedGift>> playersGifts(const std::vector<SqlRow>& rows) {
+    if (rows.empty()) return std::nullopt;
+    std::vector<SqlRow> gifts;
+    for (const SqlRow& row : rows) {
+        if (row[1]) gifts.push_back({row[1], row[2]});
+    }
+    return listedGifts(gifts);
+}
+
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -70,7 +81,9 @@ void GameStore::migrate() {
         }
         const auto& scripts = SchemaMigrations::scripts();
         for (int64_t version = current + 1; version <= latestSchemaVersion(); ++version) {
-            tx.runScript(replaceAll(scripts[static_cast<size_t>(version - 1)], "{id}", idColumn));
+            const SchemaScript& script = scripts[static_cast<size_t>(version - 1)];
+            if (!script.tables.empty()) tx.runScript(replaceAll(script.tables, "{id}", idColumn));
+            if (!script.functions.empty() && mDatabase->runsFunctions()) tx.runScript(script.functions);
             tx.run("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, $2)",
                    {version, static_cast<int64_t>(std::time(nullptr))});
         }
@@ -106,19 +119,26 @@ std::string GameStore::login(const PlayerVisit& visit) {
             "logins = players.logins + 1, info = excluded.info, host_version = excluded.host_version, "
             "host_device = excluded.host_device, host_system = excluded.host_system "
             "RETURNING support_id",
-            {key, candidate, visit.at, visit.info, visit.version, visit.device, visit.system});
+            {key, candidate, visit.at, visit.info, visit.version, visit.device, visit.system},
+            SqlDatabase::Rerun::Harmless);
         return text(rows.at(0)[0]);
     });
 }
 
 std::optional<std::vector<ListedGift>> GameStore::checkGifts(const std::string& userId, int64_t at) {
+    const std::string key = userKey(userId);
+    if (mDatabase->runsFunctions()) {
+        // Run again, it lists the same gifts again under a new number.
+        return playersGifts(mDatabase->runAlone("SELECT player, gift, gift_gems FROM check_gifts($1, $2)", {key, at},
+                                                SqlDatabase::Rerun::Harmless));
+    }
     std::optional<std::vector<ListedGift>> listed;
     mDatabase->transact([&](SqlTransaction& tx) {
         listed.reset();
         // Taking the player's row first keeps a report of the same player out until this commits.
         const auto player = tx.run("UPDATE players SET last_check_at = $2, checks = checks + 1 WHERE user_key = $1 "
                                    "RETURNING id, checks",
-                                   {userKey(userId), at});
+                                   {key, at});
         if (player.empty()) return;
         listed = listedGifts(tx.run("UPDATE gifts SET listed_in = $2 WHERE player_id = $1 AND delivered_at IS NULL "
                                     "RETURNING id, gems",
@@ -128,11 +148,17 @@ std::optional<std::vector<ListedGift>> GameStore::checkGifts(const std::string& 
 }
 
 std::optional<std::vector<ListedGift>> GameStore::deliverListed(const std::string& userId, int64_t at) {
+    const std::string key = userKey(userId);
+    if (mDatabase->runsFunctions()) {
+        // Run again after it landed, it would answer nothing delivered: the player would lose them.
+        return playersGifts(mDatabase->runAlone("SELECT player, gift, gift_gems FROM deliver_listed($1, $2)",
+                                                {key, at}, SqlDatabase::Rerun::Never));
+    }
     std::optional<std::vector<ListedGift>> delivered;
     mDatabase->transact([&](SqlTransaction& tx) {
         delivered.reset();
         const auto player = tx.run("UPDATE players SET last_report_at = $2 WHERE user_key = $1 RETURNING id, checks",
-                                   {userKey(userId), at});
+                                   {key, at});
         if (player.empty()) return;
         delivered = listedGifts(tx.run("UPDATE gifts SET delivered_at = $2 WHERE player_id = $1 AND listed_in = $3 "
                                        "AND delivered_at IS NULL RETURNING id, gems",
@@ -145,6 +171,13 @@ std::string GameStore::storeError(const std::string& userId, const std::string& 
                                   int64_t at) {
     const std::string key = userKey(userId);
     return withNewSupportId([&](const std::string& candidate) {
+        if (mDatabase->runsFunctions()) {
+            // Run again, it keeps the report twice.
+            return text(mDatabase
+                            ->runAlone("SELECT store_error($1, $2, $3, $4, $5)", {key, candidate, errorType, value, at},
+                                       SqlDatabase::Rerun::Harmless)
+                            .at(0)[0]);
+        }
         std::string supportId;
         mDatabase->transact([&](SqlTransaction& tx) {
             // The no-op update makes the row come back when the player is already known.

@@ -1,7 +1,8 @@
 // Everything the server keeps: players, the gifts support grants them, which gifts each player's
 // last check listed, and the reports of unreadable saves. The same statements run on SQLite and
-// on PostgreSQL; each operation is one transaction, so a server killed at any moment leaves the
-// database as before or after it, never between.
+// on PostgreSQL, where a request's statements are a function of the schema, called in one round
+// trip; each operation is one transaction, so a server killed at any moment leaves the database
+// as before or after it, never between.
 //
 // A gift moves from granted to delivered only by a report, and only when the player's last check
 // listed it: a gift granted after the check waits for the next one, and a report sent twice

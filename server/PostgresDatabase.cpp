@@ -8,16 +8,22 @@
 
 namespace gameserver {
 
-void PostgresDatabase::transact(const std::function<void(SqlTransaction&)>& work) { withRetry<pqxx::work>(work); }
+// A transaction's statements before its commit are undone when the connection breaks, so it is
+// always run again; a commit cut off is said apart (in_doubt_error).
+void PostgresDatabase::transact(const std::function<void(SqlTransaction&)>& work) {
+    withRetry<pqxx::work>(work, Rerun::Harmless);
+}
 
-std::vector<SqlRow> PostgresDatabase::runAlone(const std::string& sql, const std::vector<SqlValue>& parameters) {
+std::vector<SqlRow> PostgresDatabase::runAlone(const std::string& sql, const std::vector<SqlValue>& parameters,
+                                               Rerun rerun) {
     std::vector<SqlRow> rows;
-    withRetry<pqxx::nontransaction>([&](SqlTransaction& statement) { rows = statement.run(sql, parameters); });
+    withRetry<pqxx::nontransaction>([&](SqlTransaction& statement) { rows = statement.run(sql, parameters); },
+                                    rerun);
     return rows;
 }
 
 template <typename Transaction>
-void PostgresDatabase::withRetry(const std::function<void(SqlTransaction&)>& work) {
+void PostgresDatabase::withRetry(const std::function<void(SqlTransaction&)>& work, Rerun rerun) {
     constexpr int kTries = 2;
     for (int attempt = 1;; ++attempt) {
         PostgresPool::Lease lease = mPool.borrow();
@@ -32,6 +38,9 @@ void PostgresDatabase::withRetry(const std::function<void(SqlTransaction&)>& wor
             throw std::runtime_error(std::string("a commit's outcome is unknown: ") + failure.what());
         } catch (const pqxx::broken_connection& failure) {
             lease.discard();
+            if (rerun == Rerun::Never) {
+                throw std::runtime_error(std::string("a statement's outcome is unknown: ") + failure.what());
+            }
             if (attempt == kTries) throw StorageUnavailable(failure.what());
         } catch (const pqxx::unique_violation& failure) {
             throw SqlConflict(failure.what());

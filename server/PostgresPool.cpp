@@ -1,5 +1,7 @@
 #include "PostgresPool.h"
 
+#include <poll.h>
+
 #include <pqxx/pqxx>
 
 #include <algorithm>
@@ -15,9 +17,7 @@ PostgresPool::Lease::~Lease() { mPool.giveBack(std::move(mConnection)); }
 
 void PostgresPool::Lease::discard() {
     mConnection.reset();
-    std::lock_guard<std::mutex> hold(mPool.mMutex);
-    mPool.mUnmade += mPool.mIdle.size();
-    mPool.mIdle.clear();
+    mPool.dropIdle();
 }
 
 PostgresPool::PostgresPool(std::string url, size_t size) : mUrl(std::move(url)) {
@@ -26,26 +26,23 @@ PostgresPool::PostgresPool(std::string url, size_t size) : mUrl(std::move(url)) 
 
 PostgresPool::~PostgresPool() = default;
 
+namespace {
+
+// The database says nothing on an idle connection unasked, but when it closes it: a restart's
+// farewell, or the end of the stream.
+bool closedByTheDatabase(const pqxx::connection& connection) {
+    pollfd socket{connection.sock(), POLLIN, 0};
+    return socket.fd < 0 || poll(&socket, 1, 0) != 0;
+}
+
+} // namespace
+
 PostgresPool::Lease PostgresPool::borrow() {
-    std::shared_ptr<Waiter> waiter;
-    {
-        std::lock_guard<std::mutex> hold(mMutex);
-        if (!mIdle.empty()) {
-            std::unique_ptr<pqxx::connection> connection = std::move(mIdle.back());
-            mIdle.pop_back();
-            return Lease(*this, std::move(connection));
-        }
-        if (mUnmade > 0) {
-            --mUnmade;
-        } else {
-            waiter = std::make_shared<Waiter>();
-            mWaiters.push_back(waiter);
-        }
-    }
-    std::unique_ptr<pqxx::connection> connection;
-    if (waiter) {
-        waiter->handed.acquire();
-        connection = std::move(waiter->connection);
+    std::unique_ptr<pqxx::connection> connection = take();
+    if (connection && closedByTheDatabase(*connection)) {
+        connection.reset();
+        // Closed together, by a restart, as a rule.
+        dropIdle();
     }
     if (!connection) {
         try {
@@ -58,6 +55,26 @@ PostgresPool::Lease PostgresPool::borrow() {
     return Lease(*this, std::move(connection));
 }
 
+std::unique_ptr<pqxx::connection> PostgresPool::take() {
+    std::shared_ptr<Waiter> waiter;
+    {
+        std::lock_guard<std::mutex> hold(mMutex);
+        if (!mIdle.empty()) {
+            std::unique_ptr<pqxx::connection> connection = std::move(mIdle.back());
+            mIdle.pop_back();
+            return connection;
+        }
+        if (mUnmade > 0) {
+            --mUnmade;
+            return nullptr;
+        }
+        waiter = std::make_shared<Waiter>();
+        mWaiters.push_back(waiter);
+    }
+    waiter->handed.wait();
+    return std::move(waiter->connection);
+}
+
 std::unique_ptr<pqxx::connection> PostgresPool::connect() const {
     try {
         return std::make_unique<pqxx::connection>(mUrl);
@@ -65,6 +82,12 @@ std::unique_ptr<pqxx::connection> PostgresPool::connect() const {
         // The reason only: the address may hold a password.
         throw StorageUnavailable(std::string("the PostgreSQL database cannot be reached: ") + failure.what());
     }
+}
+
+void PostgresPool::dropIdle() {
+    std::lock_guard<std::mutex> hold(mMutex);
+    mUnmade += mIdle.size();
+    mIdle.clear();
 }
 
 void PostgresPool::giveBack(std::unique_ptr<pqxx::connection> connection) {
@@ -83,7 +106,7 @@ void PostgresPool::giveBack(std::unique_ptr<pqxx::connection> connection) {
         mWaiters.pop_front();
         next->connection = std::move(connection);
     }
-    next->handed.release();
+    next->handed.post();
 }
 
 } // namespace gameserver

@@ -2,11 +2,14 @@
 // thread borrows one for a transaction and gives it back. All are made at the start, so that the
 // first players after a start do not wait in turn for the logins of the pool (each one a password
 // exchange of some milliseconds); one found broken is dropped and made again when next needed, so
-// the pool heals by itself after the database restarted.
+// the pool heals by itself after the database restarted. A connection the database closed while
+// it was idle (a restart says farewell on every connection) is never lent: what is sent on a
+// lent connection runs, or its outcome is unknown.
 //
 // There are many more HTTP workers than connections, so threads often wait for one. They wait in
 // turn, first come first served, and the thread giving a connection back hands it to the one
-// waiting longest, waking that one only. A shared condition variable or semaphore does neither:
+// waiting longest, waking that one only (a WakeSignal of its own). A shared condition variable or
+// semaphore does neither:
 // glibc's condition variable made the thread giving back wait, in notify_one, for earlier-woken
 // waiters to be scheduled, and libstdc++'s semaphore wakes every waiter at each release; either
 // left some requests waiting tens of milliseconds on a busy machine while others went ahead.
@@ -15,11 +18,12 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <semaphore>
 #include <string>
 #include <vector>
 
 #include <pqxx/connection>
+
+#include "WakeSignal.h"
 
 namespace gameserver {
 
@@ -55,11 +59,15 @@ private:
     // A thread waiting its turn: handed a connection, or none to make one itself in place of one
     // that was dropped.
     struct Waiter {
-        std::binary_semaphore handed{0};
+        WakeSignal handed;
         std::unique_ptr<pqxx::connection> connection;
     };
 
+    // An idle connection, one handed over in turn, or none: the right to make one.
+    std::unique_ptr<pqxx::connection> take();
     std::unique_ptr<pqxx::connection> connect() const;
+    // Every idle connection closed, to be made again.
+    void dropIdle();
     // Null for a connection dropped: the right to make one goes on.
     void giveBack(std::unique_ptr<pqxx::connection> connection);
 

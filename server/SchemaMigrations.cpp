@@ -2,11 +2,11 @@
 
 namespace gameserver {
 
-const std::vector<std::string>& SchemaMigrations::scripts() {
-    static const std::vector<std::string> kScripts{
+const std::vector<SchemaScript>& SchemaMigrations::scripts() {
+    static const std::vector<SchemaScript> kScripts{
         // 1: players (known by the digest of their user id), gifts, the last check's listing, and
         // the reports of unreadable saves. Moments are seconds since 1970, UTC.
-        R"(
+        {R"(
 CREATE TABLE players (
     id {id},
     user_key TEXT NOT NULL UNIQUE,
@@ -45,16 +45,65 @@ CREATE TABLE error_reports (
 );
 CREATE INDEX error_reports_by_time ON error_reports (reported_at);
 )",
+         ""},
         // 2: the listing kept on the gifts themselves. A check numbers its listing with the
         // player's count of checks and marks the gifts it lists with that number; the report after
         // it delivers the gifts of that number. Each is two statements then, not four (round trips
         // to PostgreSQL), and a listing left by version 1 carries over.
-        R"(
+        {R"(
 ALTER TABLE gifts ADD COLUMN listed_in BIGINT;
 UPDATE gifts SET listed_in = (SELECT p.checks FROM players p WHERE p.id = gifts.player_id)
     WHERE id IN (SELECT gift_id FROM listed_gifts);
 DROP TABLE listed_gifts;
 )",
+         ""},
+        // 3: a gift check, a gift report and an error report as one call each, which is one round
+        // trip instead of four. Each statement in them sees what committed before it (as the
+        // statements of a transaction do; one statement would see only what committed before the
+        // call): a report that waited for a racing check's hold on the player delivers what that
+        // check listed. A check and a report answer a row for each gift, all with the player's id,
+        // or one without a gift when there is none; none at all for a player that never came.
+        {"", R"(
+CREATE FUNCTION check_gifts(player_key TEXT, checked_at BIGINT)
+RETURNS TABLE (player BIGINT, gift BIGINT, gift_gems BIGINT) LANGUAGE plpgsql AS $$
+DECLARE
+    listing BIGINT;
+BEGIN
+    -- Taking the player's row first keeps a report of the same player out until this commits.
+    UPDATE players SET last_check_at = checked_at, checks = checks + 1 WHERE user_key = player_key
+        RETURNING id, checks INTO player, listing;
+    IF NOT FOUND THEN RETURN; END IF;
+    RETURN QUERY UPDATE gifts SET listed_in = listing WHERE player_id = player AND delivered_at IS NULL
+        RETURNING player, id, gems;
+    IF NOT FOUND THEN RETURN NEXT; END IF;
+END $$;
+CREATE FUNCTION deliver_listed(player_key TEXT, reported_at BIGINT)
+RETURNS TABLE (player BIGINT, gift BIGINT, gift_gems BIGINT) LANGUAGE plpgsql AS $$
+DECLARE
+    listing BIGINT;
+BEGIN
+    UPDATE players SET last_report_at = reported_at WHERE user_key = player_key
+        RETURNING id, checks INTO player, listing;
+    IF NOT FOUND THEN RETURN; END IF;
+    RETURN QUERY UPDATE gifts SET delivered_at = reported_at
+        WHERE player_id = player AND listed_in = listing AND delivered_at IS NULL
+        RETURNING player, id, gems;
+    IF NOT FOUND THEN RETURN NEXT; END IF;
+END $$;
+CREATE FUNCTION store_error(player_key TEXT, new_support_id TEXT, kind TEXT, report TEXT, reported_at BIGINT)
+RETURNS TEXT LANGUAGE plpgsql AS $$
+DECLARE
+    player BIGINT;
+    known_as TEXT;
+BEGIN
+    -- The no-op update makes the row come back when the player is already known.
+    INSERT INTO players (user_key, support_id, created_at) VALUES (player_key, new_support_id, reported_at)
+        ON CONFLICT (user_key) DO UPDATE SET user_key = excluded.user_key
+        RETURNING id, support_id INTO player, known_as;
+    INSERT INTO error_reports (player_id, error_type, value, reported_at) VALUES (player, kind, report, reported_at);
+    RETURN known_as;
+END $$;
+)"},
     };
     return kScripts;
 }

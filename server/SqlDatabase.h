@@ -18,14 +18,22 @@ class SqlDatabase {
 public:
     virtual ~SqlDatabase() = default;
 
+    // Whether a lone statement whose outcome is unknown (the connection broke while it ran) may
+    // be run again: it may have landed already.
+    enum class Rerun { Harmless, Never };
+
     virtual void transact(const std::function<void(SqlTransaction&)>& work) = 0;
     // One statement, a transaction by itself, its rows. A back end that opens transactions with
     // round trips of their own (PostgreSQL: BEGIN and COMMIT) runs it without them.
-    virtual std::vector<SqlRow> runAlone(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    virtual std::vector<SqlRow> runAlone(const std::string& sql, const std::vector<SqlValue>& parameters,
+                                         Rerun /*rerun*/) {
         std::vector<SqlRow> rows;
         transact([&](SqlTransaction& tx) { rows = tx.run(sql, parameters); });
         return rows;
     }
+    // Whether the schema's functions run in the database (SchemaScript::functions), so that the
+    // store calls them instead of running their statements one by one.
+    virtual bool runsFunctions() const { return false; }
     // The column definition of an automatically numbered primary key.
     virtual std::string idColumn() const = 0;
     // Run first in the migrating transaction, so that processes starting together migrate one

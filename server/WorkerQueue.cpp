@@ -22,7 +22,7 @@ void WorkerQueue::enqueue(std::function<void()> job) {
         mIdle.pop_back();
         worker->job = std::move(job);
     }
-    worker->woken.release();
+    worker->woken.post();
 }
 
 void WorkerQueue::shutdown() {
@@ -34,7 +34,7 @@ void WorkerQueue::shutdown() {
         idle.swap(mIdle);
     }
     // Woken without a job: the sign to end.
-    for (Slot* worker : idle) worker->woken.release();
+    for (Slot* worker : idle) worker->woken.post();
     for (auto& thread : mThreads) thread.join();
 }
 
@@ -53,7 +53,7 @@ void WorkerQueue::work(Slot& slot) {
             }
         }
         if (!job) {
-            slot.woken.acquire();
+            slot.woken.wait();
             if (!slot.job) return;
             job = std::move(slot.job);
             slot.job = nullptr;

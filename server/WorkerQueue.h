@@ -12,11 +12,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <semaphore>
 #include <thread>
 #include <vector>
 
 #include <httplib.h>
+
+#include "WakeSignal.h"
 
 namespace gameserver {
 
@@ -32,7 +33,7 @@ public:
 private:
     // One per worker, kept until the queue ends: the worker sleeps on it while idle.
     struct Slot {
-        std::binary_semaphore woken{0};
+        WakeSignal woken;
         std::function<void()> job;
     };
 

@@ -6,6 +6,7 @@
 #include <openssl/sha.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <regex>
 #include <thread>
@@ -167,7 +168,7 @@ TEST_P(GameStoreTest, AListingLeftByTheFirstSchemaIsDeliveredByTheFirstReportAft
     auto database = gameserver::StorageUrl::parse(mUrl, error)->open(1);
     database->transact([&](gameserver::SqlTransaction& tx) {
         tx.run("CREATE TABLE schema_migrations (version BIGINT PRIMARY KEY, applied_at BIGINT NOT NULL)");
-        tx.runScript(std::regex_replace(gameserver::SchemaMigrations::scripts().at(0), std::regex("\\{id\\}"),
+        tx.runScript(std::regex_replace(gameserver::SchemaMigrations::scripts().at(0).tables, std::regex("\\{id\\}"),
                                         database->idColumn()));
         tx.run("INSERT INTO schema_migrations (version, applied_at) VALUES (1, 0)");
         // user-a checked twice; its last check listed the gift of 5; the gift of 2 came after it.
@@ -232,7 +233,64 @@ TEST_P(GameStoreTest, ChecksRacingReportsAndGrantsNeverDeliverAGiftTwiceOrLoseOn
     for (const auto& gift : store->gifts(player)) EXPECT_TRUE(gift.deliveredAt) << gift.id;
 }
 
+// Where several server processes share the database, a check and a report of one player can meet
+// there: SQLite's single writer keeps them apart, so this one is PostgreSQL's alone.
+class SharedDatabaseStoreTest : public BackendTest {
+protected:
+    // Threads of this database waiting for a lock, once `count` of them do; false after ten seconds.
+    bool waitForLockWaiters(int64_t count) const {
+        std::string error;
+        auto database = gameserver::StorageUrl::parse(mUrl, error)->open(1);
+        for (int tries = 0; tries < 1000; ++tries) {
+            int64_t waiting = 0;
+            database->transact([&](gameserver::SqlTransaction& tx) {
+                waiting = std::stoll(*tx.run("SELECT COUNT(*) FROM pg_locks WHERE NOT granted").at(0)[0]);
+            });
+            if (waiting >= count) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+};
+
+TEST_P(SharedDatabaseStoreTest, AReportThatWaitedForACheckDeliversWhatThatCheckListed) {
+    auto store = openStore();
+    const std::string player = store->login(visit("user-a"));
+    ASSERT_TRUE(store->grant(player, 5, "", 1000));
+
+    // Another process holds the player's row, so that the check and then the report wait in turn.
+    std::string error;
+    auto holder = gameserver::StorageUrl::parse(mUrl, error)->open(1);
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread holding([&] {
+        holder->transact([&](gameserver::SqlTransaction& tx) {
+            tx.run("SELECT id FROM players WHERE support_id = $1 FOR UPDATE", {player});
+            held = true;
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+    });
+    while (!held) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::optional<std::vector<ListedGift>> listed;
+    std::thread check([&] { listed = store->checkGifts("user-a", 1100); });
+    const bool checkWaits = waitForLockWaiters(1);
+    std::optional<std::vector<ListedGift>> delivered;
+    std::thread report([&] { delivered = store->deliverListed("user-a", 1200); });
+    const bool reportWaits = waitForLockWaiters(2);
+    release = true;
+    holding.join();
+    check.join();
+    report.join();
+    ASSERT_TRUE(checkWaits && reportWaits) << "the check and the report did not both wait for the row";
+
+    EXPECT_EQ(gems(*listed), (std::vector<int64_t>{5}));
+    EXPECT_EQ(gems(*delivered), (std::vector<int64_t>{5})) << "the report saw the listing of the check before it";
+    EXPECT_TRUE(store->gifts(player).at(0).deliveredAt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, GameStoreTest, server_test::kBackends,
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Backends, SharedDatabaseStoreTest, testing::Values(std::string("postgresql")),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
