@@ -1,11 +1,12 @@
 #include "engine/app/WindowSession.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #ifdef __EMSCRIPTEN__
 #include "engine/app/WebTextInput.h"
@@ -18,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/MessageBox.h"
@@ -78,6 +80,7 @@ public:
             return false;
         }
         mRenderer = std::make_unique<SdlRenderer>(mSdl, design, true);
+        mRenderer->letPixelsGoOnUpload();
         // The services that belong to a windowed run live as long as the window. No sound card is
         // no reason to stop: the game then plays silently. A run of fixed length has nobody to
         // dismiss a modal box, which would hold it for ever; its boxes are written out instead.
@@ -154,7 +157,8 @@ public:
 private:
     void setIcon(const std::string& picture) {
         if (picture.empty()) return;
-        SDL_Surface* icon = IMG_Load(FileUtils::getInstance()->fullPathForFilename(picture).c_str());
+        const std::optional<std::string> bytes = FileUtils::getInstance()->readFile(picture);
+        SDL_Surface* icon = bytes ? ImageCodec::decode(*bytes) : nullptr;
         if (!icon) return;
         SDL_SetWindowIcon(mWindow, icon);
         SDL_FreeSurface(icon);

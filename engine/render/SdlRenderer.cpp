@@ -74,7 +74,7 @@ bool SdlRenderer::openRun(const Texture* texture) {
     if (clip.w <= 0 || clip.h <= 0) return false;
     flush();
     mRunTexture = texture;
-    mRunSdlTexture = texture ? texture->textureForRenderer(mRenderer) : nullptr;
+    mRunSdlTexture = texture ? texture->textureForRenderer(mRenderer, mUpload) : nullptr;
     return !texture || mRunSdlTexture;
 }
 

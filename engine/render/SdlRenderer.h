@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Viewport.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ public:
     void setDesignSize(const Size& designSize) { mDesignSize = designSize; }
     void setIntegerScale(bool integerScale) { mIntegerScale = integerScale; }
     SDL_Renderer* getSdlRenderer() const { return mRenderer; }
+    // For a renderer that keeps its textures' copies as long as they live (a window's): the pixels
+    // of a picture read from a file are let go once uploaded.
+    void letPixelsGoOnUpload() { mUpload = Texture::Upload::kLetPixelsGo; }
     // SDL_RenderGeometry calls since beginFrame (GPU renderers: long runs count once per part).
     size_t getSubmissionCount() const { return mSubmissions; }
 
@@ -80,6 +84,7 @@ private:
     SDL_Renderer* mRenderer;
     Size mDesignSize;
     bool mIntegerScale;
+    Texture::Upload mUpload = Texture::Upload::kKeepPixels;
     Viewport mViewport;
     int mOutputWide = 0;
     int mOutputHigh = 0;

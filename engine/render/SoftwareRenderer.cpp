@@ -1,33 +1,11 @@
 #include "engine/render/SoftwareRenderer.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 
 #include "engine/base/FileUtils.h"
+#include "engine/render/ImageCodec.h"
 
 namespace engine {
-
-namespace {
-
-// An SDL stream that appends whatever is written to a string, so the PNG can be handed to FileUtils
-// whole.
-size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-    auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
-    out->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-
-Sint64 noSize(SDL_RWops*) { return -1; }
-Sint64 noSeek(SDL_RWops*, Sint64, int) { return -1; }
-size_t noRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-
-int closeStream(SDL_RWops* stream) {
-    SDL_FreeRW(stream);
-    return 0;
-}
-
-} // namespace
 
 SoftwareRenderer::SoftwareRenderer(const Size& designSize, float scale) {
     int wide = static_cast<int>(std::lround(designSize.width * scale));
@@ -95,17 +73,7 @@ Color4B SoftwareRenderer::getPixel(int x, int y) const {
 bool SoftwareRenderer::savePNG(const std::string& path) const {
     if (!mSurface) return false;
     std::string png;
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) return false;
-    // SDL_AllocRW leaves the callbacks unset.
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->size = noSize;
-    stream->seek = noSeek;
-    stream->read = noRead;
-    stream->write = appendToString;
-    stream->close = closeStream;
-    stream->hidden.unknown.data1 = &png;
-    if (IMG_SavePNG_RW(mSurface, stream, 1) != 0 || png.empty()) return false;
+    if (!ImageCodec::encodePng(mSurface, png)) return false;
     return static_cast<bool>(FileUtils::getInstance()->writeFileAtomically(path, png));
 }
 

@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/render/ImageCodec.h"
 
 namespace engine {
 
@@ -31,28 +33,51 @@ Texture* Texture::createWithSurface(SDL_Surface* surface) {
 }
 
 Texture* Texture::createWithImageData(const std::string& bytes) {
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return nullptr;
-    return createWithSurface(IMG_Load_RW(stream, 1));
+    auto encoded = std::make_shared<const std::string>(bytes);
+    std::optional<ImageCodec::Pending> picture = ImageCodec::decodeSoon(encoded);
+    if (!picture) return nullptr;
+    auto* texture = new Texture(picture->wide, picture->high, std::move(picture->pixels), std::move(encoded));
+    texture->autorelease();
+    return texture;
 }
 
-Texture::Texture(SDL_Surface* rgbaSurface) : mSurface(rgbaSurface) { liveTextures().push_back(this); }
+Texture::Texture(SDL_Surface* rgbaSurface) : mWide(rgbaSurface->w), mHigh(rgbaSurface->h), mSurface(rgbaSurface) {
+    liveTextures().push_back(this);
+}
+
+Texture::Texture(int wide, int high, std::future<SDL_Surface*> pixels, std::shared_ptr<const std::string> encoded)
+    : mWide(wide), mHigh(high), mSurface(nullptr), mDecoding(std::move(pixels)), mEncoded(std::move(encoded)) {
+    liveTextures().push_back(this);
+}
 
 Texture::~Texture() {
     for (auto& copy : mCopies) SDL_DestroyTexture(copy.second);
+    if (mDecoding.valid()) SDL_FreeSurface(mDecoding.get());
     SDL_FreeSurface(mSurface);
     auto& live = liveTextures();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-int Texture::getPixelsWide() const { return mSurface->w; }
-
-int Texture::getPixelsHigh() const { return mSurface->h; }
-
-Size Texture::getContentSize() const {
-    return {static_cast<float>(mSurface->w), static_cast<float>(mSurface->h)};
+SDL_Surface* Texture::pixels() const {
+    if (mSurface || mDamaged) return mSurface;
+    mSurface = mDecoding.valid() ? mDecoding.get() : ImageCodec::decode(*mEncoded);
+    // A header that promised another size is as damaged as pixels that cannot be read.
+    if (mSurface && (mSurface->w != mWide || mSurface->h != mHigh)) {
+        SDL_FreeSurface(mSurface);
+        mSurface = nullptr;
+    }
+    if (!mSurface) {
+        mDamaged = true;
+        ENGINE_LOG_ERROR("a picture of %d x %d cannot be decoded", mWide, mHigh);
+    }
+    return mSurface;
 }
+
+int Texture::getPixelsWide() const { return mWide; }
+
+int Texture::getPixelsHigh() const { return mHigh; }
+
+Size Texture::getContentSize() const { return {static_cast<float>(mWide), static_cast<float>(mHigh)}; }
 
 void Texture::setFilter(Filter filter) {
     mFilter = filter;
@@ -63,15 +88,21 @@ void Texture::applyFilter(SDL_Texture* texture) const {
     SDL_SetTextureScaleMode(texture, mFilter == Filter::kNearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
-SDL_Texture* Texture::textureForRenderer(SDL_Renderer* renderer) const {
+SDL_Texture* Texture::textureForRenderer(SDL_Renderer* renderer, Upload upload) const {
     for (auto& copy : mCopies) {
         if (copy.first == renderer) return copy.second;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, mSurface);
+    SDL_Surface* source = pixels();
+    if (!source) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     applyFilter(texture);
     mCopies.emplace_back(renderer, texture);
+    if (upload == Upload::kLetPixelsGo && mEncoded) {
+        SDL_FreeSurface(mSurface);
+        mSurface = nullptr;
+    }
     return texture;
 }
 
