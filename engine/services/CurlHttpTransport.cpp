@@ -2,8 +2,6 @@
 // (HttpTransfer), so a slow server never holds up a frame.
 #include "engine/services/HttpTransport.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -18,12 +16,8 @@ namespace {
 
 class CurlHttpTransport final : public HttpTransport {
 public:
-    CurlHttpTransport() {
-        // Not thread-safe in the library: done here, on the main thread, before any transfer exists.
-        static std::once_flag curlReady;
-        std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        mThread = std::thread([this] { run(); });
-    }
+    // The library itself is opened by the worker's first transfer (HttpTransfer).
+    CurlHttpTransport() : mThread([this] { run(); }) {}
 
     ~CurlHttpTransport() override {
         {

@@ -1,8 +1,8 @@
 #include "engine/services/HttpTransfer.h"
 
-#include <curl/curl.h>
-
 #include <memory>
+
+#include "engine/services/CurlLibrary.h"
 
 namespace engine {
 
@@ -31,10 +31,12 @@ int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 struct EasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    const CurlLibrary* curl;
+    void operator()(CURL* handle) const { curl->easyCleanup(handle); }
 };
 struct HeaderListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    const CurlLibrary* curl;
+    void operator()(curl_slist* list) const { curl->slistFreeAll(list); }
 };
 
 } // namespace
@@ -42,45 +44,47 @@ struct HeaderListDeleter {
 HttpResponse HttpTransfer::post(const std::string& url, const std::string& body, const Limits& limits,
                                 const std::atomic<bool>& cancel) {
     HttpResponse response;
-    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    const CurlLibrary* library = CurlLibrary::shared(response.errorText);
+    if (!library) return response;
+    std::unique_ptr<CURL, EasyDeleter> curl(library->easyInit(), EasyDeleter{library});
     if (!curl) {
         response.errorText = "cannot start a transfer";
         return response;
     }
     // "Expect:" stops the library from waiting for a 100 Continue the server may never send.
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-    if (headers) headers = curl_slist_append(headers, "Expect:");
-    std::unique_ptr<curl_slist, HeaderListDeleter> headerList(headers);
+    curl_slist* headers = library->slistAppend(nullptr, "Content-Type: application/x-www-form-urlencoded");
+    if (headers) headers = library->slistAppend(headers, "Expect:");
+    std::unique_ptr<curl_slist, HeaderListDeleter> headerList(headers, HeaderListDeleter{library});
 
     Sink sink{{}, limits.maxResponseBytes};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, limits.totalSeconds);
-    curl_easy_setopt(handle, CURLOPT_POST, 1L);
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxResponseBytes));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, checkCancel);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &cancel);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    library->easySetopt(handle, CURLOPT_URL, url.c_str());
+    library->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    library->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    library->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    library->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    library->easySetopt(handle, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+    library->easySetopt(handle, CURLOPT_TIMEOUT, limits.totalSeconds);
+    library->easySetopt(handle, CURLOPT_POST, 1L);
+    library->easySetopt(handle, CURLOPT_POSTFIELDS, body.data());
+    library->easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    library->easySetopt(handle, CURLOPT_HTTPHEADER, headerList.get());
+    library->easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxResponseBytes));
+    library->easySetopt(handle, CURLOPT_WRITEFUNCTION, collectBody);
+    library->easySetopt(handle, CURLOPT_WRITEDATA, &sink);
+    library->easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+    library->easySetopt(handle, CURLOPT_XFERINFOFUNCTION, checkCancel);
+    library->easySetopt(handle, CURLOPT_XFERINFODATA, &cancel);
+    library->easySetopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
 
-    CURLcode result = curl_easy_perform(handle);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    CURLcode result = library->easyPerform(handle);
+    library->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &response.statusCode);
 
     if (sink.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
         response.errorText = "reply larger than " + std::to_string(limits.maxResponseBytes) + " bytes";
     } else if (result != CURLE_OK) {
-        response.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+        response.errorText = errorBuffer[0] ? errorBuffer : library->easyStrerror(result);
     } else if (response.statusCode < 200 || response.statusCode > 299) {
         response.errorText = "HTTP status " + std::to_string(response.statusCode);
         response.body = std::move(sink.body);

@@ -1,4 +1,5 @@
-// One HTTP POST, performed synchronously with libcurl on the calling thread (the HTTP worker).
+// One HTTP POST, performed synchronously with libcurl on the calling thread (the HTTP worker); the
+// first opens the library (CurlLibrary).
 //
 // Holds the transfer rules in one place: only http and https, no redirects, TLS verified as the
 // library does by default, connect and total timeouts, and a cap on the reply size.
