@@ -106,7 +106,9 @@ std::string CPaltoServerManager::getUUID() {
     if (uuid.empty()) {
         uuid = CPlatformUtility::createUUID();
         settings->setStringForKey(kUUIDKey, uuid);
-        settings->flush();
+        // Written by the settings' writer with the save beside it, not synced here on the first
+        // start's first frame; it is on disk before the game goes to the background or quits.
+        settings->flushSoon();
     }
     return uuid;
 }
