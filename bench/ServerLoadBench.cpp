@@ -20,6 +20,7 @@
 // the bare handler (bare_...), and bare_over_full, the bare handler's throughput over the full
 // server's (the aim on PostgreSQL: at most 3; p99 under 10 ms at 200 clients). The PostgreSQL rows
 // run on a throwaway cluster the run starts itself and are skipped where its binaries are missing.
+// POOL=N in the environment gives the full server N PostgreSQL connections instead of 32.
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sched.h>
@@ -184,12 +185,18 @@ private:
     int mPort = 0;
 };
 
+size_t poolConnections() {
+    const char* chosen = std::getenv("POOL");
+    const long connections = chosen == nullptr ? 0 : std::strtol(chosen, nullptr, 10);
+    return connections > 0 ? static_cast<size_t>(connections) : kPoolConnections;
+}
+
 class FullServer final {
 public:
     explicit FullServer(const std::string& db) {
         std::string error;
         mStore = std::make_unique<gameserver::GameStore>(
-            gameserver::StorageUrl::parse(db, error)->open(getenv("POOL") ? size_t(atoi(getenv("POOL"))) : kPoolConnections));
+            gameserver::StorageUrl::parse(db, error)->open(poolConnections()));
         mEndpoints = std::make_unique<gameserver::GameEndpoints>(*mStore, gameserver::ServerSalt::builtIn(),
                                                                  [] { return int64_t{1767225600}; });
         gameserver::HttpOptions options;
