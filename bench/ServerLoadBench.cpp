@@ -18,16 +18,21 @@
 //
 // Counters (medians over the iterations): requests_per_s, p50_ms, p99_ms of the full server and of
 // the bare handler (bare_...), and bare_over_full, the bare handler's throughput over the full
-// server's (the aim on PostgreSQL: at most 3; p99 under 10 ms at 200 clients). The PostgreSQL rows
+// server's (the aim on PostgreSQL: at most 3; p99 under 10 ms at 200 clients).
+// server_us_per_request (and bare_...) is the time the server's cores were busy during the timed
+// rounds over the requests served: what a request costs the server side, database included, where
+// nothing else runs on those cores. The PostgreSQL rows
 // run on a throwaway cluster the run starts itself and are skipped where its binaries are missing.
 // POOL=N in the environment gives the full server N PostgreSQL connections instead of 32.
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <latch>
@@ -78,6 +83,7 @@ public:
     void pinToServer() const { pin(mServer); }
     void pinToClients() const { pin(mClients); }
     int serverCores() const { return CPU_COUNT(&mServer); }
+    bool isServerCore(int cpu) const { return CPU_ISSET(cpu, &mServer); }
     int clientCores() const { return CPU_COUNT(&mClients); }
 
 private:
@@ -97,7 +103,29 @@ struct LoadFigures {
     double p50Ms = 0;
     double p99Ms = 0;
     double firstP99Ms = 0;
+    // Time the server's cores were busy, per request: whatever ran on them, other programs too.
+    double serverMicrosPerRequest = 0;
 };
+
+// Seconds the server's cores have been busy since the machine started, as the kernel counts
+// them (in ticks of 1/100 s, or as USER_HZ says); -1 where the system does not say.
+double serverCoresBusySeconds() {
+    std::ifstream stat("/proc/stat");
+    double busyTicks = 0;
+    bool seen = false;
+    for (std::string line; std::getline(stat, line);) {
+        int cpu = 0;
+        unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0, steal = 0;
+        if (std::sscanf(line.c_str(), "cpu%d %llu %llu %llu %llu %llu %llu %llu %llu", &cpu, &user, &nice, &system,
+                        &idle, &iowait, &irq, &softirq, &steal) != 9 ||
+            !cores().isServerCore(cpu)) {
+            continue;
+        }
+        busyTicks += static_cast<double>(user + nice + system + irq + softirq + steal);
+        seen = true;
+    }
+    return seen ? busyTicks / static_cast<double>(sysconf(_SC_CLK_TCK)) : -1;
+}
 
 double percentile(std::vector<double>& values, size_t perHundred) {
     std::sort(values.begin(), values.end());
@@ -144,16 +172,19 @@ LoadFigures playClients(int port, int clients, int rounds, bool keepAlive, const
         });
     }
     connected.arrive_and_wait();
+    const double busyAtStart = serverCoresBusySeconds();
     const auto start = Clock::now();
     go.count_down();
     for (auto& thread : threads) thread.join();
     const double seconds = millisecondsSince(start) / 1000;
+    const double busy = serverCoresBusySeconds() - busyAtStart;
     if (failures > 0) return {};
 
     std::vector<double> all;
     for (const auto& mine : latencies) all.insert(all.end(), mine.begin(), mine.end());
-    return {static_cast<double>(all.size()) / seconds, percentile(all, 50), percentile(all, 99),
-            percentile(firsts, 99)};
+    const double requests = static_cast<double>(all.size());
+    return {requests / seconds, percentile(all, 50), percentile(all, 99), percentile(firsts, 99),
+            busyAtStart < 0 ? -1 : busy * 1e6 / requests};
 }
 
 // The same library, the same paths, workers and worker queue, a fixed reply: what HTTP alone costs.
@@ -277,6 +308,8 @@ void serveLoad(benchmark::State& state, const std::string& db) {
     state.counters["bare_requests_per_s"] = medianOf(bares, &LoadFigures::requestsPerSecond);
     state.counters["bare_p50_ms"] = medianOf(bares, &LoadFigures::p50Ms);
     state.counters["bare_p99_ms"] = medianOf(bares, &LoadFigures::p99Ms);
+    state.counters["server_us_per_request"] = medianOf(fulls, &LoadFigures::serverMicrosPerRequest);
+    state.counters["bare_server_us_per_request"] = medianOf(bares, &LoadFigures::serverMicrosPerRequest);
     state.counters["bare_over_full"] = median(ratios);
     state.counters["load_1m"] = load;
     state.counters["runnable"] = runnable;
