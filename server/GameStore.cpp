@@ -1,5 +1,6 @@
 #include "GameStore.h"
 
+#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include <algorithm>
@@ -14,17 +15,21 @@ namespace gameserver {
 
 namespace {
 
+std::string hex(const unsigned char* bytes, size_t size) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (size_t i = 0; i < size; ++i) {
+        text += kHex[bytes[i] >> 4];
+        text += kHex[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
 // The user id is what signs a player's requests, so the database keeps only its SHA-256.
 std::string userKey(const std::string& userId) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(userId.data()), userId.size(), digest);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char byte : digest) {
-        hex += kHex[byte >> 4];
-        hex += kHex[byte & 0x0F];
-    }
-    return hex;
+    return hex(digest, sizeof(digest));
 }
 
 int64_t number(const std::optional<std::string>& field) { return field ? std::stoll(*field) : 0; }
@@ -50,6 +55,13 @@ std::optional<std::vector<ListedGift>> playersGifts(const std::vector<SqlRow>& r
         if (row[1]) gifts.push_back({row[1], row[2]});
     }
     return listedGifts(gifts);
+}
+
+// A report's own: 128 random bits in hex.
+std::string reportToken() {
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof(bytes)) != 1) throw std::runtime_error("the system's random generator failed");
+    return hex(bytes, sizeof(bytes));
 }
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -119,8 +131,7 @@ std::string GameStore::login(const PlayerVisit& visit) {
             "logins = players.logins + 1, info = excluded.info, host_version = excluded.host_version, "
             "host_device = excluded.host_device, host_system = excluded.host_system "
             "RETURNING support_id",
-            {key, candidate, visit.at, visit.info, visit.version, visit.device, visit.system},
-            SqlDatabase::Rerun::Harmless);
+            {key, candidate, visit.at, visit.info, visit.version, visit.device, visit.system});
         return text(rows.at(0)[0]);
     });
 }
@@ -129,8 +140,7 @@ std::optional<std::vector<ListedGift>> GameStore::checkGifts(const std::string& 
     const std::string key = userKey(userId);
     if (mDatabase->runsFunctions()) {
         // Run again, it lists the same gifts again under a new number.
-        return playersGifts(mDatabase->runAlone("SELECT player, gift, gift_gems FROM check_gifts($1, $2)", {key, at},
-                                                SqlDatabase::Rerun::Harmless));
+        return playersGifts(mDatabase->runAlone("SELECT player, gift, gift_gems FROM check_gifts($1, $2)", {key, at}));
     }
     std::optional<std::vector<ListedGift>> listed;
     mDatabase->transact([&](SqlTransaction& tx) {
@@ -150,9 +160,10 @@ std::optional<std::vector<ListedGift>> GameStore::checkGifts(const std::string& 
 std::optional<std::vector<ListedGift>> GameStore::deliverListed(const std::string& userId, int64_t at) {
     const std::string key = userKey(userId);
     if (mDatabase->runsFunctions()) {
-        // Run again after it landed, it would answer nothing delivered: the player would lose them.
-        return playersGifts(mDatabase->runAlone("SELECT player, gift, gift_gems FROM deliver_listed($1, $2)",
-                                                {key, at}, SqlDatabase::Rerun::Never));
+        // Run again after it landed, the token makes it answer what it delivered, where a report of
+        // its own would answer nothing and the player would lose the gifts.
+        return playersGifts(mDatabase->runAlone("SELECT player, gift, gift_gems FROM deliver_listed($1, $2, $3)",
+                                                {key, at, reportToken()}));
     }
     std::optional<std::vector<ListedGift>> delivered;
     mDatabase->transact([&](SqlTransaction& tx) {
@@ -173,9 +184,7 @@ std::string GameStore::storeError(const std::string& userId, const std::string& 
     return withNewSupportId([&](const std::string& candidate) {
         if (mDatabase->runsFunctions()) {
             // Run again, it keeps the report twice.
-            return text(mDatabase
-                            ->runAlone("SELECT store_error($1, $2, $3, $4, $5)", {key, candidate, errorType, value, at},
-                                       SqlDatabase::Rerun::Harmless)
+            return text(mDatabase->runAlone("SELECT store_error($1, $2, $3, $4, $5)", {key, candidate, errorType, value, at})
                             .at(0)[0]);
         }
         std::string supportId;

@@ -8,22 +8,16 @@
 
 namespace gameserver {
 
-// A transaction's statements before its commit are undone when the connection breaks, so it is
-// always run again; a commit cut off is said apart (in_doubt_error).
-void PostgresDatabase::transact(const std::function<void(SqlTransaction&)>& work) {
-    withRetry<pqxx::work>(work, Rerun::Harmless);
-}
+void PostgresDatabase::transact(const std::function<void(SqlTransaction&)>& work) { withRetry<pqxx::work>(work); }
 
-std::vector<SqlRow> PostgresDatabase::runAlone(const std::string& sql, const std::vector<SqlValue>& parameters,
-                                               Rerun rerun) {
+std::vector<SqlRow> PostgresDatabase::runAlone(const std::string& sql, const std::vector<SqlValue>& parameters) {
     std::vector<SqlRow> rows;
-    withRetry<pqxx::nontransaction>([&](SqlTransaction& statement) { rows = statement.run(sql, parameters); },
-                                    rerun);
+    withRetry<pqxx::nontransaction>([&](SqlTransaction& statement) { rows = statement.run(sql, parameters); });
     return rows;
 }
 
 template <typename Transaction>
-void PostgresDatabase::withRetry(const std::function<void(SqlTransaction&)>& work, Rerun rerun) {
+void PostgresDatabase::withRetry(const std::function<void(SqlTransaction&)>& work) {
     constexpr int kTries = 2;
     for (int attempt = 1;; ++attempt) {
         PostgresPool::Lease lease = mPool.borrow();
@@ -38,9 +32,6 @@ void PostgresDatabase::withRetry(const std::function<void(SqlTransaction&)>& wor
             throw std::runtime_error(std::string("a commit's outcome is unknown: ") + failure.what());
         } catch (const pqxx::broken_connection& failure) {
             lease.discard();
-            if (rerun == Rerun::Never) {
-                throw std::runtime_error(std::string("a statement's outcome is unknown: ") + failure.what());
-            }
             if (attempt == kTries) throw StorageUnavailable(failure.what());
         } catch (const pqxx::unique_violation& failure) {
             throw SqlConflict(failure.what());

@@ -104,6 +104,37 @@ BEGIN
     RETURN known_as;
 END $$;
 )"},
+        // 4: a gift report carries a token of its own, kept with the player and with the gifts it
+        // delivers. Made again with it while it is the player's last report (its answer was cut
+        // off on the way, and the server makes it again at once), it delivers nothing more and
+        // answers what it delivered, where a report of its own would answer nothing and the
+        // player would lose the gifts.
+        {"", R"(
+ALTER TABLE players ADD COLUMN last_report TEXT;
+ALTER TABLE gifts ADD COLUMN delivered_by TEXT;
+DROP FUNCTION deliver_listed(TEXT, BIGINT);
+CREATE FUNCTION deliver_listed(player_key TEXT, reported_at BIGINT, report TEXT)
+RETURNS TABLE (player BIGINT, gift BIGINT, gift_gems BIGINT) LANGUAGE plpgsql AS $$
+DECLARE
+    listing BIGINT;
+BEGIN
+    -- Waits for a run of the same report still under way, and then finds it landed.
+    UPDATE players SET last_report_at = reported_at, last_report = report
+        WHERE user_key = player_key AND last_report IS DISTINCT FROM report
+        RETURNING id, checks INTO player, listing;
+    IF FOUND THEN
+        RETURN QUERY UPDATE gifts SET delivered_at = reported_at, delivered_by = report
+            WHERE player_id = player AND listed_in = listing AND delivered_at IS NULL
+            RETURNING player, id, gems;
+    ELSE
+        -- This report made again, or a player that never came.
+        SELECT id INTO player FROM players WHERE user_key = player_key;
+        IF NOT FOUND THEN RETURN; END IF;
+        RETURN QUERY SELECT player, id, gems FROM gifts WHERE player_id = player AND delivered_by = report;
+    END IF;
+    IF NOT FOUND THEN RETURN NEXT; END IF;
+END $$;
+)"},
     };
     return kScripts;
 }

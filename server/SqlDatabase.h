@@ -18,15 +18,12 @@ class SqlDatabase {
 public:
     virtual ~SqlDatabase() = default;
 
-    // Whether a lone statement whose outcome is unknown (the connection broke while it ran) may
-    // be run again: it may have landed already.
-    enum class Rerun { Harmless, Never };
-
     virtual void transact(const std::function<void(SqlTransaction&)>& work) = 0;
     // One statement, a transaction by itself, its rows. A back end that opens transactions with
-    // round trips of their own (PostgreSQL: BEGIN and COMMIT) runs it without them.
-    virtual std::vector<SqlRow> runAlone(const std::string& sql, const std::vector<SqlValue>& parameters,
-                                         Rerun /*rerun*/) {
+    // round trips of their own (PostgreSQL: BEGIN and COMMIT) runs it without them. One whose
+    // outcome is unknown (the connection broke while it ran) may be run again though it landed:
+    // a second run must do no harm.
+    virtual std::vector<SqlRow> runAlone(const std::string& sql, const std::vector<SqlValue>& parameters) {
         std::vector<SqlRow> rows;
         transact([&](SqlTransaction& tx) { rows = tx.run(sql, parameters); });
         return rows;

@@ -233,14 +233,44 @@ TEST_P(GameStoreTest, ChecksRacingReportsAndGrantsNeverDeliverAGiftTwiceOrLoseOn
     for (const auto& gift : store->gifts(player)) EXPECT_TRUE(gift.deliveredAt) << gift.id;
 }
 
-// Where several server processes share the database, a check and a report of one player can meet
-// there: SQLite's single writer keeps them apart, so this one is PostgreSQL's alone.
-class SharedDatabaseStoreTest : public BackendTest {
+// What PostgreSQL alone has: other processes' transactions meeting the store's (SQLite's single
+// writer keeps them apart) and connections cut off while a statement runs.
+class PostgresStoreTest : public BackendTest {
 protected:
+    std::unique_ptr<gameserver::SqlDatabase> openDatabase() const {
+        std::string error;
+        return gameserver::StorageUrl::parse(mUrl, error)->open(1);
+    }
+    // Another process holding the player's row until released, so that the store's statements
+    // on it wait.
+    class RowHolder final {
+    public:
+        RowHolder(std::unique_ptr<gameserver::SqlDatabase> database, const std::string& supportId)
+            : mDatabase(std::move(database)), mThread([this, supportId] {
+                  mDatabase->transact([&](gameserver::SqlTransaction& tx) {
+                      tx.run("SELECT id FROM players WHERE support_id = $1 FOR UPDATE", {supportId});
+                      mHeld = true;
+                      while (!mReleased) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                  });
+              }) {
+            while (!mHeld) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ~RowHolder() { release(); }
+        void release() {
+            mReleased = true;
+            if (mThread.joinable()) mThread.join();
+        }
+
+    private:
+        std::unique_ptr<gameserver::SqlDatabase> mDatabase;
+        std::atomic<bool> mHeld{false};
+        std::atomic<bool> mReleased{false};
+        std::thread mThread;
+    };
+
     // Threads of this database waiting for a lock, once `count` of them do; false after ten seconds.
     bool waitForLockWaiters(int64_t count) const {
-        std::string error;
-        auto database = gameserver::StorageUrl::parse(mUrl, error)->open(1);
+        auto database = openDatabase();
         for (int tries = 0; tries < 1000; ++tries) {
             int64_t waiting = 0;
             database->transact([&](gameserver::SqlTransaction& tx) {
@@ -253,32 +283,19 @@ protected:
     }
 };
 
-TEST_P(SharedDatabaseStoreTest, AReportThatWaitedForACheckDeliversWhatThatCheckListed) {
+TEST_P(PostgresStoreTest, AReportThatWaitedForACheckDeliversWhatThatCheckListed) {
     auto store = openStore();
     const std::string player = store->login(visit("user-a"));
     ASSERT_TRUE(store->grant(player, 5, "", 1000));
 
-    // Another process holds the player's row, so that the check and then the report wait in turn.
-    std::string error;
-    auto holder = gameserver::StorageUrl::parse(mUrl, error)->open(1);
-    std::atomic<bool> held{false};
-    std::atomic<bool> release{false};
-    std::thread holding([&] {
-        holder->transact([&](gameserver::SqlTransaction& tx) {
-            tx.run("SELECT id FROM players WHERE support_id = $1 FOR UPDATE", {player});
-            held = true;
-            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        });
-    });
-    while (!held) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RowHolder holder(openDatabase(), player);
     std::optional<std::vector<ListedGift>> listed;
     std::thread check([&] { listed = store->checkGifts("user-a", 1100); });
     const bool checkWaits = waitForLockWaiters(1);
     std::optional<std::vector<ListedGift>> delivered;
     std::thread report([&] { delivered = store->deliverListed("user-a", 1200); });
     const bool reportWaits = waitForLockWaiters(2);
-    release = true;
-    holding.join();
+    holder.release();
     check.join();
     report.join();
     ASSERT_TRUE(checkWaits && reportWaits) << "the check and the report did not both wait for the row";
@@ -288,9 +305,60 @@ TEST_P(SharedDatabaseStoreTest, AReportThatWaitedForACheckDeliversWhatThatCheckL
     EXPECT_TRUE(store->gifts(player).at(0).deliveredAt);
 }
 
+TEST_P(PostgresStoreTest, AReportWhoseConnectionIsCutOffIsMadeAgainAndDelivers) {
+    auto store = openStore();
+    const std::string player = store->login(visit("user-a"));
+    ASSERT_TRUE(store->grant(player, 5, "", 1000));
+    ASSERT_EQ(gems(*store->checkGifts("user-a", 1100)), (std::vector<int64_t>{5}));
+
+    RowHolder holder(openDatabase(), player);
+    std::optional<std::vector<ListedGift>> delivered;
+    std::string failure;
+    std::thread report([&] {
+        try {
+            delivered = store->deliverListed("user-a", 1200);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    });
+    ASSERT_TRUE(waitForLockWaiters(1));
+    auto database = openDatabase();
+    database->transact([](gameserver::SqlTransaction& tx) {
+        tx.run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE '%deliver_listed%' "
+               "AND wait_event_type = 'Lock'");
+    });
+    // Made again on a new connection, it waits for the row as the first did.
+    const bool madeAgain = waitForLockWaiters(1);
+    holder.release();
+    report.join();
+    ASSERT_TRUE(madeAgain);
+    ASSERT_EQ(failure, "");
+    EXPECT_EQ(gems(*delivered), (std::vector<int64_t>{5}));
+    EXPECT_TRUE(store->deliverListed("user-a", 1300)->empty()) << "delivered once";
+}
+
+TEST_P(PostgresStoreTest, AReportMadeAgainWithItsTokenAnswersWhatItDeliveredAndNothingMore) {
+    auto store = openStore();
+    const std::string player = store->login(visit("user-a"));
+    ASSERT_TRUE(store->grant(player, 5, "", 1000));
+    ASSERT_EQ(gems(*store->checkGifts("user-a", 1100)), (std::vector<int64_t>{5}));
+    // Granted after the check: not this report's to deliver, whichever run answers.
+    ASSERT_TRUE(store->grant(player, 2, "", 1150));
+
+    auto database = openDatabase();
+    const auto report = [&](const std::string& token) {
+        return database->runAlone("SELECT gift_gems FROM deliver_listed($1, $2, $3)",
+                                  {sha256Hex("user-a"), int64_t{1200}, token});
+    };
+    const std::vector<gameserver::SqlRow> five{{std::string("5")}};
+    EXPECT_EQ(report("token-a"), five);
+    EXPECT_EQ(report("token-a"), five) << "the same report made again answers the same";
+    EXPECT_EQ(report("token-b"), (std::vector<gameserver::SqlRow>{{std::nullopt}})) << "another delivers nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, GameStoreTest, server_test::kBackends,
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
-INSTANTIATE_TEST_SUITE_P(Backends, SharedDatabaseStoreTest, testing::Values(std::string("postgresql")),
+INSTANTIATE_TEST_SUITE_P(Backends, PostgresStoreTest, testing::Values(std::string("postgresql")),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
