@@ -2,11 +2,13 @@
 // the game (`tromelia --seconds 0.02`, a fresh data folder, no server) started, its first frame
 // shown, ended; and this program started again as a plain SDL program that opens a window of the
 // same size with an accelerated renderer, clears and presents it once and ends. Rounds alternate
-// between the two, so both see the same load; medians of the rounds.
+// between the two, so both see the same load; medians of the rounds. Each program has a small
+// library loaded into it (FirstPresentShim.c) that notes when its first SDL_RenderPresent returned.
 //
 //   WindowStart   counters: start_s and plain_start_s (wall time from the start to the end of the
-//                 process), start_over_plain (aim: at most 1.5), rss_mb and plain_rss_mb (peak
-//                 resident set), rss_over_plain_mb (aim: at most 15)
+//                 process), start_over_plain (aim: at most 1.5), shown_s and plain_shown_s (from
+//                 the start to the first picture presented), shown_over_plain, rss_mb and
+//                 plain_rss_mb (peak resident set), rss_over_plain_mb (aim: at most 15)
 //
 // Needs a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/bench_StartupBench
 #include <SDL.h>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,27 +59,43 @@ int plainWindow() {
 
 struct Run {
     double seconds = -1;
+    double shownSeconds = -1;
     double residentMb = 0;
 };
 
-// Starts the program and waits for it; a negative time when it failed.
-Run runToEnd(std::vector<std::string> arguments) {
+double monotonicSeconds(std::chrono::steady_clock::time_point moment) {
+    return std::chrono::duration<double>(moment.time_since_epoch()).count();
+}
+
+// Starts the program with the shim loaded into it and waits for it; a negative time when it failed
+// or presented no picture.
+Run runToEnd(std::vector<std::string> arguments, const std::string& presentFile) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment{"LD_PRELOAD=" FIRST_PRESENT_SHIM, "FIRST_PRESENT_FILE=" + presentFile};
+    for (char** entry = environ; *entry; ++entry) {
+        if (std::string(*entry).rfind("LD_PRELOAD=", 0) != 0) environment.emplace_back(*entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int failed = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&quiet);
     if (failed != 0) return {};
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+    const auto end = std::chrono::steady_clock::now();
+    double presented = -1;
+    if (!(std::ifstream(presentFile) >> presented)) return {};
+    return {std::chrono::duration<double>(end - start).count(), presented - monotonicSeconds(start),
             static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
@@ -86,19 +105,22 @@ double median(std::vector<double> values) {
 }
 
 void BM_WindowStart(benchmark::State& state) {
-    std::vector<double> gameSeconds, plainSeconds, gameMb, plainMb;
+    std::vector<double> gameSeconds, plainSeconds, gameShown, plainShown, gameMb, plainMb;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             testing_support::TempDirectory data;
             const Run game = runToEnd({TROMELIA_BINARY_DIR "/host/tromelia", "--seconds", "0.02", "--data-dir",
-                                       data.file("game"), "--server", CDeterministicRun::kNoServer});
-            const Run plain = runToEnd({"/proc/self/exe", kPlainFlag});
+                                       data.file("game"), "--server", CDeterministicRun::kNoServer},
+                                      data.file("game_present"));
+            const Run plain = runToEnd({"/proc/self/exe", kPlainFlag}, data.file("plain_present"));
             if (game.seconds < 0 || plain.seconds < 0) {
                 state.SkipWithError("a window could not be opened (run under xvfb-run -a)");
                 return;
             }
             gameSeconds.push_back(game.seconds);
             plainSeconds.push_back(plain.seconds);
+            gameShown.push_back(game.shownSeconds);
+            plainShown.push_back(plain.shownSeconds);
             gameMb.push_back(game.residentMb);
             plainMb.push_back(plain.residentMb);
         }
@@ -107,6 +129,9 @@ void BM_WindowStart(benchmark::State& state) {
     state.counters["start_s"] = median(gameSeconds);
     state.counters["plain_start_s"] = median(plainSeconds);
     state.counters["start_over_plain"] = median(gameSeconds) / median(plainSeconds);
+    state.counters["shown_s"] = median(gameShown);
+    state.counters["plain_shown_s"] = median(plainShown);
+    state.counters["shown_over_plain"] = median(gameShown) / median(plainShown);
     state.counters["rss_mb"] = median(gameMb);
     state.counters["plain_rss_mb"] = median(plainMb);
     state.counters["rss_over_plain_mb"] = median(gameMb) - median(plainMb);
