@@ -7,8 +7,9 @@
 //   frames_over_1pct       frames that took more than 1 % of a frame's budget (167 us)
 //   frames                 frames played
 //
-// The label names the scenes the slowest frames ran in, slowest first, with their CPU times; the
-// player's own thinking between frames is not timed (a person's costs the game nothing).
+// The label names, for every scene that had a frame over 1 %, its slowest frame's CPU time and how
+// many of its frames were over, slowest scene first; the player's own thinking between frames is
+// not timed (a person's costs the game nothing).
 //
 // Run: build/release/bench/bench_FrameBench (no display needed).
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -32,7 +34,6 @@ namespace {
 
 // As the scripted game's test: far more than a game takes.
 constexpr int kFrameLimit = 60 * 60 * 60 * 4;
-constexpr size_t kSlowestNamed = 8;
 
 struct Frame {
     double cpu = 0;
@@ -64,7 +65,7 @@ void BM_WholeGameFrames(benchmark::State& state) {
         while (!player.isFinished() && frames.size() < kFrameLimit) {
             const busiest_frame::FrameTime time = busiest_frame::timeOf([director] { director->step(busiest_frame::kFrameSeconds); });
             frames.push_back({time.cpu, time.wall, {}});
-            // Named only when it may be among the slowest, so that naming costs nothing else.
+            // Named only when over 1 %, so that naming costs the other frames nothing.
             if (time.cpu * 1e6 > busiest_frame::kFrameBudgetMicroseconds / 100) frames.back().scene = sceneName();
             player.update();
         }
@@ -77,18 +78,33 @@ void BM_WholeGameFrames(benchmark::State& state) {
     for (const Frame& frame : frames) cpu.push_back(frame.cpu * 1e6);
     std::sort(cpu.begin(), cpu.end());
     const auto share = [](double us) { return us / busiest_frame::kFrameBudgetMicroseconds * 100; };
-    std::vector<const Frame*> slowest;
-    for (const Frame& frame : frames) slowest.push_back(&frame);
-    std::partial_sort(slowest.begin(), slowest.begin() + static_cast<long>(std::min(kSlowestNamed, slowest.size())),
-                      slowest.end(), [](const Frame* a, const Frame* b) { return a->cpu > b->cpu; });
+    struct SceneSlowFrames {
+        std::string scene;
+        double worst = 0;
+        int over = 0;
+    };
+    std::map<std::string, SceneSlowFrames> byScene;
+    const Frame* slowest = nullptr;
+    for (const Frame& frame : frames) {
+        if (!slowest || frame.cpu > slowest->cpu) slowest = &frame;
+        if (frame.scene.empty()) continue;
+        SceneSlowFrames& scene = byScene[frame.scene];
+        scene.scene = frame.scene;
+        scene.worst = std::max(scene.worst, frame.cpu);
+        ++scene.over;
+    }
+    std::vector<SceneSlowFrames> scenes;
+    for (const auto& [name, scene] : byScene) scenes.push_back(scene);
+    std::sort(scenes.begin(), scenes.end(), [](const SceneSlowFrames& a, const SceneSlowFrames& b) { return a.worst > b.worst; });
     std::string label;
-    for (size_t i = 0; i < std::min(kSlowestNamed, slowest.size()); ++i) {
-        label += (i ? ", " : "") + slowest[i]->scene + " " + std::to_string(static_cast<int>(slowest[i]->cpu * 1e6)) + "us";
+    for (const SceneSlowFrames& scene : scenes) {
+        label += (label.empty() ? "" : ", ") + scene.scene + " " + std::to_string(static_cast<int>(scene.worst * 1e6)) + "us x" +
+                 std::to_string(scene.over);
     }
     state.SetLabel(label);
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["worst_share_of_frame"] = cpu.empty() ? 0 : share(cpu.back());
-    state.counters["worst_wall_us"] = slowest.empty() ? 0 : slowest.front()->wall * 1e6;
+    state.counters["worst_wall_us"] = slowest ? slowest->wall * 1e6 : 0;
     state.counters["p999_share_of_frame"] = cpu.empty() ? 0 : share(cpu[cpu.size() * 999 / 1000]);
     state.counters["frames_over_1pct"] = static_cast<double>(
         cpu.end() - std::upper_bound(cpu.begin(), cpu.end(), busiest_frame::kFrameBudgetMicroseconds / 100));

@@ -5,12 +5,14 @@
 #include "autoplay/CRecordsSnapshot.h"
 #include "engine/app/Application.h"
 #include "engine/base/FileUtils.h"
+#include "engine/core/Director.h"
 
 CAutoplaySession::CAutoplaySession(CGameApplication& application, std::string recordsPath)
     : mPlayer(application), mRecordsPath(std::move(recordsPath)) {}
 
 void CAutoplaySession::update() {
-    if (mOver) return;
+    // The frames of play are whole frames, however many steps each took.
+    if (mOver || engine::Director::getInstance()->isFrameUnfinished()) return;
     ++mFrames;
     mPlayer.update();
     for (; mMovesPrinted < mPlayer.movesMade().size(); ++mMovesPrinted) {

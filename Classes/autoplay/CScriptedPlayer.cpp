@@ -33,7 +33,9 @@ void CScriptedPlayer::planAhead() {
 }
 
 void CScriptedPlayer::update() {
-    if (isFinished()) return;
+    // A frame still unfinished shows nothing new: the player waits for the whole frame, and counts
+    // none of the steps it took.
+    if (isFinished() || engine::Director::getInstance()->isFrameUnfinished()) return;
     if (mPauseFrames > 0) {
         --mPauseFrames;
         return;

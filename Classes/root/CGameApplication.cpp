@@ -1,5 +1,6 @@
 #include "root/CGameApplication.h"
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Director.h"
@@ -17,6 +18,10 @@
 #include "widgets/CTalkWindowTutorialPresenter.h"
 
 namespace {
+// A frame's game work waits for the next frame once it has taken this long (at a point where it
+// may): well within a hundredth of a 60 Hz frame, with room left for the frame's drawing.
+constexpr std::chrono::microseconds kFrameWorkBudget{100};
+
 CBaseScene* runningGameScene() {
     return dynamic_cast<CBaseScene*>(engine::Director::getInstance()->getRunningScene());
 }
@@ -31,6 +36,7 @@ CGameApplication::CGameApplication() {
 bool CGameApplication::applicationDidFinishLaunching() {
     auto* director = engine::Director::getInstance();
     director->setAnimationInterval(1.0f / 60);
+    director->setFrameWorkBudget(kFrameWorkBudget);
     director->setDesignResolutionSize(engine::Size(320, 480));
     CTutorialPresenter::install(std::make_unique<CTalkWindowTutorialPresenter>());
     CShopSound::sharedInstance()->countFramesWith([director] { return director->getTotalFrames(); });

@@ -10,6 +10,7 @@
 #include "data/CDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonResets.h"
+#include "engine/base/SlicedWork.h"
 #include "engine/base/UserDefault.h"
 
 namespace {
@@ -89,6 +90,9 @@ bool CSavedata::doSave() {
     std::vector<engine::FileUtils::Replacement> files;
     int keepAsideError = 0;
     const bool all = forEachRecord([&](CSavedataBase& record) {
+        // A frame that saves may go on with the next record in the next frame: nothing else of the
+        // game runs in between.
+        engine::SlicedWork::pausePoint();
         int error = 0;
         std::optional<std::string> text = record.prepareSave(error);
         if (!text) {

@@ -18,7 +18,7 @@ constexpr int kTalkPageLimit = 16;
 } // namespace
 
 void CTourDriver::step(int frames) const {
-    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(kFrameSeconds);
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->stepWhole(kFrameSeconds);
 }
 
 void CTourDriver::run(float seconds) const { step(static_cast<int>(seconds / kFrameSeconds + 0.5f)); }

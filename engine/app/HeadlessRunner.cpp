@@ -18,6 +18,12 @@ void stepOneFrame(const RunOptions& options) {
     if (options.onFrame) options.onFrame();
 }
 
+// A frame whose work goes on over several steps counts once, as the game sees it.
+void stepWholeFrame(const RunOptions& options) {
+    Director::getInstance()->stepWhole(kFrameSeconds);
+    if (options.onFrame) options.onFrame();
+}
+
 } // namespace
 
 int HeadlessRunner::run(ApplicationDelegate& delegate, const RunOptions& options) {
@@ -29,7 +35,7 @@ int HeadlessRunner::run(ApplicationDelegate& delegate, const RunOptions& options
     int status = 0;
     if (options.seconds) {
         const long frames = options.fixedFrameCount();
-        for (long i = 0; i < frames && !Application::isQuitRequested(); ++i) stepOneFrame(options);
+        for (long i = 0; i < frames && !Application::isQuitRequested(); ++i) stepWholeFrame(options);
         if (!options.screenshotPath.empty() &&
             !Application::saveScreenshot(options.screenshotPath, options.scale, options)) {
             status = 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/app/WindowSession.h"
+#include "engine/core/Director.h"
 
 namespace engine {
 
@@ -23,7 +24,8 @@ int WindowRunner::run(ApplicationDelegate& delegate, const RunOptions& options) 
     Uint64 previous = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
 
-    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+    // A fixed run counts whole frames: a frame whose work goes on over several steps is one.
+    for (long frame = 0; frames < 0 || frame < frames; frame += Director::getInstance()->isFrameUnfinished() ? 0 : 1) {
         Uint64 now = SDL_GetPerformanceCounter();
         float elapsed = static_cast<float>((now - previous) / ticksPerSecond);
         previous = now;

@@ -201,7 +201,9 @@ bool WindowSession::frame(float dt) {
     Director* director = Director::getInstance();
     director->step(dt);
     if (mOptions.onFrame) mOptions.onFrame();
-    if (!mInBackground && (!mPictureShown || director->pictureRevision() != mShownRevision)) {
+    // A frame still unfinished is not shown: the picture of the last whole one stays.
+    if (!mInBackground && !director->isFrameUnfinished() &&
+        (!mPictureShown || director->pictureRevision() != mShownRevision)) {
         mWindow->draw(mOptions);
         mPictureShown = true;
         mShownRevision = director->pictureRevision();

@@ -6,6 +6,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/SingletonResets.h"
+#include "engine/base/SlicedWork.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -43,6 +44,8 @@ struct Director::Impl {
     std::vector<Change> pending;
     std::vector<InputEvent> input;
     std::vector<KeypadDelegate*> keypad;
+    // Steps 1 to 4 of each frame.
+    SlicedWork frameWork;
 
     Scene* running() const { return stack.empty() ? nullptr : stack.back().get(); }
     bool isOnStack(const Scene* scene) const {
@@ -77,6 +80,7 @@ void Director::resetInstance() {
 Director::Director() : mImpl(std::make_unique<Impl>()) {}
 
 Director::~Director() {
+    mImpl->frameWork.finish();
     tearDownScenes();
     mImpl->input.clear();
     mImpl->keypad.clear();
@@ -193,14 +197,29 @@ void Director::Impl::pop() {
 
 // --- the frame loop ---------------------------------------------------------------------------
 
-void Director::stopAnimation() { mAnimating = false; }
+void Director::stopAnimation() {
+    finishFrame();
+    mAnimating = false;
+}
 
 void Director::startAnimation() { mAnimating = true; }
 
 void Director::step(float dt) {
     if (!mAnimating) return;
-    mDeltaTime = std::max(0.0f, dt);
-    ++mTotalFrames;
+    if (!mImpl->frameWork.isCut()) {
+        mDeltaTime = std::max(0.0f, dt);
+        ++mTotalFrames;
+    }
+    if (mImpl->frameWork.run([this] { runFrameWork(); }, mFrameWorkBudget)) endFrame();
+}
+
+void Director::stepWhole(float dt) {
+    do {
+        step(dt);
+    } while (isFrameUnfinished());
+}
+
+void Director::runFrameWork() {
     bool busy = !mImpl->input.empty();
     dispatchInput();
     busy = mImpl->scheduler.update(mDeltaTime) || busy;
@@ -208,31 +227,50 @@ void Director::step(float dt) {
     applySceneChanges();
     if (busy) ++mBusyFrames;
     AutoreleasePool::current().drain();
+}
+
+void Director::endFrame() {
     if (mRenderer) drawScene(*mRenderer);
+}
+
+bool Director::isFrameUnfinished() const { return mImpl->frameWork.isCut(); }
+
+void Director::finishFrame() {
+    const bool unfinished = mImpl->frameWork.isCut();
+    mImpl->frameWork.finish();
+    if (unfinished) endFrame();
 }
 
 // Both counts only grow, so their sum changes whenever either does.
 unsigned long Director::pictureRevision() const { return Node::pictureRevision() + mBusyFrames; }
 
 void Director::drawScene(Renderer& renderer) {
+    if (mImpl->frameWork.isCut()) {
+        mImpl->frameWork.finish();
+        endFrame();
+    }
     if (Scene* scene = mImpl->running()) scene->visit(renderer, AffineTransform::identity());
 }
 
 // --- input ------------------------------------------------------------------------------------
 
 void Director::queueTouch(TouchPhase phase, int id, Vec2 location) {
+    if (phase == TouchPhase::Began && isFrameUnfinished()) return;
     mImpl->input.push_back({Impl::InputEvent::Kind::kTouch, phase, id, location, {}});
 }
 
 void Director::queueBackKey() {
+    if (isFrameUnfinished()) return;
     mImpl->input.push_back({Impl::InputEvent::Kind::kBackKey, TouchPhase::Began, 0, {}, {}});
 }
 
 void Director::queueWheel(Vec2 location, Vec2 delta) {
+    if (isFrameUnfinished()) return;
     mImpl->input.push_back({Impl::InputEvent::Kind::kWheel, TouchPhase::Began, 0, location, delta});
 }
 
 void Director::cancelTouchesNow() {
+    finishFrame();
     std::erase_if(mImpl->input,
                   [](const Impl::InputEvent& event) { return event.kind != Impl::InputEvent::Kind::kBackKey; });
     mImpl->touches.cancelAll();

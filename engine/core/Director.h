@@ -11,6 +11,18 @@
 //
 // The back end (headless or SDL2) owns the real loop and calls step(dt); tests call it directly.
 //
+// Steps 1 to 4 may be cut short: given a budget (setFrameWorkBudget), a frame whose game work runs
+// past it at one of the points where the work may wait (SlicedWork::pausePoint: between the
+// entries of a layout, the cells of a table, the records of a save) stops there and goes on at the
+// next step(), and so on until it is done; only then is it drawn. Meanwhile the picture stays as
+// the last whole frame left it, nothing else of the game runs (no input, no scheduler, no drain),
+// and input that comes begins nothing: a touch, the back key or the wheel that starts while a
+// frame is unfinished is dropped (the moves and the end of a touch begun before go on). So a scene
+// that takes milliseconds to build is built over several frames of the screen while the scene
+// before stays on it, and replaces it whole. Whoever counts frames of play (the scripted player,
+// the tour, the scene tests' harness, a fixed run of frames) counts whole frames only:
+// isFrameUnfinished() says a step() left its frame unfinished, finishFrame() ends it at once.
+//
 // While the loop is stopped (the application is in the background) step() does nothing at all:
 // queued input, main-thread tasks from workers (HTTP completions) and scene changes wait for the
 // first frame after startAnimation(), so no game code runs between the background and foreground
@@ -24,6 +36,7 @@
 
 #include "engine/core/SceneGraphGuard.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -77,13 +90,27 @@ public:
     bool isInTransition() const;
 
     // --- the frame loop -------------------------------------------------------------------------
-    // stopAnimation() makes step() skip the scheduler and drawing until startAnimation().
+    // stopAnimation() makes step() skip the scheduler and drawing until startAnimation(); an
+    // unfinished frame is finished first.
     void stopAnimation();
     void startAnimation();
     bool isAnimating() const { return mAnimating; }
-    // Runs one frame of dt seconds; draws into the attached renderer, if any.
+    // Runs one frame of dt seconds, or goes on with the one left unfinished (which keeps its own
+    // dt); draws into the attached renderer, if any, once the frame is whole.
     void step(float dt);
-    // Draws the running scene (or the transition) into a renderer.
+    // One whole frame: step() again and again until its work is done (a fixed run of frames, the
+    // tests).
+    void stepWhole(float dt);
+    // The game work a frame may take before it waits for the next step() at a point where it may;
+    // zero (the default) never cuts a frame.
+    void setFrameWorkBudget(std::chrono::microseconds budget) { mFrameWorkBudget = budget; }
+    // The last step() left its frame unfinished.
+    bool isFrameUnfinished() const;
+    // Runs an unfinished frame to its end at once (and draws it); asked during a frame's own work,
+    // that frame runs to its end without waiting. Nothing when no frame is unfinished.
+    void finishFrame();
+    // Draws the running scene (or the transition) into a renderer; an unfinished frame is
+    // finished first.
     void drawScene(Renderer& renderer);
     void setRenderer(Renderer* renderer) { mRenderer = renderer; }
     // Changes whenever the picture may have changed: a node was moved, changed, added or removed,
@@ -101,7 +128,8 @@ public:
     // A turn of the mouse wheel over `location`: `delta` in notches, y up (away from the player).
     void queueWheel(Vec2 location, Vec2 delta);
     // The app is leaving: every touch in progress hears it is cancelled before this returns, so the
-    // handlers are done before the background sequence runs; touches still queued are dropped.
+    // handlers are done before the background sequence runs; touches still queued are dropped. An
+    // unfinished frame is finished first.
     void cancelTouchesNow();
 
     // --- services -------------------------------------------------------------------------------
@@ -117,6 +145,8 @@ public:
 
 private:
     Director();
+    void runFrameWork();
+    void endFrame();
     void dispatchInput();
     void applySceneChanges();
     void finishTransition();
@@ -129,6 +159,7 @@ private:
     float mDeltaTime = 0;
     unsigned long mTotalFrames = 0;
     unsigned long mBusyFrames = 0;
+    std::chrono::microseconds mFrameWorkBudget{0};
     Renderer* mRenderer = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/SlicedWork.h"
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
@@ -61,6 +62,9 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     // A node has one parent; adding it a second time (or to itself) is refused rather than corrupting
     // two child lists.
     if (!child || child == this || child->mParent) return;
+    // A tree of many nodes made at once is made over several frames: nothing else of the game runs
+    // in between.
+    SlicedWork::pausePoint();
     child->mTag = tag;
     insertChild(child, zOrder);
     child->mParent = this;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/SlicedWork.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
@@ -82,6 +83,9 @@ void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
 }
 
 void LabelTTF::relayout() {
+    // Many labels laid out at once are laid out over several frames: nothing else of the game runs
+    // in between.
+    SlicedWork::pausePoint();
     notePictureChange();
     mRasterScale = 0;
     mTexture = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonResets.h"
+#include "engine/base/SlicedWork.h"
 #include "engine/core/Node.h"
 #include "engine/ui/LayoutNodeFactory.h"
 #include "engine/ui/LayoutProperties.h"
@@ -153,6 +154,8 @@ RefPtr<Node> LayoutReader::makeNode(const std::string& type, const std::string* 
 }
 
 RefPtr<Node> LayoutReader::buildEntry(const nlohmann::json& entry, const Target& target) {
+    // A long tree is built over several frames: nothing else of the game runs in between.
+    SlicedWork::pausePoint();
     if (!entry.is_object()) return fail("an entry must be a JSON object");
     LayoutProperties properties(entry);
     std::string type;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/SlicedWork.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
 
@@ -138,7 +139,8 @@ bool TableView::isRowInView(unsigned idx) const {
 
 void TableView::placeCell(unsigned idx) {
     if (!isRowInView(idx)) return;
-
+    // A long list is filled over several frames: nothing else of the game runs in between.
+    SlicedWork::pausePoint();
     RefPtr<TableViewCell> cell(mDataSource->tableCellAtIndex(this, idx));
     if (!cell) return;
     // A data source that hands out a cell still shown for another row moves it here.

@@ -65,7 +65,7 @@ void SceneHarness::useServer(const std::string& url) {
 
 void SceneHarness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        engine::Director::getInstance()->step(kFrameSeconds);
+        engine::Director::getInstance()->stepWhole(kFrameSeconds);
         // Tests look at the disk between frames: what the frame saved is written by then.
         CSavedata::sharedSavedata()->finishWrites();
     }
