@@ -10,9 +10,12 @@
 #include <sstream>
 
 #include "autoplay/CAutoplaySession.h"
+#include "autoplay/CNewGameMoves.h"
 #include "autoplay/CRecordsSnapshot.h"
 #include "autoplay/CScriptedPlayer.h"
+#include "engine/core/Director.h"
 #include "root/CGameApplication.h"
+#include "save/CSavedata.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -62,6 +65,51 @@ TEST(ScriptedGameTest, APlayerWhoOnlyTapsAndTypesEndsInTheExpectedState) {
     EXPECT_EQ(nlohmann::json::diff(expected, CRecordsSnapshot::takeFromDataFolder()), nlohmann::json::array())
         << "the game took another course (above: what changed from the expectation); if that is meant, "
            "accept it with TROMELIA_ACCEPT_AUTOPLAY=1";
+}
+
+// What a new game's first minutes leave: the records, the moves made, the frames the game played.
+struct Opening {
+    std::string records;
+    std::vector<std::string> moves;
+    unsigned long frames = 0;
+    int unfinishedSteps = 0;
+};
+
+// The splash, the opening, the naming and the first story, then the game left. Stepped one step at a
+// time, the player is shown every step, those that leave their frame unfinished (a scene being
+// built) among them; else only whole frames.
+Opening playTheOpening(bool everyStep) {
+    Opening opening;
+    scene_test::SceneHarness game;
+    if (!game.application().applicationDidFinishLaunching()) return opening;
+    CScriptedPlayer player(game.application(), [](std::vector<CPlayMove>& moves, CFinger& finger, CGameApplication&) {
+        CNewGameMoves::append(moves, finger);
+    });
+    auto* director = engine::Director::getInstance();
+    for (int step = 0; step < kFrameLimit && !player.isFinished(); ++step) {
+        if (everyStep) {
+            director->step(scene_test::SceneHarness::kFrameSeconds);
+            opening.unfinishedSteps += director->isFrameUnfinished() ? 1 : 0;
+            CSavedata::sharedSavedata()->finishWrites();
+        } else {
+            game.step();
+        }
+        player.update();
+    }
+    EXPECT_TRUE(player.isFinished() && !player.hasFailed()) << player.failure();
+    opening.records = CRecordsSnapshot::toText(CRecordsSnapshot::takeFromDataFolder());
+    opening.moves = player.movesMade();
+    opening.frames = director->getTotalFrames();
+    return opening;
+}
+
+TEST(ScriptedGameTest, FramesLeftUnfinishedWhileScenesAreBuiltAreNoFramesOfPlay) {
+    const Opening whole = playTheOpening(false);
+    const Opening stepByStep = playTheOpening(true);
+    EXPECT_GT(stepByStep.unfinishedSteps, 0) << "every new scene of the opening takes longer than a frame's budget";
+    EXPECT_EQ(stepByStep.frames, whole.frames);
+    EXPECT_EQ(stepByStep.moves, whole.moves);
+    EXPECT_EQ(stepByStep.records, whole.records);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "engine/base/SlicedWork.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Transition.h"
@@ -184,6 +187,139 @@ TEST_F(SceneFlow, ResetLeavesNoScenesHandlersOrTasks) {
     frames(1);
     EXPECT_TRUE(input.empty());
     EXPECT_EQ(tasks, 0);
+}
+
+// A frame whose game work runs past the budget goes on in the next step.
+class CutFrame : public coretest::SceneChangeTest {
+protected:
+    void SetUp() override {
+        SceneChangeTest::SetUp();
+        director().setFrameWorkBudget(std::chrono::microseconds(1));
+    }
+public:
+    // Work that outlasts the budget and then reaches a point where it may wait.
+    static void outlastTheBudget() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine::SlicedWork::pausePoint();
+    }
+};
+
+TEST_F(CutFrame, AFrameCutShortGoesOnWhereItStoppedAndIsDrawnAndCountedOnceWhole) {
+    Scene* a = start("a");
+    coretest::RecordingRenderer renderer;
+    director().setRenderer(&renderer);
+    a->addChild(coretest::LoggingNode::create(&log, "node"));
+    int updates = 0;
+    a->schedule("slow", [&](float) {
+        ++updates;
+        log.push_back("before");
+        outlastTheBudget();
+        log.push_back("after");
+    });
+    log.clear();
+    const unsigned long framesBefore = director().getTotalFrames();
+    frames(1);
+    EXPECT_TRUE(director().isFrameUnfinished());
+    EXPECT_EQ(log, (Log{"before"})) << "nothing drawn of an unfinished frame";
+    frames(1);
+    EXPECT_FALSE(director().isFrameUnfinished());
+    EXPECT_EQ(log, (Log{"before", "after", "node.draw"}));
+    EXPECT_EQ(updates, 1) << "the scheduler ran once for the one frame";
+    EXPECT_EQ(director().getTotalFrames() - framesBefore, 1u);
+    director().setRenderer(nullptr);
+}
+
+// A node whose entry takes two budgets' worth of work.
+class SlowToEnter final : public engine::Node {
+public:
+    void onEnter() override {
+        CutFrame::outlastTheBudget();
+        CutFrame::outlastTheBudget();
+        Node::onEnter();
+    }
+};
+
+TEST_F(CutFrame, ASceneThatTakesSeveralStepsToEnterIsDrawnOnlyOnceWholeAndNothingOfTheOldOneMeanwhile) {
+    Scene* a = start("a");
+    a->addChild(coretest::LoggingNode::create(&log, "old"));
+    coretest::RecordingRenderer renderer;
+    director().setRenderer(&renderer);
+    frames(1);
+    auto* b = LoggingScene::create(&log, "b");
+    b->addChild(engine::createAutoreleased<SlowToEnter>());
+    b->addChild(coretest::LoggingNode::create(&log, "new"));
+    director().replaceScene(b);
+    log.clear();
+    int steps = 0;
+    do {
+        frames(1);
+        ++steps;
+    } while (director().isFrameUnfinished());
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(log, (Log{"a.start", "old.start", "a.exit", "old.exit", "old.cleanup", "b.enter", "new.enter", "b.finish",
+                        "new.finish", "a.destroyed", "new.draw"}));
+    director().setRenderer(nullptr);
+}
+
+TEST_F(CutFrame, InputThatComesWhileAFrameIsUnfinishedBeginsNothingAndTouchesBegunBeforeGoOn) {
+    Log input;
+    Scene* a = start("a");
+    a->addChild(coretest::TouchLayer::create(&input, "layer", 0, true, true));
+    bool slowFrame = false;
+    a->schedule("slow", [&](float) {
+        if (slowFrame) outlastTheBudget();
+        slowFrame = false;
+    });
+    director().queueTouch(engine::TouchPhase::Began, 1, {0, 0});
+    frames(1);
+    slowFrame = true;
+    frames(1);
+    ASSERT_TRUE(director().isFrameUnfinished());
+    director().queueTouch(engine::TouchPhase::Began, 2, {0, 0});
+    director().queueTouch(engine::TouchPhase::Ended, 2, {0, 0});
+    director().queueBackKey();
+    director().queueTouch(engine::TouchPhase::Ended, 1, {0, 0});
+    frames(2);
+    EXPECT_EQ(input, (Log{"layer.began", "layer.ended"}));
+}
+
+TEST_F(CutFrame, StoppingTheLoopDrawingOrSteppingWholeFinishesTheFrameAtOnce) {
+    const std::vector<std::pair<const char*, std::function<void(engine::Director&)>>> ends = {
+        {"stopAnimation", [](engine::Director& d) { d.stopAnimation(); }},
+        {"drawScene", [](engine::Director& d) {
+             coretest::RecordingRenderer renderer;
+             d.drawScene(renderer);
+         }},
+        {"cancelTouchesNow", [](engine::Director& d) { d.cancelTouchesNow(); }},
+        {"finishFrame", [](engine::Director& d) { d.finishFrame(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        Scene* a = start("a");
+        bool done = false;
+        a->scheduleOnce("slow", [&](float) {
+            outlastTheBudget();
+            outlastTheBudget();
+            done = true;
+        }, 0);
+        frames(1);
+        ASSERT_TRUE(director().isFrameUnfinished()) << name;
+        end(director());
+        EXPECT_TRUE(done) << name;
+        EXPECT_FALSE(director().isFrameUnfinished()) << name;
+        director().startAnimation();
+    }
+    Scene* a = start("a");
+    int parts = 0;
+    a->scheduleOnce("slow", [&](float) {
+        for (int i = 0; i < 3; ++i) {
+            outlastTheBudget();
+            ++parts;
+        }
+    }, 0);
+    const unsigned long framesBefore = director().getTotalFrames();
+    director().stepWhole(1.0f / 60);
+    EXPECT_EQ(parts, 3);
+    EXPECT_EQ(director().getTotalFrames() - framesBefore, 1u);
 }
 
 class PictureRevision : public coretest::StagedTest {};
