@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Ref.h"
+#include "engine/base/SlicedWork.h"
 
 template <class Unit>
 class TSavedataUnitList final {
@@ -41,7 +42,12 @@ public:
     }
 
     void save(nlohmann::json& object) const {
-        for (unsigned i = 0; i < mUnits.size(); ++i) mUnits[i]->save(object, i);
+        for (unsigned i = 0; i < mUnits.size(); ++i) {
+            // A long list is written over several frames when a frame's work runs long: nothing else
+            // of the game runs in between.
+            engine::SlicedWork::pausePoint();
+            mUnits[i]->save(object, i);
+        }
     }
 
     void load(const nlohmann::json& object) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/SlicedWork.h"
+
 namespace engine {
 
 namespace {
@@ -95,6 +97,9 @@ int FontChain::width(const std::string& line) const {
     if (kept != mWidths.end()) return kept->second;
     // Forgotten all at once past a few screens' worth of texts: a cheap bound, soon refilled.
     if (mWidths.size() >= kWidthsKept) mWidths.clear();
+    // Many new texts measured at once (a long text broken into lines) are measured over several
+    // frames: nothing else of the game runs in between.
+    SlicedWork::pausePoint();
     const int wide = measure(line);
     mWidths.emplace(line, wide);
     return wide;
