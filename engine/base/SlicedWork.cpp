@@ -67,6 +67,20 @@ private:
     StackBounds& mBounds;
 };
 
+// Moves the thread to `to`, whose stack is `destination`, until something moves it back; then
+// `cameFrom`, if given, learns the stack it came back from.
+ctx::fiber jump(ctx::fiber&& to, [[maybe_unused]] const StackBounds& destination, [[maybe_unused]] StackBounds* cameFrom) {
+#ifdef ENGINE_STACK_SWITCH_ANNOTATED
+    void* fakeStack = nullptr;
+    __sanitizer_start_switch_fiber(&fakeStack, destination.bottom, destination.size);
+#endif
+    ctx::fiber back = std::move(to).resume();
+#ifdef ENGINE_STACK_SWITCH_ANNOTATED
+    __sanitizer_finish_switch_fiber(fakeStack, cameFrom ? &cameFrom->bottom : nullptr, cameFrom ? &cameFrom->size : nullptr);
+#endif
+    return back;
+}
+
 } // namespace
 
 struct SlicedWork::Impl {
@@ -89,28 +103,14 @@ struct SlicedWork::Impl {
         Impl* outer = tRunning;
         tRunning = this;
         if (!worker) worker = ctx::fiber(std::allocator_arg, NotedStack(workerStack), [this](ctx::fiber&& from) { return loop(std::move(from)); });
-#ifdef ENGINE_STACK_SWITCH_ANNOTATED
-        void* fakeStack = nullptr;
-        __sanitizer_start_switch_fiber(&fakeStack, workerStack.bottom, workerStack.size);
-#endif
-        worker = std::move(worker).resume();
-#ifdef ENGINE_STACK_SWITCH_ANNOTATED
-        __sanitizer_finish_switch_fiber(fakeStack, nullptr, nullptr);
-#endif
+        worker = jump(std::move(worker), workerStack, nullptr);
         tRunning = outer;
     }
 
     // On the worker's stack: back to whoever ran the work, until it is run again.
     void switchOut() {
         inside = false;
-#ifdef ENGINE_STACK_SWITCH_ANNOTATED
-        void* fakeStack = nullptr;
-        __sanitizer_start_switch_fiber(&fakeStack, callerStack.bottom, callerStack.size);
-#endif
-        caller = std::move(caller).resume();
-#ifdef ENGINE_STACK_SWITCH_ANNOTATED
-        __sanitizer_finish_switch_fiber(fakeStack, &callerStack.bottom, &callerStack.size);
-#endif
+        caller = jump(std::move(caller), callerStack, &callerStack);
         inside = true;
     }
 
