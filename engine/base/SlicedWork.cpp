@@ -15,6 +15,7 @@
 #endif
 #endif
 #ifdef ENGINE_STACK_SWITCH_ANNOTATED
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -60,7 +61,14 @@ public:
         mBounds = {static_cast<const char*>(stack.sp) - stack.size, stack.size};
         return stack;
     }
-    void deallocate(ctx::stack_context& stack) noexcept { mInner.deallocate(stack); }
+    void deallocate(ctx::stack_context& stack) noexcept {
+#ifdef ENGINE_STACK_SWITCH_ANNOTATED
+        // The frames' marks would outlive the stack: what is mapped there next (a font file, say)
+        // would read as a stack's overflow.
+        __asan_unpoison_memory_region(static_cast<char*>(stack.sp) - stack.size, stack.size);
+#endif
+        mInner.deallocate(stack);
+    }
 
 private:
     ctx::protected_fixedsize_stack mInner;

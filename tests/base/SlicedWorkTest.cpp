@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,6 +111,25 @@ TEST(SlicedWorkTest, AWorkHasTheStackOfAThread) {
     // Four mebibytes of frames, twice over the stack a small fiber library hands out by default.
     EXPECT_TRUE(slices.run([&] { reached = depth(4 * 1024); }, 1s));
     EXPECT_EQ(reached, 4 * 1024);
+}
+
+// Memory mapped where a work's stack was (a font file, say) reads as plain memory, not as what is
+// left of the frames that were on that stack.
+TEST(SlicedWorkTest, WhatIsMappedWhereAStackWasGivenBackReadsAsPlainMemory) {
+    {
+        SlicedWork slices;
+        std::vector<std::string> log;
+        ASSERT_FALSE(slices.run(threeParts(log), 1ms));
+        slices.finish();
+    }
+    // The size of the stack and its guard page, so that the kernel may well map it where the stack was.
+    const size_t kBytes = 8 * 1024 * 1024 + static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* mapped = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    std::vector<char> copy(kBytes);
+    std::memcpy(copy.data(), mapped, kBytes);
+    munmap(mapped, kBytes);
+    EXPECT_EQ(copy[kBytes / 2], 0);
 }
 
 } // namespace
