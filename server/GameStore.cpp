@@ -184,8 +184,9 @@ std::string GameStore::storeError(const std::string& userId, const std::string& 
     return withNewSupportId([&](const std::string& candidate) {
         if (mDatabase->runsFunctions()) {
             // Run again, it keeps the report twice.
-            return text(mDatabase->runAlone("SELECT store_error($1, $2, $3, $4, $5)", {key, candidate, errorType, value, at})
-                            .at(0)[0]);
+            const auto rows =
+                mDatabase->runAlone("SELECT store_error($1, $2, $3, $4, $5)", {key, candidate, errorType, value, at});
+            return text(rows.at(0)[0]);
         }
         std::string supportId;
         mDatabase->transact([&](SqlTransaction& tx) {
