@@ -5,7 +5,11 @@
 //   worst_share_of_frame   the slowest frame (%), and its wall time, worst_wall_us
 //   p999_share_of_frame    the frame slower than all but a thousandth of them (%)
 //   frames_over_1pct       frames that took more than 1 % of a frame's budget (167 us)
-//   frames                 frames played
+//   frames                 frames played (frames of the screen: a frame of play whose work was
+//                          spread over several counts as that many)
+//   unfinished_frames      frames that ended with their work unfinished, the picture held
+//   longest_spread         the most frames of the screen one frame of play's work was spread over
+//                          (a scene built over them shows after that many)
 //
 // The label names, for every scene that had a frame over 1 %, its slowest frame's CPU time and how
 // many of its frames were over, slowest scene first; the player's own thinking between frames is
@@ -52,6 +56,8 @@ std::string sceneName() {
 
 void BM_WholeGameFrames(benchmark::State& state) {
     std::vector<Frame> frames;
+    int unfinished = 0;
+    int longestSpread = 0;
     for (auto _ : state) {
         frames.clear();
         scene_test::SceneHarness game;
@@ -62,9 +68,19 @@ void BM_WholeGameFrames(benchmark::State& state) {
         }
         CScriptedPlayer player(game.application());
         auto* director = engine::Director::getInstance();
+        unfinished = 0;
+        longestSpread = 0;
+        int spread = 0;
         while (!player.isFinished() && frames.size() < kFrameLimit) {
             const busiest_frame::FrameTime time = busiest_frame::timeOf([director] { director->step(busiest_frame::kFrameSeconds); });
             frames.push_back({time.cpu, time.wall, {}});
+            ++spread;
+            if (director->isFrameUnfinished()) {
+                ++unfinished;
+            } else {
+                longestSpread = std::max(longestSpread, spread);
+                spread = 0;
+            }
             // Named only when over 1 %, so that naming costs the other frames nothing.
             if (time.cpu * 1e6 > busiest_frame::kFrameBudgetMicroseconds / 100) frames.back().scene = sceneName();
             player.update();
@@ -103,6 +119,8 @@ void BM_WholeGameFrames(benchmark::State& state) {
     }
     state.SetLabel(label);
     state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["unfinished_frames"] = unfinished;
+    state.counters["longest_spread"] = longestSpread;
     state.counters["worst_share_of_frame"] = cpu.empty() ? 0 : share(cpu.back());
     state.counters["worst_wall_us"] = slowest ? slowest->wall * 1e6 : 0;
     state.counters["p999_share_of_frame"] = cpu.empty() ? 0 : share(cpu[cpu.size() * 999 / 1000]);
