@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Ref.h"
+#include "engine/base/SlicedWork.h"
 
 namespace engine {
 
@@ -27,7 +28,11 @@ void AutoreleasePool::drain() {
     // Releasing may delete objects whose destructors autorelease others; those go to the next drain.
     std::vector<Ref*> objects;
     objects.swap(mObjects);
-    for (Ref* object : objects) object->release();
+    for (Ref* object : objects) {
+        // A long drain (a scene let go) may go on in the next frame: nothing else runs in between.
+        SlicedWork::pausePoint();
+        object->release();
+    }
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

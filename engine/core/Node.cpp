@@ -32,6 +32,9 @@ Node* Node::create() { return createAutoreleased<Node>(); }
 Node::Node() = default;
 
 Node::~Node() {
+    // A scene let go is taken apart over several frames when that takes long: nothing else of the
+    // game runs in between, and nothing is drawn.
+    SlicedWork::pausePoint();
     if (mChildren) {
         for (auto& child : *mChildren) child->mParent = nullptr;
     }

@@ -194,7 +194,8 @@ class CutFrame : public coretest::SceneChangeTest {
 protected:
     void SetUp() override {
         SceneChangeTest::SetUp();
-        director().setFrameWorkBudget(std::chrono::microseconds(1));
+        // Far more than a frame of these tests takes, far less than the work that outlasts it.
+        director().setFrameWorkBudget(std::chrono::microseconds(500));
     }
 public:
     // Work that outlasts the budget and then reaches a point where it may wait.
