@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <numbers>
 
 #include "engine/base/SlicedWork.h"
@@ -30,6 +33,20 @@ const std::string kNoName;
 Node* Node::create() { return createAutoreleased<Node>(); }
 
 Node::Node() = default;
+
+void* Node::operator new(std::size_t size, std::align_val_t alignment) {
+    const auto boundary = static_cast<std::size_t>(alignment);
+    void* block = std::malloc(size + boundary + sizeof(void*));
+    if (!block) throw std::bad_alloc();
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block) + sizeof(void*);
+    void* node = reinterpret_cast<void*>((start + boundary - 1) & ~(boundary - 1));
+    static_cast<void**>(node)[-1] = block;
+    return node;
+}
+
+void Node::operator delete(void* node, std::align_val_t) noexcept {
+    if (node) std::free(static_cast<void**>(node)[-1]);
+}
 
 Node::~Node() {
     // A scene let go is taken apart over several frames when that takes long: nothing else of the

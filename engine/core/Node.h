@@ -18,8 +18,10 @@
 
 #include "engine/core/SceneGraphGuard.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,12 @@ public:
 
     static Node* create();
     ~Node() override;
+
+    // Nodes are made and let go by the hundred as scenes are built and left, and the C library's
+    // aligned allocation takes a slow path for every one: a node lives in a plain block instead,
+    // at its first cache-line boundary, the block's start kept just before the node.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* node, std::align_val_t alignment) noexcept;
 
     // --- children -------------------------------------------------------------------------
     virtual void addChild(Node* child);
