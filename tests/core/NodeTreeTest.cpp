@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "CoreTestSupport.h"
 #include "engine/core/Node.h"
 
@@ -193,6 +197,26 @@ TEST(NodeName, ReadsBackWhatWasSetAndFollowsChanges) {
         node.setName(name);
         EXPECT_EQ(node.getName(), name);
         EXPECT_EQ(held, name);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The draw walk reads the front of every node: each starts on a cache line, whatever its class and
+// whatever else the heap holds around it.
+TEST(NodeMemory, EveryNodeStartsOnACacheLineAndIsGivenBackWhole) {
+    std::vector<engine::RefPtr<Node>> nodes;
+    std::vector<std::unique_ptr<char[]>> between;
+    for (int i = 0; i < 200; ++i) {
+        between.push_back(std::make_unique<char[]>(static_cast<size_t>(1 + i * 7 % 97)));
+        Node* node = i % 3 == 0 ? static_cast<Node*>(engine::Scene::create())
+                     : i % 3 == 1 ? static_cast<Node*>(engine::Layer::create())
+                                  : Node::create();
+        nodes.emplace_back(node);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(node) % 64, 0u) << i;
+        if (i % 5 == 0) nodes.erase(nodes.begin());
     }
 }
 
