@@ -11,8 +11,8 @@
 //   longest_spread         the most frames of the screen one frame of play's work was spread over
 //                          (a scene built over them shows after that many)
 //
-// The label names, for every scene that had a frame over 1 %, its slowest frame's CPU time and how
-// many of its frames were over, slowest scene first; the player's own thinking between frames is
+// The label names, for every scene that had a frame over 1 % (the scene the frame of play ended on),
+// its slowest frame's CPU time and how many of its frames were over, slowest scene first; the player's own thinking between frames is
 // not timed (a person's costs the game nothing).
 //
 // Run: build/release/bench/bench_FrameBench (no display needed).
@@ -71,18 +71,23 @@ void BM_WholeGameFrames(benchmark::State& state) {
         unfinished = 0;
         longestSpread = 0;
         int spread = 0;
+        // The slow steps of the frame under way: named once it is whole, after the scene it ends on
+        // (a scene being built is not on stage before).
+        std::vector<size_t> unnamed;
         while (!player.isFinished() && frames.size() < kFrameLimit) {
             const busiest_frame::FrameTime time = busiest_frame::timeOf([director] { director->step(busiest_frame::kFrameSeconds); });
             frames.push_back({time.cpu, time.wall, {}});
             ++spread;
+            // Named only when over 1 %, so that naming costs the other frames nothing.
+            if (time.cpu * 1e6 > busiest_frame::kFrameBudgetMicroseconds / 100) unnamed.push_back(frames.size() - 1);
             if (director->isFrameUnfinished()) {
                 ++unfinished;
             } else {
                 longestSpread = std::max(longestSpread, spread);
                 spread = 0;
+                for (size_t slow : unnamed) frames[slow].scene = sceneName();
+                unnamed.clear();
             }
-            // Named only when over 1 %, so that naming costs the other frames nothing.
-            if (time.cpu * 1e6 > busiest_frame::kFrameBudgetMicroseconds / 100) frames.back().scene = sceneName();
             player.update();
         }
         if (player.hasFailed() || !player.isFinished()) {
