@@ -23,7 +23,8 @@
 // rounds over the requests served: what a request costs the server side, database included, where
 // nothing else runs on those cores. The PostgreSQL rows
 // run on a throwaway cluster the run starts itself and are skipped where its binaries are missing.
-// POOL=N in the environment gives the full server N PostgreSQL connections instead of 32.
+// POOL=N in the environment gives the full server N PostgreSQL connections for its
+// requests instead of 8.
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sched.h>
@@ -57,7 +58,7 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kPaths[] = {"/main/login", "/main/check/event", "/main/report/event"};
 // Each kept-alive connection holds a worker while it is open.
 constexpr int kServerThreads = 256;
-constexpr size_t kPoolConnections = 32;
+constexpr size_t kPoolConnections = 8;
 
 // The cores this program may use, split in two: the server side's and the clients'.
 class CoreSplit final {

@@ -2,6 +2,7 @@
 
 #include <pqxx/pqxx>
 
+#include "PostgresStatement.h"
 #include "PostgresTransaction.h"
 #include "SqlConflict.h"
 #include "StorageUnavailable.h"
@@ -11,9 +12,21 @@ namespace gameserver {
 void PostgresDatabase::transact(const std::function<void(SqlTransaction&)>& work) { withRetry<pqxx::work>(work); }
 
 std::vector<SqlRow> PostgresDatabase::runAlone(const std::string& sql, const std::vector<SqlValue>& parameters) {
-    std::vector<SqlRow> rows;
-    withRetry<pqxx::nontransaction>([&](SqlTransaction& statement) { rows = statement.run(sql, parameters); });
-    return rows;
+    constexpr int kTries = 2;
+    for (int attempt = 1;; ++attempt) {
+        const std::shared_ptr<PipelinedCall> call = mPipeline.run(sql, parameterTexts(parameters));
+        switch (call->outcome) {
+        case PipelinedCall::Outcome::Done:
+            return std::move(call->rows);
+        case PipelinedCall::Outcome::Conflict:
+            throw SqlConflict(call->failure);
+        case PipelinedCall::Outcome::Refused:
+            throw std::runtime_error(call->failure);
+        case PipelinedCall::Outcome::CutOff:
+        case PipelinedCall::Outcome::Unreachable:
+            if (attempt == kTries) throw StorageUnavailable(call->failure);
+        }
+    }
 }
 
 template <typename Transaction>

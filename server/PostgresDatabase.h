@@ -1,15 +1,18 @@
-// The back end for several server processes: one PostgreSQL database through a pool of
-// connections. A transaction that finds its connection broken (the database restarted) is tried
-// once more on a new connection; one whose commit was cut off is not, since it may have landed.
-// A lone statement runs without BEGIN and COMMIT, one round trip instead of three, and is its own
+// The back end for several server processes: one PostgreSQL database. The requests' lone
+// statements go through a PostgresPipeline; they run without BEGIN and COMMIT, and each is its own
 // commit: one cut off by a broken connection is tried again, so it must be one whose second run
 // does no harm (a login: at worst counted twice; a gift report answers again what it delivered).
-// A restart of the database cuts off none of them: the pool lends no connection the database
-// closed.
+// A restart of the database cuts off none of them: a connection the database closed while idle is
+// made again before anything is sent on it.
+//
+// Transactions (the migrations at the start, the support staff's tools) go through a pool of
+// their own. One that finds its connection broken is tried once more on a new connection; one
+// whose commit was cut off is not, since it may have landed.
 #pragma once
 
 #include <string>
 
+#include "PostgresPipeline.h"
 #include "PostgresPool.h"
 #include "SqlDatabase.h"
 
@@ -17,7 +20,8 @@ namespace gameserver {
 
 class PostgresDatabase final : public SqlDatabase {
 public:
-    PostgresDatabase(std::string url, size_t connections) : mPool(std::move(url), connections) {}
+    // `connections` for the lone statements.
+    PostgresDatabase(const std::string& url, size_t connections) : mPool(url, 1), mPipeline(url, connections) {}
 
     void transact(const std::function<void(SqlTransaction&)>& work) override;
     std::vector<SqlRow> runAlone(const std::string& sql, const std::vector<SqlValue>& parameters) override;
@@ -32,6 +36,7 @@ private:
     void withRetry(const std::function<void(SqlTransaction&)>& work);
 
     PostgresPool mPool;
+    PostgresPipeline mPipeline;
 };
 
 } // namespace gameserver

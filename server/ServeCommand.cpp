@@ -51,7 +51,7 @@ int ServeCommand::run(const CommandArguments& arguments) {
     HttpOptions http;
     const std::optional<ListenAddress> listen = ListenAddress::parse(arguments.get("listen", "127.0.0.1:8642"));
     double threads = http.threads;
-    double connections = 16;
+    double connections = 8;
     const bool numbersOk = readNumberOption(arguments, "threads", threads) &&
                            readNumberOption(arguments, "connections", connections) &&
                            readNumberOption(arguments, "rate", http.requestsPerSecond) &&

@@ -23,7 +23,7 @@ public:
     const std::string& target() const { return mTarget; }
     // For messages: the URL without its user name and password.
     std::string describe() const;
-    // Opens the database; `connections` is the PostgreSQL pool's size. Throws StorageUnavailable.
+    // Opens the database; `connections` is the number of PostgreSQL connections for the requests' statements. Throws StorageUnavailable.
     std::unique_ptr<SqlDatabase> open(size_t connections) const;
 
 private:
