@@ -1,7 +1,7 @@
 // The lone statements of many threads sent together over a few PostgreSQL connections: each comes
 // back with its own outcome whatever the others' were, one held up by a row lock keeps back none
-// on the other connections, and those under way on a connection cut off say so and the next goes
-// out on a new connection.
+// on the other connections, those under way on a connection cut off say so and the next goes out
+// on a new connection, and none is sent on a connection the database closed while it was idle.
 #include <gtest/gtest.h>
 
 #include <pqxx/pqxx>
@@ -147,6 +147,15 @@ TEST_F(PostgresPipelineTest, StatementsUnderWayOnAConnectionCutOffSaySoAndTheNex
     const auto next = pipeline.run("SELECT value FROM counters WHERE id = 1", {});
     EXPECT_EQ(next->outcome, Outcome::Done) << next->failure;
     EXPECT_EQ(next->rows, (std::vector<SqlRow>{{std::string("0")}}));
+}
+
+TEST_F(PostgresPipelineTest, AConnectionTheDatabaseClosedWhileIdleIsMadeAgainBeforeAnythingIsSentOnIt) {
+    PostgresPipeline pipeline(mCluster->url(), 1);
+    ASSERT_EQ(pipeline.run("SELECT 1", {})->outcome, Outcome::Done);
+    ASSERT_TRUE(mCluster->restart());
+
+    const auto afterRestart = pipeline.run("UPDATE counters SET value = value + 1 WHERE id = 1", {});
+    EXPECT_EQ(afterRestart->outcome, Outcome::Done) << "not sent on the closed connection: " << afterRestart->failure;
 }
 
 } // namespace
