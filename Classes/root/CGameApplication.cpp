@@ -19,8 +19,10 @@
 
 namespace {
 // A frame's game work waits for the next frame once it has taken this long (at a point where it
-// may): well within a hundredth of a 60 Hz frame, with room left for the frame's drawing.
-constexpr std::chrono::microseconds kFrameWorkBudget{100};
+// may). A frame left unfinished holds the last picture and takes no taps, so the budget is also
+// how long a tap waits for its scene: at 100 us a scene change showed up to 0.7 s after the tap,
+// at this within a frame or two of whole frames; no frame's work passes 3 % of 60 Hz but one-offs.
+constexpr std::chrono::microseconds kFrameWorkBudget{500};
 
 CBaseScene* runningGameScene() {
     return dynamic_cast<CBaseScene*>(engine::Director::getInstance()->getRunningScene());
