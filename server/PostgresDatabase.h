@@ -21,7 +21,8 @@ namespace gameserver {
 class PostgresDatabase final : public SqlDatabase {
 public:
     // `connections` for the lone statements.
-    PostgresDatabase(const std::string& url, size_t connections) : mPool(url, 1), mPipeline(url, connections) {}
+    PostgresDatabase(const std::string& url, size_t connections)
+        : mPool(url, kTransactionConnections), mPipeline(url, connections) {}
 
     void transact(const std::function<void(SqlTransaction&)>& work) override;
     std::vector<SqlRow> runAlone(const std::string& sql, const std::vector<SqlValue>& parameters) override;
@@ -31,6 +32,9 @@ public:
     std::string migrationLock() const override { return "SELECT pg_advisory_xact_lock(862801)"; }
 
 private:
+    // Transactions are the start's and the support staff's, never a request's.
+    static constexpr size_t kTransactionConnections = 1;
+
     // `work` in a transaction of the kind given, tried again once on a broken connection.
     template <typename Transaction>
     void withRetry(const std::function<void(SqlTransaction&)>& work);

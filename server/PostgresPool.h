@@ -6,13 +6,12 @@
 // it was idle (a restart says farewell on every connection) is never lent: what is sent on a
 // lent connection runs, or its outcome is unknown.
 //
-// There are many more HTTP workers than connections, so threads often wait for one. They wait in
-// turn, first come first served, and the thread giving a connection back hands it to the one
-// waiting longest, waking that one only (a WakeSignal of its own). A shared condition variable or
-// semaphore does neither:
-// glibc's condition variable made the thread giving back wait, in notify_one, for earlier-woken
-// waiters to be scheduled, and libstdc++'s semaphore wakes every waiter at each release; either
-// left some requests waiting tens of milliseconds on a busy machine while others went ahead.
+// Threads that find every connection lent wait in turn, first come first served, and the thread
+// giving a connection back hands it to the one waiting longest, waking that one only (a WakeSignal
+// of its own). A shared condition variable or semaphore does neither: glibc's condition variable
+// made the thread giving back wait, in notify_one, for earlier-woken waiters to be scheduled, and
+// libstdc++'s semaphore wakes every waiter at each release; either left some requests waiting tens
+// of milliseconds on a busy machine while others went ahead.
 #pragma once
 
 #include <deque>
