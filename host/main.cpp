@@ -12,6 +12,7 @@
 #include "engine/app/WindowRunner.h"
 #include "engine/base/DataFolderLock.h"
 #include "engine/base/FileUtils.h"
+#include "engine/services/CurlLibrary.h"
 #include "host/CAutoplayLaunch.h"
 #include "host/CDesktopHost.h"
 #include "host/CGameIdentity.h"
@@ -110,6 +111,7 @@ int withTheLastSave(int status) {
 
 int main(int argc, char** argv) {
     CGameIdentity::install();
+    engine::CurlLibrary::useFile(TROMELIA_CURL_LIBRARY);
     std::string error;
     auto options = CLaunchOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -13,7 +15,14 @@ bool find(void* handle, const char* name, Function& function, std::string& error
     return function != nullptr;
 }
 
+std::string& namedFile() {
+    static std::string file = CurlLibrary::kDefaultFile;
+    return file;
+}
+
 } // namespace
+
+void CurlLibrary::useFile(std::string file) { namedFile() = std::move(file); }
 
 std::unique_ptr<CurlLibrary> CurlLibrary::open(const char* file, std::string& error) {
     void* handle = SDL_LoadObject(file);
@@ -46,7 +55,7 @@ const CurlLibrary* CurlLibrary::shared(std::string& error) {
     // Opened once for the process and never closed: the library's global state is set up once, and
     // a worker still finishing a transfer while the program exits must not find it gone.
     static std::string openingError;
-    static const CurlLibrary* const library = open(ENGINE_CURL_LIBRARY, openingError).release();
+    static const CurlLibrary* const library = open(namedFile().c_str(), openingError).release();
     if (!library) error = openingError;
     return library;
 }

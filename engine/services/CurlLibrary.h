@@ -14,7 +14,11 @@ namespace engine {
 
 class CurlLibrary final {
 public:
-    // The library named by the build, opened and set up on the first call from any thread and kept
+    // The file `shared` opens when the program names none: the library's ABI.
+    static constexpr const char* kDefaultFile = "libcurl.so.4";
+    // Names the file `shared` opens; the program calls it at start, before any transfer.
+    static void useFile(std::string file);
+    // The library of the named file, opened and set up on the first call from any thread and kept
     // for the rest of the process; null when it cannot be, with `error` saying why.
     static const CurlLibrary* shared(std::string& error);
     // The library of that file name, opened and set up; null with `error` when it cannot be.

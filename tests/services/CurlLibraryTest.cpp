@@ -21,7 +21,7 @@ TEST(CurlLibraryTest, ALibraryThatCannotServeIsRefusedWithTheReason) {
     }
 }
 
-TEST(CurlLibraryTest, TheBuildsLibraryIsOpenedOnceForTheProcess) {
+TEST(CurlLibraryTest, TheNamedLibraryIsOpenedOnceForTheProcess) {
     std::string error;
     const engine::CurlLibrary* library = engine::CurlLibrary::shared(error);
     ASSERT_NE(library, nullptr) << error;
