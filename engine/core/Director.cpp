@@ -245,10 +245,7 @@ void Director::finishFrame() {
 unsigned long Director::pictureRevision() const { return Node::pictureRevision() + mBusyFrames; }
 
 void Director::drawScene(Renderer& renderer) {
-    if (mImpl->frameWork.isCut()) {
-        mImpl->frameWork.finish();
-        endFrame();
-    }
+    finishFrame();
     if (Scene* scene = mImpl->running()) scene->visit(renderer, AffineTransform::identity());
 }
 
