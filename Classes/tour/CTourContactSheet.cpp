@@ -1,5 +1,7 @@
 #include "tour/CTourContactSheet.h"
 
+#include <utility>
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/core/LayerColor.h"
@@ -22,9 +24,9 @@ constexpr float kCellHeight =
     CTourContactSheet::kThumbnailHeight + CTourContactSheet::kCaptionHeight + CTourContactSheet::kGap;
 
 engine::Sprite* thumbnail(const std::string& path) {
-    const auto bytes = engine::FileUtils::getInstance()->readFile(path);
+    auto bytes = engine::FileUtils::getInstance()->readFile(path);
     if (!bytes) return nullptr;
-    engine::Texture* texture = engine::Texture::createWithImageData(*bytes);
+    engine::Texture* texture = engine::Texture::createWithImageData(std::move(*bytes));
     if (!texture) return nullptr;
     engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
     if (!sprite) return nullptr;

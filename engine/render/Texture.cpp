@@ -32,8 +32,8 @@ Texture* Texture::createWithSurface(SDL_Surface* surface) {
     return texture;
 }
 
-Texture* Texture::createWithImageData(const std::string& bytes) {
-    auto encoded = std::make_shared<const std::string>(bytes);
+Texture* Texture::createWithImageData(std::string bytes) {
+    auto encoded = std::make_shared<const std::string>(std::move(bytes));
     std::optional<ImageCodec::Pending> picture = ImageCodec::decodeSoon(encoded);
     if (!picture) return nullptr;
     auto* texture = new Texture(picture->wide, picture->high, std::move(picture->pixels), std::move(encoded));

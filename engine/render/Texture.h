@@ -38,7 +38,7 @@ public:
     static Texture* createWithSurface(SDL_Surface* surface);
     // A PNG file held in memory, decoding on a worker thread; null when the bytes are not a PNG
     // picture. A picture damaged past its header draws nothing (an error-log line says so).
-    static Texture* createWithImageData(const std::string& bytes);
+    static Texture* createWithImageData(std::string bytes);
     ~Texture() override;
 
     int getPixelsWide() const;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/SingletonResets.h"
@@ -36,7 +37,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     if (found != mTextures.end()) return found->second.get();
     auto bytes = FileUtils::getInstance()->readFile(key);
     if (!bytes) return nullptr;
-    Texture* texture = Texture::createWithImageData(*bytes);
+    Texture* texture = Texture::createWithImageData(std::move(*bytes));
     if (!texture) return nullptr;
     mTextures.emplace(key, texture);
     return texture;
